@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "art.h"
+#include "bitmap.h"
+
+namespace kovarex {
+
+// The bytes of a PNG file of assets/ that the build embedded, or an empty span.
+std::span<const unsigned char> embeddedAsset(std::string_view file);
+
+// Decodes a PNG held in memory into RGB; an empty bitmap when it cannot.
+Bitmap decodePng(std::span<const unsigned char> bytes);
+
+// The bitmap of a picture, made or decoded once and kept for the program's life.
+const Bitmap& bitmapOf(Art art);
+
+}  // namespace kovarex

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kovarex {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    constexpr bool operator==(const Rgb&) const = default;
+};
+
+// The toolkit's named colours. The two system colours get fixed values so that
+// the picture is the same on every desktop.
+enum class NamedColor { clWhite, clSkyBlue, clSilver, clBlack, clBlue, clBtnFace, clWindowText };
+
+constexpr Rgb rgbOf(NamedColor c) {
+    switch (c) {
+        case NamedColor::clWhite: return {255, 255, 255};
+        case NamedColor::clSkyBlue: return {166, 202, 240};
+        case NamedColor::clSilver: return {192, 192, 192};
+        case NamedColor::clBlack: return {0, 0, 0};
+        case NamedColor::clBlue: return {0, 0, 255};
+        case NamedColor::clBtnFace: return {240, 240, 240};
+        case NamedColor::clWindowText: return {0, 0, 0};
+    }
+    return {};
+}
+
+constexpr std::string_view nameOf(NamedColor c) {
+    switch (c) {
+        case NamedColor::clWhite: return "clWhite";
+        case NamedColor::clSkyBlue: return "clSkyBlue";
+        case NamedColor::clSilver: return "clSilver";
+        case NamedColor::clBlack: return "clBlack";
+        case NamedColor::clBlue: return "clBlue";
+        case NamedColor::clBtnFace: return "clBtnFace";
+        case NamedColor::clWindowText: return "clWindowText";
+    }
+    return {};
+}
+
+// Colours of the bitmaps.
+namespace palette {
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb red{255, 0, 0};
+inline constexpr Rgb blue{0, 128, 255};
+inline constexpr Rgb lightYellow{255, 255, 128};
+}  // namespace palette
+
+}  // namespace kovarex

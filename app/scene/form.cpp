@@ -1,0 +1,66 @@
+#include "form.h"
+
+namespace kovarex {
+
+Form::Form() {
+    for (int i = 0; i < kElementCount; ++i) elements_[i] = std::make_unique<Element>(*this, static_cast<ElementId>(i));
+}
+
+Form::~Form() = default;
+
+Element* Form::find(std::string_view name) {
+    for (auto& e : elements_)
+        if (e->name() == name) return e.get();
+    return nullptr;
+}
+
+const Element* Form::find(std::string_view name) const { return const_cast<Form*>(this)->find(name); }
+
+Rect Form::windowRect(ElementId id) const {
+    Rect r = (*this)[id].bounds();
+    for (ElementId p = definitionOf(id).parent; p != ElementId::None; p = definitionOf(p).parent) {
+        r.left += (*this)[p].left();
+        r.top += (*this)[p].top();
+    }
+    return r;
+}
+
+bool Form::showing(ElementId id) const {
+    for (ElementId e = id; e != ElementId::None; e = definitionOf(e).parent)
+        if (!(*this)[e].visible()) return false;
+    return true;
+}
+
+void Form::click(ElementId id) {
+    const Handler h = definitionOf(id).handler;
+    if (h != Handler::None && definitionOf(id).kind != Kind::PaintBox) dispatch(h);
+}
+
+void Form::timerTick() {
+    if (Timer1.Enabled) dispatch(Handler::cas);
+}
+
+void Form::invalidate(const Rect& r) {
+    if (r.empty()) return;
+    dirty_.push_back(r);
+    for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
+        if (showing(box) && intersects(r, windowRect(box))) paintPending_[indexOf(box)] = true;
+}
+
+void Form::paintNow(ElementId box) {
+    paintPending_[indexOf(box)] = false;
+    Element& e = (*this)[box];
+    e.canvas().clear();
+    dispatch(e.def().handler);
+}
+
+std::vector<Rect> Form::processPaints() {
+    for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
+        if (paintPending_[indexOf(box)] && showing(box)) paintNow(box);
+    paintPending_.fill(false);
+    std::vector<Rect> out;
+    out.swap(dirty_);
+    return out;
+}
+
+}  // namespace kovarex

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "element.h"
+#include "element_table.h"
+
+namespace kovarex {
+
+struct Timer {
+    bool Enabled = kTimer1.enabled;
+    int Interval = kTimer1.interval;
+};
+
+// The window's model: every element with its properties, the timer, the event
+// bindings and the record of what needs repainting. Knows nothing of any toolkit.
+class Form {
+public:
+    Form();
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Element& operator[](ElementId id) { return *elements_[indexOf(id)]; }
+    const Element& operator[](ElementId id) const { return *elements_[indexOf(id)]; }
+    Element* find(std::string_view name);
+    const Element* find(std::string_view name) const;
+
+    // The element's rectangle in window coordinates (its parents' offsets added).
+    Rect windowRect(ElementId id) const;
+    // Whether the element and all its parents are visible.
+    bool showing(ElementId id) const;
+
+    Timer Timer1;
+
+    // Events as the message loop delivers them: a click runs the element's bound
+    // click handler (none for most elements), a tick runs OnTimer while enabled.
+    void click(ElementId id);
+    void timerTick();
+
+    // Runs the paint handlers of paint boxes whose area was invalidated since they
+    // last painted, then hands over (and forgets) every invalidated window rectangle.
+    std::vector<Rect> processPaints();
+    const std::vector<Rect>& pendingInvalidation() const { return dirty_; }
+
+    void invalidate(const Rect& windowRect);
+
+protected:
+    virtual void dispatch(Handler) {}
+
+private:
+    friend class Element;
+    void paintNow(ElementId box);
+
+    std::array<std::unique_ptr<Element>, kElementCount> elements_;
+    std::vector<Rect> dirty_;
+    std::array<bool, kElementCount> paintPending_{};
+};
+
+}  // namespace kovarex

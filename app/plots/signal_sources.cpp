@@ -1,0 +1,49 @@
+#include "signal_sources.h"
+
+#include <cmath>
+
+#include "animation/phase.h"
+#include "plot_levels.h"
+
+namespace kovarex {
+
+namespace {
+
+constexpr int kShaperPeriod = 63;   // ticks of one sine period
+constexpr int kDividerPeriod = 40;  // ticks of one square-wave period
+constexpr int kRisingEdge = 21;     // divider step at which the input goes high
+
+// Thresholds of the shaper, in plot rows (a small Y is a high input).
+constexpr int kUpperThreshold = 11;
+constexpr int kUpperPreviousAbove = 8;
+constexpr int kLowerWindowAbove = 44;
+constexpr int kLowerWindowBelow = 47;
+
+int outputSample(int phase) { return phase > 20 ? plot_level::kOutputLow : plot_level::kOutputHigh; }
+
+}  // namespace
+
+int shaperSample(int sourceTick) {
+    return 28 - static_cast<int>(std::nearbyint(25.0 * std::sin(static_cast<double>(sourceTick) / 10.0)));
+}
+
+void runShaper(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
+    sourceTick += 1;
+    if (sourceTick == kShaperPeriod + 1) sourceTick = 1;
+    const int s = shaperSample(sourceTick);
+    input[TraceArray::kLast].y = s;
+    const int p = input[TraceArray::kLast - 1].y;
+    if (s < kUpperThreshold && p > kUpperPreviousAbove && s - p < 0) phase = phase::kFirstT1;
+    if (s > kLowerWindowAbove && s < kLowerWindowBelow && s - p > 0) phase = phase::kFirstT2;
+    output[TraceArray::kLast].y = outputSample(phase);
+}
+
+void runDivider(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
+    sourceTick += 1;
+    if (sourceTick == kDividerPeriod + 1) sourceTick = 1;
+    if (sourceTick == kRisingEdge) phase = phase > 20 ? phase::kFirstT1 : phase::kFirstT2;
+    input[TraceArray::kLast].y = sourceTick < kRisingEdge ? plot_level::kBottom : plot_level::kSquareHigh;
+    output[TraceArray::kLast].y = outputSample(phase);
+}
+
+}  // namespace kovarex

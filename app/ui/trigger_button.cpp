@@ -1,0 +1,25 @@
+#include "trigger_button.h"
+
+#include <QKeyEvent>
+
+#include "fonts.h"
+
+namespace kovarex {
+
+TriggerButton::TriggerButton(const ElementDef& def, QWidget* parent) : QPushButton(parent) {
+    setObjectName(QString::fromLatin1(def.name.data(), static_cast<qsizetype>(def.name.size())));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    setFont(fontFor(def.font));
+}
+
+void TriggerButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace kovarex

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "scene/bitmap.h"
+
+namespace asset_gen {
+
+using kovarex::Bitmap;
+using kovarex::Rgb;
+namespace palette = kovarex::palette;
+
+// A point in continuous bitmap coordinates: pixel (x, y) covers the square
+// [x, x + 1) x [y, y + 1), so a pixel's centre is (x + 0.5, y + 0.5).
+struct Pt {
+    double x = 0;
+    double y = 0;
+};
+
+// An inclusive run of whole pixels, written the way the drawings are measured:
+// {71, 72} is "x 71-72".
+struct Span {
+    int from = 0;
+    int to = 0;
+};
+
+// A region of the plane: a bounding box in continuous coordinates and a test
+// that a point lies inside.
+struct Shape {
+    Pt min;
+    Pt max;
+    std::function<bool(Pt)> inside;
+};
+
+// Whole pixels x.from..x.to by y.from..y.to.
+Shape block(Span x, Span y);
+// An axis-aligned ellipse and the ring between it and the ellipse `width` inside.
+Shape ellipse(Pt centre, double rx, double ry);
+Shape ring(Pt centre, double rx, double ry, double width);
+// A stroke of the given width from a to b with round ends (a capsule).
+Shape stroke(Pt a, Pt b, double width);
+// A polyline of round-ended strokes.
+Shape polyline(std::span<const Pt> points, double width);
+// A stroke with square-cut ends at a and b.
+Shape bar(Pt a, Pt b, double width);
+Shape triangle(Pt a, Pt b, Pt c);
+// The part of `s` between the rows top and bottom (continuous coordinates).
+Shape clipRows(Shape s, double top, double bottom);
+Shape unite(std::vector<Shape> parts);
+
+// Draws shapes onto a bitmap through a placement: a shift by whole pixels and an
+// optional left-right mirror. Shapes are anti-aliased by 16 x 16 supersampling;
+// because the sample positions are dyadic fractions, a mirrored drawing is the
+// exact pixel mirror of the unmirrored one.
+class Painter {
+public:
+    explicit Painter(Bitmap& target) : target_(&target) {}
+
+    // What is drawn at source point (x, y) lands at (x + dx, y + dy).
+    Painter shifted(int dx, int dy) const;
+    // What is drawn at source pixel p lands at pixel (axis2 - 1 - p): the mirror
+    // about the continuous line x = axis2 / 2.
+    Painter mirrored(int axis2) const;
+    // Paints full colour where at least half a pixel is covered, nothing else:
+    // for pictures that must keep to a few colours.
+    Painter crisp() const;
+
+    void fill(const Shape& s, Rgb colour = palette::black) const;
+    void block(Span x, Span y, Rgb colour = palette::black) const;
+    // A rectangle's outline `thickness` pixels wide inside the outer edges x, y.
+    void frame(Span x, Span y, int thickness, Rgb colour = palette::black) const;
+    // Pixel art: '#' paints the pixel, anything else leaves it.
+    void pattern(int left, int top, std::span<const std::string_view> rows, Rgb colour = palette::black) const;
+
+private:
+    Pt toSource(Pt target) const { return {scaleX_ * (target.x - offsetX_), target.y - offsetY_}; }
+
+    Bitmap* target_;
+    int scaleX_ = 1;  // -1 when mirrored
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+    bool crisp_ = false;
+};
+
+}  // namespace asset_gen

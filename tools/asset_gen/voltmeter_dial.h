@@ -1,0 +1,17 @@
+#pragma once
+
+#include "raster.h"
+
+namespace asset_gen {
+
+// The left voltmeter's dial in schematic coordinates: the circle x 7-48,
+// y 153-194 with its two scale ends and their labels "0" and "Ucc". The right
+// voltmeter is the same dial shifted by (405, -1).
+void drawVoltmeterDial(const Painter& p);
+
+// Where the needles' white rectangles must stay clear of the circle's stroke.
+inline constexpr Pt kDialCentre{28, 174};
+inline constexpr double kDialRadius = 21;
+inline constexpr double kDialRingWidth = 1.4;
+
+}  // namespace asset_gen

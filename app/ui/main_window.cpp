@@ -104,8 +104,7 @@ void MainWindow::createWidgets() {
 
     std::ranges::sort(tabStops);
     for (size_t i = 1; i < tabStops.size(); ++i) setTabOrder(tabStops[i - 1].second, tabStops[i].second);
-    // The first tab stop has the focus when the window is first activated.
-    if (!tabStops.empty()) tabStops.front().second->setFocus(Qt::OtherFocusReason);
+    if (!tabStops.empty()) firstTabStop_ = tabStops.front().second;
 }
 
 QWidget* MainWindow::widgetFor(std::string_view name) const {
@@ -190,6 +189,8 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         fitOuterSizeToFrame();
+        // The first tab stop takes the focus when the window is first activated.
+        if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QWidget::event(event);
 }

@@ -67,6 +67,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     SceneWidget* scene_ = nullptr;
     std::array<QWidget*, kElementCount> widgets_{};
+    QWidget* firstTabStop_ = nullptr;
     QTimer timer_;
     bool manualClock_ = false;
     bool activated_ = false;

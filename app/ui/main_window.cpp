@@ -162,6 +162,9 @@ void MainWindow::syncWidgets() {
             case Kind::PaintBox: break;
         }
     }
+    // Qt moves the focus off a button that is hidden only when another one can
+    // take it; when no button is left, nothing holds the focus.
+    if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisibleTo(this)) focus->clearFocus();
 }
 
 void MainWindow::syncTimer() {

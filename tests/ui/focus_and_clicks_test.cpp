@@ -67,6 +67,19 @@ TEST_F(FocusTest, ClickingAPanelLeavesTheFocusWhereItWas) {
     EXPECT_EQ(focused(), button5);
 }
 
+TEST_F(FocusTest, NothingHoldsTheFocusWhileBothButtonsAreHidden) {
+    window.setManualClock(true);
+    clickAt(centreOf(ElementId::Panel4));
+    ASSERT_FALSE(form[ElementId::Button3].visible() || form[ElementId::Button5].visible());
+    EXPECT_EQ(focused(), nullptr);
+    key(Qt::Key_Space);
+    EXPECT_EQ(form.handled, std::vector<Handler>{Handler::Panel4Click});
+
+    clickAt(centreOf(ElementId::Panel3));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), window.widgetFor(ElementId::Button3)) << "Tab starts again at the first tab stop";
+}
+
 TEST_F(ClickTest, EachClickRunsTheHandlerBoundToWhatIsOnTop) {
     struct Case {
         const char* what;

@@ -1,0 +1,102 @@
+#include "scenario_runner.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstring>
+#include <vector>
+
+#include "enlarge.h"
+#include "gif_writer.h"
+#include "state_dump.h"
+#include "ui/scene_widget.h"
+
+namespace kovarex::scenario {
+
+namespace {
+
+constexpr int kFrameDelayCentiseconds = 10;
+
+QImage toQImage(const Bitmap& b) {
+    QImage image(b.width(), b.height(), QImage::Format_RGB888);
+    for (int y = 0; y < b.height(); ++y)
+        std::memcpy(image.scanLine(y), b.row(y), static_cast<size_t>(b.width()) * sizeof(Rgb));
+    return image;
+}
+
+Bitmap toBitmap(const QImage& grabbed) {
+    const QImage rgb = grabbed.convertToFormat(QImage::Format_RGB888);
+    Bitmap b(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(b.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * sizeof(Rgb));
+    return b;
+}
+
+std::string cannotWrite(const std::string& file, const std::string& why = {}) {
+    return "cannot write '" + file + "'" + (why.empty() ? "" : ": " + why);
+}
+
+}  // namespace
+
+std::string ScenarioRunner::run(const Command& command) { return std::visit([this](const auto& c) { return perform(c); }, command); }
+
+std::string ScenarioRunner::perform(const Click& c) {
+    const Rect r = window_.form().windowRect(c.element);
+    const QPoint centre(r.left + r.width / 2, r.top + r.height / 2);
+    const QPoint at = window_.scene()->mapTo(&window_, centre);
+    // A point outside the window reaches nothing, as with a real mouse.
+    if (window_.rect().contains(at)) QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at);
+    return {};
+}
+
+std::string ScenarioRunner::perform(const Key& k) {
+    const Qt::Key key = k.key == KeyName::Tab ? Qt::Key_Tab : k.key == KeyName::Space ? Qt::Key_Space : Qt::Key_Return;
+    QTest::keyClick(window_.windowHandle(), key);
+    return {};
+}
+
+void ScenarioRunner::tickWhileEnabled(int count) {
+    for (int i = 0; i < count && window_.form().Timer1.Enabled; ++i) window_.tick();
+}
+
+std::string ScenarioRunner::perform(const Tick& t) {
+    tickWhileEnabled(t.count);
+    return {};
+}
+
+ElementId ScenarioRunner::focusedElement() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < kElementCount; ++i)
+        if (focus != nullptr && window_.widgetFor(static_cast<ElementId>(i)) == focus) return static_cast<ElementId>(i);
+    return ElementId::None;
+}
+
+std::string ScenarioRunner::perform(const Dump& d) {
+    out_ << dumpState(window_.form(), focusedElement(), d.names) << '\n' << std::flush;
+    return {};
+}
+
+Bitmap ScenarioRunner::sceneAsShown() const { return toBitmap(window_.grabScene(1)); }
+
+std::string ScenarioRunner::perform(const Shot& s) {
+    const QImage image = toQImage(enlarge(sceneAsShown(), s.scale));
+    if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
+    return {};
+}
+
+std::string ScenarioRunner::perform(const Record& r) {
+    std::string why;
+    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, why);
+    if (!gif) return cannotWrite(r.file, why);
+    std::vector<Bitmap> frames;
+    frames.reserve(static_cast<size_t>(r.ticks) + 1);
+    frames.push_back(sceneAsShown());
+    for (int i = 0; i < r.ticks; ++i) {
+        tickWhileEnabled(1);
+        frames.push_back(sceneAsShown());
+    }
+    why = gif->write(indexFrames(frames), r.scale, kFrameDelayCentiseconds);
+    return why.empty() ? std::string() : cannotWrite(r.file, why);
+}
+
+}  // namespace kovarex::scenario

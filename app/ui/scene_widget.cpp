@@ -1,5 +1,7 @@
 #include "scene_widget.h"
 
+#include "scene/dirty_region.h"
+
 #include <QPainter>
 #include <cstring>
 
@@ -29,7 +31,7 @@ void SceneWidget::copyToImage(const Rect& r) {
 }
 
 void SceneWidget::redraw(std::span<const Rect> dirty) {
-    for (const Rect& r : dirty) {
+    for (const Rect& r : coalesce(dirty)) {
         composite(form_, r, scene_);
         copyToImage(r);
         update(toQRect(intersect(r, kSceneRect)));

@@ -1,12 +1,11 @@
 #include "scene_widget.h"
 
-#include "scene/dirty_region.h"
-
 #include <QPainter>
 #include <cstring>
 
 #include "qt_conversions.h"
 #include "scene/compositor.h"
+#include "scene/dirty_region.h"
 
 namespace kovarex {
 

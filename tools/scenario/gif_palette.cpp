@@ -14,6 +14,7 @@ struct ColourUse {
     Rgb colour;
     size_t count = 0;
     size_t firstSeen = 0;
+    bool preferred = false;
 };
 
 std::vector<ColourUse> countColours(std::span<const Bitmap> frames) {
@@ -51,7 +52,14 @@ std::uint8_t nearest(const std::vector<Rgb>& palette, Rgb c) {
 
 }  // namespace
 
-IndexedFrames indexFrames(std::span<const Bitmap> frames) {
+void PreferredColours::add(const Bitmap& b) {
+    for (int y = 0; y < b.height(); ++y)
+        for (const Rgb* p = b.row(y); p != b.row(y) + b.width(); ++p) colours_.insert(packed(*p));
+}
+
+bool PreferredColours::contains(Rgb c) const { return colours_.contains(packed(c)); }
+
+IndexedFrames indexFrames(std::span<const Bitmap> frames, const PreferredColours& preferred) {
     IndexedFrames out;
     if (frames.empty()) return out;
     out.width = frames.front().width();
@@ -59,7 +67,10 @@ IndexedFrames indexFrames(std::span<const Bitmap> frames) {
 
     std::vector<ColourUse> uses = countColours(frames);
     if (uses.size() > kGifColours) {
-        std::ranges::stable_sort(uses, [](const ColourUse& a, const ColourUse& b) { return a.count > b.count; });
+        for (ColourUse& u : uses) u.preferred = preferred.contains(u.colour);
+        std::ranges::stable_sort(uses, [](const ColourUse& a, const ColourUse& b) {
+            return a.preferred != b.preferred ? a.preferred : a.count > b.count;
+        });
         uses.resize(kGifColours);
         std::ranges::sort(uses, {}, &ColourUse::firstSeen);
     }

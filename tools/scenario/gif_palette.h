@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "scene/bitmap.h"
@@ -18,10 +19,21 @@ struct IndexedFrames {
     std::vector<std::vector<std::uint8_t>> frames;  // width * height indices each
 };
 
-// One fixed palette for all frames, built from their colours. The scene has few
-// colours, so usually every one of them fits and the frames are exact. When more
-// than kGifColours occur, the most frequent ones are kept and the others take
-// the nearest kept colour. The result depends only on the frames.
-IndexedFrames indexFrames(std::span<const Bitmap> frames);
+// Colours that must stay exact if at all possible.
+class PreferredColours {
+public:
+    void add(const Bitmap& b);
+    bool contains(Rgb c) const;
+
+private:
+    std::unordered_set<std::uint32_t> colours_;
+};
+
+// One fixed palette for all frames, built from their colours. Usually every
+// colour fits and the frames are exact. When more than kGifColours occur (the
+// anti-aliased text of the widgets brings many shades), the preferred colours
+// that occur come first, then the most frequent others; the rest take the
+// nearest colour kept. The result depends only on the arguments.
+IndexedFrames indexFrames(std::span<const Bitmap> frames, const PreferredColours& preferred = {});
 
 }  // namespace kovarex::scenario

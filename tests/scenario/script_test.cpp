@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "script.h"
+
+namespace kovarex::scenario {
+namespace {
+
+TEST(Script, BlankAndCommentLinesHoldNoCommand) {
+    for (const char* line : {"", "   ", "\t", "\r", "# a note", "   # indented note", "#click Panel7"}) {
+        const ParsedLine p = parseLine(line);
+        EXPECT_FALSE(p.command.has_value()) << line;
+        EXPECT_EQ(p.error, "") << line;
+    }
+}
+
+TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
+    auto command = [](const char* line) {
+        const ParsedLine p = parseLine(line);
+        EXPECT_EQ(p.error, "") << line;
+        return p.command.value_or(Tick{-1});
+    };
+    EXPECT_EQ(std::get<Click>(command("click Panel7")).element, ElementId::Panel7);
+    EXPECT_EQ(std::get<Click>(command("  click   Image17  ")).element, ElementId::Image17);
+    EXPECT_EQ(std::get<Click>(command("click Button5\r")).element, ElementId::Button5);
+    EXPECT_EQ(std::get<Key>(command("key Tab")).key, KeyName::Tab);
+    EXPECT_EQ(std::get<Key>(command("key Space")).key, KeyName::Space);
+    EXPECT_EQ(std::get<Key>(command("key Return")).key, KeyName::Return);
+    EXPECT_EQ(std::get<Tick>(command("tick")).count, 1);
+    EXPECT_EQ(std::get<Tick>(command("tick 80")).count, 80);
+    EXPECT_EQ(std::get<Tick>(command("tick 0")).count, 0);
+    EXPECT_TRUE(std::get<Dump>(command("dump")).names.empty());
+    EXPECT_EQ(std::get<Dump>(command("dump Phase Timer1 Panel7 OutputTrace")).names,
+              (std::vector<std::string>{"Phase", "Timer1", "Panel7", "OutputTrace"}));
+    const Shot shot = std::get<Shot>(command("shot out/a.png"));
+    EXPECT_EQ(shot.file, "out/a.png");
+    EXPECT_EQ(shot.scale, 1);
+    EXPECT_EQ(std::get<Shot>(command("shot a.png 3")).scale, 3);
+    const Record record = std::get<Record>(command("record a.gif 40 2"));
+    EXPECT_EQ(record.file, "a.gif");
+    EXPECT_EQ(record.ticks, 40);
+    EXPECT_EQ(record.scale, 2);
+    EXPECT_EQ(std::get<Record>(command("record a.gif 0")).scale, 1);
+}
+
+TEST(Script, EveryKindOfMistakeIsNamed) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"jump", "unknown command 'jump'"},
+             Case{"Click Panel7", "unknown command 'Click'"},
+             Case{"click Panel10", "unknown element 'Panel10'"},
+             Case{"click panel7", "unknown element 'panel7'"},
+             Case{"click", "click takes one element name"},
+             Case{"click Panel7 Panel2", "click takes one element name"},
+             Case{"click Timer1", "Timer1 has no place on the screen to click"},
+             Case{"key Escape", "unknown key 'Escape' (Tab, Space or Return)"},
+             Case{"key", "key takes one key name (Tab, Space or Return)"},
+             Case{"tick x", "bad number 'x'"},
+             Case{"tick -1", "bad number '-1'"},
+             Case{"tick +3", "bad number '+3'"},
+             Case{"tick 1.5", "bad number '1.5'"},
+             Case{"tick 99999999999", "bad number '99999999999'"},
+             Case{"tick 1 2", "tick takes at most one number"},
+             Case{"dump Phase Panel10", "unknown element 'Panel10'"},
+             Case{"shot", "shot needs a file name"},
+             Case{"shot a.png 4", "bad scale '4' (1, 2 or 3)"},
+             Case{"shot a.png 0", "bad scale '0' (1, 2 or 3)"},
+             Case{"shot a.png 2 x", "shot takes a file name and a scale"},
+             Case{"record a.gif", "record needs a file name and a number of ticks"},
+             Case{"record a.gif ten", "bad number 'ten'"},
+             Case{"record a.gif 10 9", "bad scale '9' (1, 2 or 3)"},
+         }) {
+        const ParsedLine p = parseLine(c.line);
+        EXPECT_FALSE(p.command.has_value()) << c.line;
+        EXPECT_EQ(p.error, c.error) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace kovarex::scenario

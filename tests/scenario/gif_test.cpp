@@ -33,44 +33,28 @@ TEST(GifPalette, FewColoursAreKeptExactlyInTheOrderFirstSeen) {
     EXPECT_EQ(expand(indexed, 1), b);
 }
 
-TEST(GifPalette, BeyondTheLimitTheFrequentColoursStayAndTheRareTakeTheNearest) {
-    // 300 distinct greys: 0..199 cover two pixels each, 200..299 one pixel each.
-    Bitmap frame(500, 1);
-    int x = 0;
-    for (int v = 0; v < 300; ++v)
-        for (int copies = v < 200 ? 2 : 1; copies > 0; --copies) {
-            const auto grey = static_cast<std::uint8_t>(v < 256 ? v : v - 256);
-            frame.set(x++, 0, Rgb{grey, grey, static_cast<std::uint8_t>(v < 256 ? 0 : 100)});
-        }
+int squaredError(Rgb a, Rgb b) {
+    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
+
+TEST(GifPalette, BeyondTheLimitLargeAreasStayExactAndShadesMergeWithNeighbours) {
+    // A large sky-blue area after 400 one-pixel shades on two close ramps.
+    const Rgb skyBlue{166, 202, 240};
+    Bitmap frame(400 + 2000, 1, skyBlue);
+    for (int i = 0; i < 400; ++i)
+        frame.set(i, 0, Rgb{static_cast<std::uint8_t>(i % 200), static_cast<std::uint8_t>(i / 200 * 3), 0});
     const std::vector<Bitmap> frames{frame};
     const IndexedFrames first = indexFrames(frames);
     const IndexedFrames second = indexFrames(frames);
     EXPECT_EQ(first.palette, second.palette);
     EXPECT_EQ(first.frames, second.frames);
     ASSERT_EQ(first.palette.size(), kGifColours);
-    const Bitmap back = expand(first, 0);
-    for (int i = 0; i < 400; ++i) EXPECT_EQ(back.at(i, 0), frame.at(i, 0)) << "frequent colour at " << i;
-    int exact = 0;
-    for (int i = 0; i < frame.width(); ++i) exact += back.at(i, 0) == frame.at(i, 0);
-    EXPECT_EQ(exact, 400 + 56);
-}
 
-TEST(GifPalette, PreferredColoursStayExactEvenWhenRare) {
-    // 299 colours on two pixels each, then one preferred colour on one pixel.
-    Bitmap frame(599, 1);
-    for (int v = 0; v < 299; ++v) {
-        const Rgb c{static_cast<std::uint8_t>(v % 256), static_cast<std::uint8_t>(v / 256), 7};
-        frame.set(2 * v, 0, c);
-        frame.set(2 * v + 1, 0, c);
-    }
-    const Rgb rare{200, 10, 90};
-    frame.set(598, 0, rare);
-    Bitmap scene(1, 1, rare);
-    PreferredColours preferred;
-    preferred.add(scene);
-    const std::vector<Bitmap> frames{frame};
-    EXPECT_NE(expand(indexFrames(frames), 0).at(598, 0), rare) << "without preference the rare colour goes";
-    EXPECT_EQ(expand(indexFrames(frames, preferred), 0).at(598, 0), rare);
+    const Bitmap back = expand(first, 0);
+    EXPECT_EQ(back.at(1000, 0), skyBlue);
+    int worst = 0;
+    for (int i = 0; i < frame.width(); ++i) worst = std::max(worst, squaredError(back.at(i, 0), frame.at(i, 0)));
+    EXPECT_LE(worst, 9) << "a shade went to a far colour";
 }
 
 TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {

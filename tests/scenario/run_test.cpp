@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,9 +198,31 @@ TEST_F(ScenarioRun, ShotsShowTheSceneAtScaleOneAndTwo) {
     EXPECT_EQ(two, scenario::enlarge(one, 2)) << "widgets are enlarged as blocks too";
 }
 
+// How far a GIF frame strays from the lossless shot of the same state: the
+// palette holds 256 colours, the window more (anti-aliased text and edges).
+struct Likeness {
+    int differing = 0;
+    int worstChannel = 0;
+};
+
+Likeness compare(const Bitmap& gifFrame, const Bitmap& shot) {
+    Likeness l;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const Rgb a = gifFrame.at(x, y);
+            const Rgb b = shot.at(x, y);
+            if (a == b) continue;
+            ++l.differing;
+            l.worstChannel = std::max({l.worstChannel, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    return l;
+}
+
 TEST_F(ScenarioRun, RecordWritesALoopingGifOfNPlusOneFrames) {
-    const RunResult r = run("record " + path("still.gif") + " 2\nclick Panel7\nrecord " + path("moving.gif") +
-                      " 3 2\ndump Phase\n");
+    const RunResult r = run("shot " + path("still.png") + "\nrecord " + path("still.gif") + " 2\n" +
+                            "click Panel5\nclick Panel7\ntick 30\n" +
+                            "shot " + path("moving.png") + " 2\nrecord " + path("moving.gif") + " 3 2\n" +
+                            "dump Phase\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const DecodedGif still = readGif(path("still.gif"));
     ASSERT_TRUE(still.ok);
@@ -208,15 +231,32 @@ TEST_F(ScenarioRun, RecordWritesALoopingGifOfNPlusOneFrames) {
     EXPECT_TRUE(still.loopsForever);
     EXPECT_EQ(still.delays, (std::vector<int>{10, 10, 10}));
     ASSERT_EQ(still.frames.size(), 3u);
-    EXPECT_EQ(differencesFromFreshScene(still.frames[0], 1), 0);
     EXPECT_EQ(still.frames[2], still.frames[0]) << "nothing ticks while the timer is stopped";
 
     const DecodedGif moving = readGif(path("moving.gif"));
     ASSERT_TRUE(moving.ok);
     EXPECT_EQ(moving.width, 1266);
+    EXPECT_EQ(moving.height, 754);
     ASSERT_EQ(moving.frames.size(), 4u);
     EXPECT_NE(moving.frames[1], moving.frames[2]);
-    EXPECT_EQ(r.dumps.at(0)["Phase"].toInt(), 4) << "START, then three ticks";
+    TForm1 f;
+    f.Panel5Click();
+    f.Panel7Click();
+    for (int i = 0; i < 33; ++i) f.timerTick();
+    EXPECT_EQ(r.dumps.at(0)["Phase"].toInt(), f.Phase) << "record ticks as tick does";
+
+    const struct {
+        const Bitmap& frame;
+        const char* shot;
+    } pairs[] = {{still.frames[0], "still.png"}, {moving.frames[0], "moving.png"}};
+    for (const auto& p : pairs) {
+        const Bitmap shot = readPng(path(p.shot));
+        ASSERT_EQ(shot.width(), p.frame.width()) << p.shot;
+        const Likeness l = compare(p.frame, shot);
+        EXPECT_LT(l.differing, shot.width() * shot.height() / 100) << p.shot;
+        EXPECT_LE(l.worstChannel, 8) << p.shot;
+        EXPECT_EQ(p.frame.at(56, 80), shot.at(56, 80)) << p.shot << ": the column's sky blue";
+    }
 }
 
 TEST_F(ScenarioRun, ErrorsStopTheRunWithTheLineAndStatusTwo) {

@@ -12,11 +12,10 @@ std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t
 
 struct ColourUse {
     Rgb colour;
-    size_t count = 0;
-    size_t firstSeen = 0;
-    bool preferred = false;
+    std::uint64_t count = 0;
 };
 
+// Every colour of the frames with its pixel count, in the order first met.
 std::vector<ColourUse> countColours(std::span<const Bitmap> frames) {
     std::unordered_map<std::uint32_t, size_t> slot;
     std::vector<ColourUse> uses;
@@ -24,24 +23,48 @@ std::vector<ColourUse> countColours(std::span<const Bitmap> frames) {
         for (int y = 0; y < frame.height(); ++y)
             for (const Rgb* p = frame.row(y); p != frame.row(y) + frame.width(); ++p) {
                 const auto [it, added] = slot.try_emplace(packed(*p), uses.size());
-                if (added) uses.push_back({*p, 0, uses.size()});
+                if (added) uses.push_back({*p, 0});
                 ++uses[it->second].count;
             }
     return uses;
 }
 
-int distance(Rgb a, Rgb b) {
+std::uint64_t distance(Rgb a, Rgb b) {
     const int dr = a.r - b.r;
     const int dg = a.g - b.g;
     const int db = a.b - b.b;
-    return dr * dr + dg * dg + db * db;
+    return static_cast<std::uint64_t>(dr * dr + dg * dg + db * db);
 }
 
-std::uint8_t nearest(const std::vector<Rgb>& palette, Rgb c) {
+std::vector<Rgb> choosePalette(const std::vector<ColourUse>& uses) {
+    std::vector<Rgb> palette;
+    if (uses.size() <= kGifColours) {
+        for (const ColourUse& u : uses) palette.push_back(u.colour);
+        return palette;
+    }
+    // Squared distance of each colour to the nearest one taken so far.
+    std::vector<std::uint64_t> nearest(uses.size(), std::numeric_limits<std::uint32_t>::max());
+    while (palette.size() < kGifColours) {
+        size_t pick = 0;
+        std::uint64_t worst = 0;
+        for (size_t i = 0; i < uses.size(); ++i) {
+            const std::uint64_t cost = uses[i].count * nearest[i];
+            if (cost > worst) {
+                worst = cost;
+                pick = i;
+            }
+        }
+        palette.push_back(uses[pick].colour);
+        for (size_t i = 0; i < uses.size(); ++i) nearest[i] = std::min(nearest[i], distance(uses[i].colour, uses[pick].colour));
+    }
+    return palette;
+}
+
+std::uint8_t nearestIndex(const std::vector<Rgb>& palette, Rgb c) {
     size_t best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
+    std::uint64_t bestDistance = std::numeric_limits<std::uint64_t>::max();
     for (size_t i = 0; i < palette.size(); ++i) {
-        const int d = distance(palette[i], c);
+        const std::uint64_t d = distance(palette[i], c);
         if (d < bestDistance) {
             best = i;
             bestDistance = d;
@@ -52,41 +75,22 @@ std::uint8_t nearest(const std::vector<Rgb>& palette, Rgb c) {
 
 }  // namespace
 
-void PreferredColours::add(const Bitmap& b) {
-    for (int y = 0; y < b.height(); ++y)
-        for (const Rgb* p = b.row(y); p != b.row(y) + b.width(); ++p) colours_.insert(packed(*p));
-}
-
-bool PreferredColours::contains(Rgb c) const { return colours_.contains(packed(c)); }
-
-IndexedFrames indexFrames(std::span<const Bitmap> frames, const PreferredColours& preferred) {
+IndexedFrames indexFrames(std::span<const Bitmap> frames) {
     IndexedFrames out;
     if (frames.empty()) return out;
     out.width = frames.front().width();
     out.height = frames.front().height();
+    out.palette = choosePalette(countColours(frames));
 
-    std::vector<ColourUse> uses = countColours(frames);
-    if (uses.size() > kGifColours) {
-        for (ColourUse& u : uses) u.preferred = preferred.contains(u.colour);
-        std::ranges::stable_sort(uses, [](const ColourUse& a, const ColourUse& b) {
-            return a.preferred != b.preferred ? a.preferred : a.count > b.count;
-        });
-        uses.resize(kGifColours);
-        std::ranges::sort(uses, {}, &ColourUse::firstSeen);
-    }
     std::unordered_map<std::uint32_t, std::uint8_t> index;
-    for (const ColourUse& u : uses) {
-        index.emplace(packed(u.colour), static_cast<std::uint8_t>(out.palette.size()));
-        out.palette.push_back(u.colour);
-    }
-
+    for (const Rgb& c : out.palette) index.emplace(packed(c), static_cast<std::uint8_t>(index.size()));
     for (const Bitmap& frame : frames) {
         std::vector<std::uint8_t>& indices = out.frames.emplace_back();
         indices.reserve(static_cast<size_t>(out.width) * out.height);
         for (int y = 0; y < frame.height(); ++y)
             for (const Rgb* p = frame.row(y); p != frame.row(y) + frame.width(); ++p) {
                 const auto [it, added] = index.try_emplace(packed(*p), 0);
-                if (added) it->second = nearest(out.palette, *p);
+                if (added) it->second = nearestIndex(out.palette, *p);
                 indices.push_back(it->second);
             }
     }

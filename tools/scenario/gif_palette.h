@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "scene/bitmap.h"
@@ -15,25 +14,17 @@ inline constexpr size_t kGifColours = 256;
 struct IndexedFrames {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> palette;                    // at most kGifColours entries
+    std::vector<Rgb> palette;                       // at most kGifColours entries
     std::vector<std::vector<std::uint8_t>> frames;  // width * height indices each
 };
 
-// Colours that must stay exact if at all possible.
-class PreferredColours {
-public:
-    void add(const Bitmap& b);
-    bool contains(Rgb c) const;
-
-private:
-    std::unordered_set<std::uint32_t> colours_;
-};
-
-// One fixed palette for all frames, built from their colours. Usually every
-// colour fits and the frames are exact. When more than kGifColours occur (the
-// anti-aliased text of the widgets brings many shades), the preferred colours
-// that occur come first, then the most frequent others; the rest take the
-// nearest colour kept. The result depends only on the arguments.
-IndexedFrames indexFrames(std::span<const Bitmap> frames, const PreferredColours& preferred = {});
+// One fixed palette for all frames, built from their colours. When they hold at
+// most kGifColours colours, every one is kept and the frames are exact. Beyond
+// that (anti-aliased edges and text bring many shades), the palette is grown one
+// colour at a time, each time taking the colour that would otherwise cost most:
+// its pixel count times its squared distance to the nearest colour already
+// taken. Large areas therefore always keep their colour, and only rare shades
+// close to a kept colour give way to it. The result depends only on the frames.
+IndexedFrames indexFrames(std::span<const Bitmap> frames);
 
 }  // namespace kovarex::scenario

@@ -8,7 +8,6 @@
 
 #include "enlarge.h"
 #include "gif_writer.h"
-#include "scene/compositor.h"
 #include "state_dump.h"
 #include "ui/scene_widget.h"
 
@@ -87,17 +86,14 @@ std::string ScenarioRunner::perform(const Record& r) {
     std::string why;
     const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, why);
     if (!gif) return cannotWrite(r.file);
-    // The pictures and plots keep their exact colours; the widgets' text shades
-    // give way if the palette runs short.
-    PreferredColours pictureColours;
     std::vector<Bitmap> frames;
     frames.reserve(static_cast<size_t>(r.ticks) + 1);
-    for (int i = 0; i <= r.ticks; ++i) {
-        if (i > 0) tickWhileEnabled(1);
+    frames.push_back(sceneAsShown());
+    for (int i = 0; i < r.ticks; ++i) {
+        tickWhileEnabled(1);
         frames.push_back(sceneAsShown());
-        pictureColours.add(compositeScene(window_.form()));
     }
-    why = gif->write(indexFrames(frames, pictureColours), r.scale, kFrameDelayCentiseconds);
+    why = gif->write(indexFrames(frames), r.scale, kFrameDelayCentiseconds);
     return why.empty() ? std::string() : cannotWrite(r.file);
 }
 

@@ -22,17 +22,17 @@ constexpr Span kBaseLeadX{0, 10};
 constexpr Span kBaseLeadY{15, 16};
 
 constexpr double kStrokeWidth = 2;
-constexpr Pt kCollectorFrom{13, 13};
+constexpr Pt kCollectorFrom{14, 12.5};
 constexpr Pt kCollectorTo{21, 7};
 constexpr Span kCollectorLeadX{20, 21};
 constexpr Span kCollectorLeadY{0, 7};
-constexpr Pt kEmitterFrom{13, 19};
+constexpr Pt kEmitterFrom{14, 19.5};
 constexpr Pt kEmitterTo{21, 25};
 constexpr Span kEmitterLeadX{20, 21};
 constexpr Span kEmitterLeadY{25, 31};
-constexpr Pt kArrowTip{21.5, 25.5};
-constexpr Pt kArrowBackUpper{18.6, 20.2};
-constexpr Pt kArrowBackLower{15.3, 24.6};
+constexpr Pt kArrowPoint{21, 25};
+constexpr double kArrowLength = 5;
+constexpr double kArrowHalfWidth = 3;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ Icon drawIcon() {
     p.block(kCollectorLeadX, kCollectorLeadY, palette::red);
     p.fill(stroke(kEmitterFrom, kEmitterTo, kStrokeWidth), palette::red);
     p.block(kEmitterLeadX, kEmitterLeadY, palette::red);
-    p.fill(triangle(kArrowTip, kArrowBackUpper, kArrowBackLower));
+    p.fill(arrowhead(kEmitterFrom, kArrowPoint, kArrowLength, kArrowHalfWidth), palette::red);
 
     for (int y = 0; y < kIconSize; ++y)
         for (int x = 0; x < kIconSize; ++x) {

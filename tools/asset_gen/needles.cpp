@@ -38,18 +38,14 @@ void drawSlanted(const Painter& p, const SlantedNeedle& n) {
         const int x = static_cast<int>(std::floor(n.footX + t * (n.tipX - n.footX) + 0.5));
         p.block({x, x + 1}, {y, y}, palette::red);
     }
-    // The arrowhead points along the needle from the middle of its tip.
+    // The arrowhead points along the needle, a little beyond the middle of its tip.
     const Pt foot{n.footX + 1.0, n.footY + 0.5};
     const Pt tip{n.tipX + 1.0, n.tipY + 0.5};
     const double dx = tip.x - foot.x;
     const double dy = tip.y - foot.y;
     const double length = std::sqrt(dx * dx + dy * dy);
-    const Pt u{dx / length, dy / length};
-    const Pt point{tip.x + kArrowAhead * u.x, tip.y + kArrowAhead * u.y};
-    const Pt back{point.x - kArrowLength * u.x, point.y - kArrowLength * u.y};
-    p.crisp().fill(triangle(point, {back.x - kArrowHalfWidth * u.y, back.y + kArrowHalfWidth * u.x},
-                            {back.x + kArrowHalfWidth * u.y, back.y - kArrowHalfWidth * u.x}),
-                   palette::red);
+    const Pt point{tip.x + kArrowAhead * dx / length, tip.y + kArrowAhead * dy / length};
+    p.crisp().fill(arrowhead(foot, point, kArrowLength, kArrowHalfWidth), palette::red);
 }
 
 // Upright, 1 pixel wide at x 13 from y 28 up to y 0, the arrowhead x 11-15, y 0-3.

@@ -94,6 +94,16 @@ Shape triangle(Pt a, Pt b, Pt c) {
             }};
 }
 
+Shape arrowhead(Pt from, Pt point, double length, double halfWidth) {
+    const double dx = point.x - from.x;
+    const double dy = point.y - from.y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const Pt u{dx / d, dy / d};
+    const Pt back{point.x - length * u.x, point.y - length * u.y};
+    return triangle(point, {back.x - halfWidth * u.y, back.y + halfWidth * u.x},
+                    {back.x + halfWidth * u.y, back.y - halfWidth * u.x});
+}
+
 Shape clipRows(Shape s, double top, double bottom) {
     Shape out = s;
     out.min.y = std::max(s.min.y, top);

@@ -46,6 +46,9 @@ Shape polyline(std::span<const Pt> points, double width);
 // A stroke with square-cut ends at a and b.
 Shape bar(Pt a, Pt b, double width);
 Shape triangle(Pt a, Pt b, Pt c);
+// A filled arrowhead with its point at `point`, pointing along the line from
+// `from`: `length` long, `halfWidth` to each side at its back.
+Shape arrowhead(Pt from, Pt point, double length, double halfWidth);
 // The part of `s` between the rows top and bottom (continuous coordinates).
 Shape clipRows(Shape s, double top, double bottom);
 Shape unite(std::vector<Shape> parts);

@@ -102,8 +102,8 @@ constexpr std::array kLabels{
     Label{132, 94, "", "R", "2"},
     Label{315, 94, "", "R", "3"},
     Label{452, 97, "", "U", "out"},
-    Label{100, 148, "", "T", "1", -2.5},
-    Label{355, 141, "", "T", "2", -2.5},
+    Label{99, 148, "", "T", "1", -2.5},
+    Label{354, 141, "", "T", "2", -2.5},
 };
 
 constexpr int kRightMeterShiftX = 405;

@@ -9,7 +9,7 @@ namespace asset_gen {
 namespace {
 
 // Font units: x to the right, y up from the baseline; capitals and digits are
-// 10 units high, the small letters 6 (t reaches 8.5, g hangs 3 below).
+// 10 units high, the small letters 6 (t reaches 8.5, g hangs 2.7 below).
 // kLift ends one polyline and starts the next.
 constexpr Pt kLift{-100, -100};
 
@@ -31,8 +31,8 @@ constexpr Pt kSmallO[] = {{2.25, 6}, {3.9, 5.3}, {4.5, 3}, {3.9, 0.7}, {2.25, 0}
 constexpr Pt kSmallU[] = {{0, 6}, {0, 1.8}, {0.8, 0.3}, {2.2, 0}, {3.6, 0.6}, {4.5, 2}, kLift, {4.5, 6}, {4.5, 0}};
 constexpr Pt kSmallT[] = {{1.2, 8.5}, {1.2, 1.2}, {1.8, 0.2}, {3, 0}, {3.8, 0.5}, kLift, {0, 6}, {3.5, 6}};
 constexpr Pt kSmallG[] = {{4.5, 4.5}, {3.6, 5.8},  {2, 6},      {0.5, 5.2}, {0, 3.3},   {0.5, 1.3}, {2, 0.4},
-                          {3.6, 0.7}, {4.5, 2},    kLift,       {4.5, 6},   {4.5, -1.5}, {3.8, -2.8}, {2.2, -3.2},
-                          {0.6, -2.7}};
+                          {3.6, 0.7}, {4.5, 2},    kLift,       {4.5, 6},   {4.5, -1.2}, {3.8, -2.3}, {2.2, -2.7},
+                          {0.6, -2.3}};
 
 struct Glyph {
     char ch;
@@ -59,8 +59,8 @@ bool isLift(Pt p) { return p.x == kLift.x && p.y == kLift.y; }
 
 }  // namespace
 
-const LabelSize kLargeLabel{{0.9, 1.3, 0.2}, {0.7, 1.05, 0}, 3};
-const LabelSize kSmallLabel{{0.65, 1.15, 0.2}, {0.6, 1.0, 0}, 2};
+const LabelSize kLargeLabel{{0.9, 1.3, 0.2}, {0.7, 1.05, 0}, 2};
+const LabelSize kSmallLabel{{0.65, 1.2, 0.2}, {0.62, 1.1, 0}, 1.5};
 
 double drawText(const Painter& p, Pt origin, std::string_view text, const TextStyle& style) {
     const double half = style.pen / 2;

@@ -1,7 +1,5 @@
 #include "transistor_symbol.h"
 
-#include <cmath>
-
 namespace asset_gen {
 
 namespace {
@@ -30,19 +28,14 @@ constexpr Pt kEmitterFrom{88.5, 176};
 constexpr Pt kEmitterTo{73, 190.5};  // the top of the emitter lead
 
 // The arrowhead sits on the emitter stroke, its tip this far along it.
-constexpr double kArrowTipAt = 0.86;
-constexpr double kArrowLength = 5.5;
-constexpr double kArrowHalfWidth = 2.8;
+constexpr double kArrowTipAt = 0.88;
+constexpr double kArrowLength = 6.5;
+constexpr double kArrowHalfWidth = 3.2;
 
 Shape emitterArrowhead() {
-    const double dx = kEmitterTo.x - kEmitterFrom.x;
-    const double dy = kEmitterTo.y - kEmitterFrom.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const Pt u{dx / length, dy / length};
-    const Pt tip{kEmitterFrom.x + kArrowTipAt * dx, kEmitterFrom.y + kArrowTipAt * dy};
-    const Pt back{tip.x - kArrowLength * u.x, tip.y - kArrowLength * u.y};
-    return triangle(tip, {back.x - kArrowHalfWidth * u.y, back.y + kArrowHalfWidth * u.x},
-                    {back.x + kArrowHalfWidth * u.y, back.y - kArrowHalfWidth * u.x});
+    const Pt tip{kEmitterFrom.x + kArrowTipAt * (kEmitterTo.x - kEmitterFrom.x),
+                 kEmitterFrom.y + kArrowTipAt * (kEmitterTo.y - kEmitterFrom.y)};
+    return arrowhead(kEmitterFrom, tip, kArrowLength, kArrowHalfWidth);
 }
 
 }  // namespace

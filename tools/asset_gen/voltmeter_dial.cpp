@@ -9,10 +9,12 @@ namespace asset_gen {
 namespace {
 
 // The scale ends: short strokes across the circle, 45 degrees above the
-// horizontal through the centre, from this far inside to this far outside it.
-constexpr double kMarkInner = 17.5;
-constexpr double kMarkOuter = 23.5;
-constexpr double kMarkWidth = 1.2;
+// horizontal through the centre. They start just inside the circle's stroke:
+// any further in and the needles' white rectangles, which stand inside the
+// circle, would cut them off.
+constexpr double kMarkInner = 19.4;
+constexpr double kMarkOuter = 23.5;  // clear of the labels above
+constexpr double kMarkWidth = 1.4;
 
 Shape scaleMark(int towardsX) {
     const double k = std::sqrt(0.5);
@@ -23,7 +25,7 @@ Shape scaleMark(int towardsX) {
 
 constexpr int kZeroLeft = 6;
 constexpr int kZeroTop = 148;
-constexpr Label kUccLabel{42, 148, "", "U", "cc"};
+constexpr Label kUccLabel{44, 148, "", "U", "cc"};  // a little clear of the scale end
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "application_setup.h"
 #include "display_check.h"
@@ -10,12 +12,33 @@
 
 namespace kovarex {
 
+namespace {
+
+std::string programName = "kovarex";
+
+// A display that is named but does not answer makes the toolkit abort after a
+// few lines of diagnostics. While the application object starts, those lines are
+// held back and the abort becomes the same one-line message and exit status as
+// a missing display.
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "kovarex: cannot open the display '%s'; run it in a desktop session or under xvfb-run: xvfb-run %s\n",
+                 display == nullptr ? "" : display, programName.c_str());
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int runApplication(int argc, char** argv) {
-    if (const auto message = missingDisplayMessage(argc > 0 ? argv[0] : "kovarex")) {
+    if (argc > 0) programName = argv[0];
+    if (const auto message = missingDisplayMessage(programName)) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
+    qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     prepareApplication(app);
     TForm1 form;
     MainWindow window(form);

@@ -58,5 +58,20 @@ TEST(DisplayCheck, ProgramWithoutDisplayPrintsOneLineAndExitsWithOne) {
     EXPECT_EQ(message.back(), '\n');
 }
 
+TEST(DisplayCheck, ADisplayThatDoesNotAnswerAlsoGivesOneLineAndStatusOne) {
+    const std::string dir = ::testing::TempDir();
+    const std::string err = dir + "kovarex_dead_display.err";
+    const std::string command = std::string("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 '") +
+                                KOVAREX_BINARY + "' >/dev/null 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string message = readFile(err);
+    EXPECT_EQ(message.rfind("kovarex: cannot open the display ':4711'; run it in a desktop session or under xvfb-run", 0),
+              0u)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
 }  // namespace
 }  // namespace kovarex

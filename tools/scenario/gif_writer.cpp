@@ -1,6 +1,11 @@
 #include "gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <array>
 #include <cstdint>
@@ -71,9 +76,17 @@ GifWriter::~GifWriter() {
 }
 
 std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, std::string& error) {
+    // The library's own open makes the file readable by its owner only; a GIF
+    // for slides gets the usual permissions of the user's umask instead.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
     int code = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &code);
+    GifFileType* gif = EGifOpenFileHandle(fd, &code);
     if (gif == nullptr) {
+        ::close(fd);
         error = describe(code);
         return nullptr;
     }

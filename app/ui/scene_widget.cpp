@@ -1,7 +1,8 @@
 #include "scene_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
-#include <cstring>
+#include <cmath>
 
 #include "qt_conversions.h"
 #include "scene/compositor.h"
@@ -13,7 +14,7 @@ SceneWidget::SceneWidget(const Form& form, QWidget* parent)
     : QWidget(parent),
       form_(form),
       scene_(compositeScene(form)),
-      image_(scene_.width(), scene_.height(), QImage::Format_RGB888) {
+      image_(scene_.width(), scene_.height(), QImage::Format_RGB32) {
     setObjectName(QStringLiteral("Panel9"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,9 +25,13 @@ SceneWidget::SceneWidget(const Form& form, QWidget* parent)
 void SceneWidget::copyToImage(const Rect& r) {
     const Rect area = intersect(r, kSceneRect);
     if (area.empty()) return;
-    static_assert(sizeof(Rgb) == 3, "scene rows are copied as packed RGB888");
-    for (int y = area.top; y < area.bottom(); ++y)
-        std::memcpy(image_.scanLine(y) + area.left * 3, scene_.row(y) + area.left, static_cast<size_t>(area.width) * 3);
+    // Kept in the window system's own pixel format, so that a repaint copies only
+    // the clipped area instead of converting the whole image first.
+    for (int y = area.top; y < area.bottom(); ++y) {
+        const Rgb* src = scene_.row(y) + area.left;
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left;
+        for (int x = 0; x < area.width; ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
+    }
 }
 
 void SceneWidget::redraw(std::span<const Rect> dirty) {
@@ -37,13 +42,23 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
     }
 }
 
-void SceneWidget::paintEvent(QPaintEvent*) {
-    // Always the whole image under the paint clip: at fractional device pixel
-    // ratios a partial source rectangle would be mapped with a different rounding
-    // and leave seams. No smooth transform, so each scene pixel stays a block.
+void SceneWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), image_);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        // At fractional device pixel ratios a partial source rectangle would be
+        // mapped with its own rounding and leave seams: the whole image, clipped.
+        painter.drawImage(QPoint(0, 0), image_);
+        return;
+    }
+    // Whole-pixel ratios: copy just the invalidated rectangles, each a plain
+    // block copy (or an exact enlargement), instead of clipping the whole image
+    // against a region of many small rectangles.
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), image_, r);
+    }
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ui/application_setup.h"
+#include "ui/main_window.h"
+
+namespace kovarex {
+namespace {
+
+// A running tick of the real window on Qt's offscreen platform: the handler, the
+// recomposition of what it invalidated, and the widget repaint of that area.
+// Arg 0: positive pulses; 1: the shaper.
+void BM_WindowTick(benchmark::State& state) {
+    TForm1 form;
+    MainWindow window(form);
+    window.setManualClock(true);
+    window.show();
+    if (state.range(0) == 1) {
+        form.click(ElementId::Panel4);
+        window.syncWithForm();
+    }
+    form.click(ElementId::Panel7);
+    window.syncWithForm();
+    for (int i = 0; i < 20; ++i) window.tick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.tick();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowTick)->Arg(0)->Arg(1)->ArgName("shaper");
+
+}  // namespace
+}  // namespace kovarex
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kovarex::prepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "form1.h"
@@ -21,6 +24,16 @@ inline const Element& el(const Form& f, std::string_view name) {
     const Element* e = f.find(name);
     if (e == nullptr) throw std::runtime_error("no element " + std::string(name));
     return *e;
+}
+
+// Checks the START/STOP panel: "START" raised on the button face, or "STOP"
+// lowered on silver.
+inline void expectStartStopLook(const Form& f, bool running) {
+    const Element& panel = el(f, "Panel7");
+    EXPECT_EQ(panel.caption(), running ? "STOP" : "START");
+    EXPECT_EQ(panel.bevelOuter(), running ? Bevel::bvLowered : Bevel::bvRaised);
+    EXPECT_EQ(panel.color(), running ? NamedColor::clSilver : NamedColor::clBtnFace);
+    EXPECT_EQ(f.Timer1.Enabled, running);
 }
 
 // Runs n ticks the way the timer would deliver them.

@@ -81,8 +81,7 @@ TEST(ModeSwitch, AClickOnTheActiveSelectorChangesNothing) {
     test::tick(f, 14);
     const int phase = f.Phase;
     f.click(ElementId::Panel2);
-    EXPECT_TRUE(f.Timer1.Enabled);
-    EXPECT_EQ(el(f, "Panel7").caption(), "STOP");
+    test::expectStartStopLook(f, true);
     EXPECT_EQ(f.Phase, phase);
     EXPECT_TRUE(el(f, "Image17").visible());
 }
@@ -94,10 +93,7 @@ TEST(ModeSwitch, ASwitchWhileRunningStopsAndResetsThePicture) {
     const int phase = f.Phase;
     f.SourceTick = 5;
     f.click(ElementId::Panel3);
-    EXPECT_FALSE(f.Timer1.Enabled);
-    EXPECT_EQ(el(f, "Panel7").caption(), "START");
-    EXPECT_EQ(el(f, "Panel7").color(), NamedColor::clBtnFace);
-    EXPECT_EQ(el(f, "Panel7").bevelOuter(), Bevel::bvRaised);
+    test::expectStartStopLook(f, false);
     expectLook(f, kModes[1]);
     EXPECT_EQ(f.Phase, phase);
     EXPECT_EQ(f.SourceTick, 5);  // pulse modes leave the source counter alone

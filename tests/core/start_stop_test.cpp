@@ -13,10 +13,7 @@ const std::set<std::string> kIdleScene{"Image4", "Image3", "Image5", "Image52", 
 TEST(Start, FirstStartShowsOnlyTheFixedOverlaysCrossingsAndUprightNeedles) {
     TForm1 f;
     f.click(ElementId::Panel7);
-    EXPECT_TRUE(f.Timer1.Enabled);
-    EXPECT_EQ(el(f, "Panel7").caption(), "STOP");
-    EXPECT_EQ(el(f, "Panel7").bevelOuter(), Bevel::bvLowered);
-    EXPECT_EQ(el(f, "Panel7").color(), NamedColor::clSilver);
+    test::expectStartStopLook(f, true);
     EXPECT_EQ(f.Phase, 1);
     EXPECT_EQ(f.Levels, CurrentLevels{});  // START applies the levels, it does not compute them
     for (const char* name : {"Image1", "Image12", "Image18", "Image6", "Image35", "Image2"}) {
@@ -43,10 +40,7 @@ TEST(Stop, ReturnsTheIdlePictureAndKeepsPhaseLevelsAndGeometry) {
     const Rect overlay = el(f, "Image1").bounds();
     f.SourceTick = 7;
     f.click(ElementId::Panel7);
-    EXPECT_FALSE(f.Timer1.Enabled);
-    EXPECT_EQ(el(f, "Panel7").caption(), "START");
-    EXPECT_EQ(el(f, "Panel7").bevelOuter(), Bevel::bvRaised);
-    EXPECT_EQ(el(f, "Panel7").color(), NamedColor::clBtnFace);
+    test::expectStartStopLook(f, false);
     EXPECT_EQ(test::visiblePictures(f), kIdleScene);
     EXPECT_EQ(f.Phase, phaseBefore);
     EXPECT_EQ(f.Levels, levelsBefore);

@@ -1,0 +1,25 @@
+#include "captioned_widget.h"
+
+#include "fonts.h"
+
+namespace kovarex {
+
+CaptionedWidget::CaptionedWidget(const ElementDef& def, QWidget* parent) : QWidget(parent) {
+    setObjectName(QString::fromLatin1(def.name.data(), static_cast<qsizetype>(def.name.size())));
+    setFocusPolicy(Qt::NoFocus);
+    setFont(fontFor(def.font));
+}
+
+void CaptionedWidget::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void CaptionedWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
+
+void CaptionedWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (click_.release(*event, *this)) emit clicked();
+}
+
+}  // namespace kovarex

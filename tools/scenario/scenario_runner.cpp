@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QTest>
 #include <cstring>
-#include <vector>
 
 #include "enlarge.h"
 #include "gif_writer.h"
@@ -84,16 +83,14 @@ std::string ScenarioRunner::perform(const Shot& s) {
 
 std::string ScenarioRunner::perform(const Record& r) {
     std::string why;
-    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, why);
+    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, r.scale, kFrameDelayCentiseconds, why);
     if (!gif) return cannotWrite(r.file);
-    std::vector<Bitmap> frames;
-    frames.reserve(static_cast<size_t>(r.ticks) + 1);
-    frames.push_back(sceneAsShown());
-    for (int i = 0; i < r.ticks; ++i) {
+    why = gif->add(sceneAsShown());
+    for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
-        frames.push_back(sceneAsShown());
+        why = gif->add(sceneAsShown());
     }
-    why = gif->write(indexFrames(frames), r.scale, kFrameDelayCentiseconds);
+    if (why.empty()) why = gif->finish();
     return why.empty() ? std::string() : cannotWrite(r.file);
 }
 

@@ -26,10 +26,10 @@ namespace {
 
 // Measured: whole-scene means up to about 0.11 and tile means up to about 10
 // (the shaper's and divider's curves, whose 2k-pixel pen steps along finer
-// lines). A picture off by one layout pixel, a missing label or a wrong colour
-// makes a tile mean of 30 or more.
+// lines). The upright needle moved by one layout pixel makes a tile mean of 21;
+// a missing label or a wrong colour makes more.
 constexpr double kMeanBound = 0.5;
-constexpr double kTileBound = 20.0;
+constexpr double kTileBound = 15.0;
 constexpr int kTile = 16;
 
 // A state of the program: the selector clicked (the positive-pulse one is

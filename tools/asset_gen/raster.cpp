@@ -194,7 +194,12 @@ void Painter::fill(const Shape& s, Rgb colour) const {
         }
 }
 
-void Painter::block(Span x, Span y, Rgb colour) const { fill(asset_gen::block(x, y), colour); }
+// A block of whole pixels covers whole target pixels at any scale and
+// placement: they take the colour outright, as a full coverage would give them.
+void Painter::block(Span x, Span y, Rgb colour) const {
+    const int k = scale_;
+    fine({k * x.from, k * x.to + k - 1}, {k * y.from, k * y.to + k - 1}, colour);
+}
 
 void Painter::frame(Span x, Span y, int t, Rgb colour) const {
     block(x, {y.from, y.from + t - 1}, colour);

@@ -130,7 +130,7 @@ TEST_P(SceneComposite, RecompositingTheInvalidatedRectanglesMatchesAFullComposit
     check("shaper selected");
     f.click(ElementId::Panel7);
     check("START");
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 12; ++i) {  // the stripes' whole period of 8 ticks and more
         f.timerTick();
         check("shaper tick");
     }

@@ -1,5 +1,5 @@
 // The committed PNGs are the generator's output: running the generator again
-// must reproduce every one of them pixel for pixel. A drawing changed in code but
+// must reproduce every one of them, at every scale, pixel for pixel. A drawing changed in code but
 // not regenerated (or a PNG edited by hand) fails here.
 
 #include <gtest/gtest.h>
@@ -42,12 +42,18 @@ int Regeneration::exitStatus_ = -1;
 
 TEST_F(Regeneration, ReproducesEveryCommittedDrawing) {
     ASSERT_EQ(exitStatus_, 0);
+    int compared = 0;
     for (const ArtDef& def : kArt) {
         if (def.file.empty()) continue;
-        const Bitmap fresh = decodePng(regenerated(def.file));
-        ASSERT_FALSE(fresh.empty()) << def.file << " was not written";
-        EXPECT_EQ(fresh, decodePng(embeddedAsset(def.file))) << def.file << " differs from the committed file";
+        for (int k : kScales) {
+            const std::string file = scaledFile(def.file, k);
+            const Bitmap fresh = decodePng(regenerated(file));
+            ASSERT_FALSE(fresh.empty()) << file << " was not written";
+            EXPECT_EQ(fresh, decodePng(embeddedAsset(file))) << file << " differs from the committed file";
+            ++compared;
+        }
     }
+    EXPECT_EQ(compared, 20 * kMaxScale);
 }
 
 TEST_F(Regeneration, ReproducesTheCommittedIconWithItsTransparency) {

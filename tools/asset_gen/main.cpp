@@ -1,5 +1,6 @@
 // kovarex-asset-gen OUTDIR: draws every bitmap that the program loads from
-// assets/ and the application icon, and writes them as PNG files into OUTDIR.
+// assets/ at each scale (schematic.png, schematic@2x.png, ...) and the
+// application icon, and writes them as PNG files into OUTDIR.
 
 #include <cstdio>
 #include <filesystem>
@@ -46,10 +47,12 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        asset_gen::Bitmap picture(def.width, def.height, kovarex::palette::white);
-        drawing->draw(picture);
-        const std::filesystem::path file = outDir / def.file;
-        report(asset_gen::writeRgbPng(file, picture), file);
+        for (int scale = 1; scale <= kovarex::kMaxScale; ++scale) {
+            asset_gen::Bitmap picture(def.width * scale, def.height * scale, kovarex::palette::white);
+            drawing->draw(asset_gen::Painter(picture, scale));
+            const std::filesystem::path file = outDir / kovarex::scaledFile(def.file, scale);
+            report(asset_gen::writeRgbPng(file, picture), file);
+        }
     }
     const asset_gen::Icon icon = asset_gen::drawIcon();
     const std::filesystem::path iconFile = outDir / asset_gen::kIconFile;

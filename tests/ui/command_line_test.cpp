@@ -23,20 +23,20 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         std::vector<std::string_view> arguments;
         bool help = false;
         bool version = false;
-        std::string platform;
-        std::string display;
+        std::string platform{};
+        std::string display{};
     };
     for (const Case& c : {
-             Case{{}},
-             Case{{"--help"}, true},
-             Case{{"-h"}, true},
-             Case{{"--version"}, false, true},
-             Case{{"-platform", "offscreen"}, false, false, "offscreen"},
-             Case{{"--platform", "offscreen", "--version"}, false, true, "offscreen"},
-             Case{{"-display", ":5", "-reverse"}, false, false, "", ":5"},
+             Case{.arguments = {}},
+             Case{.arguments = {"--help"}, .help = true},
+             Case{.arguments = {"-h"}, .help = true},
+             Case{.arguments = {"--version"}, .version = true},
+             Case{.arguments = {"-platform", "offscreen"}, .platform = "offscreen"},
+             Case{.arguments = {"--platform", "offscreen", "--version"}, .version = true, .platform = "offscreen"},
+             Case{.arguments = {"-display", ":5", "-reverse"}, .display = ":5"},
              // A value is taken as it stands, even when it looks like an option.
-             Case{{"-qwindowtitle", "--help"}},
-             Case{{"-style=fusion", "-stylesheet", "a.qss", "-platformtheme", "gtk3"}},
+             Case{.arguments = {"-qwindowtitle", "--help"}},
+             Case{.arguments = {"-style=fusion", "-stylesheet", "a.qss", "-platformtheme", "gtk3"}},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());

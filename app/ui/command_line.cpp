@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -62,9 +63,17 @@ constexpr std::array kQtOptions{
     QtOption{"-dograb", QtValue::None},
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Pieces put together by appending: GCC 12 warns wrongly about overlapping
+// copies in "text" + std::string at -O3.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text.append(piece);
+    return text;
+}
 
-std::string mistake(std::string_view what) { return "kovarex: " + std::string(what) + "; see 'kovarex --help'"; }
+std::string mistake(std::string_view what, std::string_view quoted, std::string_view after = "") {
+    return joined({"kovarex: ", what, " '", quoted, "'", after, "; see 'kovarex --help'"});
+}
 
 const Option* programOption(std::string_view name) {
     for (const Option& o : kOptions)
@@ -86,7 +95,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with('-') || argument == "-") {
-            result.error = mistake("unexpected argument " + quoted(argument));
+            result.error = mistake("unexpected argument", argument);
             continue;
         }
         // --name=value is the same as --name value.
@@ -102,21 +111,22 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 
         if (const Option* option = programOption(name)) {
             if (option->valueName.empty()) {
-                if (attached) result.error = mistake("option " + quoted(name) + " takes no value");
+                if (attached) result.error = mistake("option", name, " takes no value");
                 else result.error = option->set(result, {});
                 continue;
             }
             const std::optional<std::string_view> value = nextValue();
-            if (!value) result.error = mistake("option " + quoted(name) + " needs a value");
-            else if (std::string why = option->set(result, *value); !why.empty()) result.error = mistake(why);
+            if (!value) result.error = mistake("option", name, " needs a value");
+            else if (std::string why = option->set(result, *value); !why.empty())
+                result.error = joined({"kovarex: ", why, "; see 'kovarex --help'"});
         } else if (const QtOption* qt = qtOption(name); qt && (!attached || qt->value == QtValue::NextOrAttached)) {
             if (qt->value == QtValue::None) continue;
             const std::optional<std::string_view> value = nextValue();
-            if (!value) result.error = mistake("option " + quoted(name) + " needs a value");
+            if (!value) result.error = mistake("option", name, " needs a value");
             else if (qt->noted != nullptr) result.*(qt->noted) = *value;
         } else {
             // Qt takes -platform=NAME for no option of its own: name all of it.
-            result.error = mistake("unknown option " + quoted(qtOption(name) ? argument : name));
+            result.error = mistake("unknown option", qtOption(name) ? argument : name);
         }
     }
     return result;
@@ -136,11 +146,10 @@ std::string helpText() {
     constexpr size_t kColumn = 22;
     for (const Option& o : kOptions) {
         std::string left = "  ";
-        left += o.shortName.empty() ? "    " : std::string(o.shortName) + ", ";
-        left += o.name;
-        if (!o.valueName.empty()) left += " " + std::string(o.valueName);
+        left.append(o.shortName).append(o.shortName.empty() ? "    " : ", ").append(o.name);
+        if (!o.valueName.empty()) left.append(" ").append(o.valueName);
         left.resize(std::max(kColumn, left.size() + 2), ' ');
-        text += left + std::string(o.help) + "\n";
+        text.append(left).append(o.help).append("\n");
     }
     text +=
         "\nQt's own options, such as -platform NAME and -display NAME, are passed on to Qt.\n"

@@ -22,7 +22,7 @@ deb=$build/kovarex_${version}_amd64.deb
 [ -f "$deb" ] || { echo "FAIL: $deb was not written"; exit 1; }
 
 # Lintian's information tags are printed but do not fail.
-lintian --info "$deb" 2>/dev/null | tee "$work/lintian" || true
+lintian --display-info "$deb" 2>/dev/null | tee "$work/lintian" || true
 grep -Eq '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
 
 depends=$(dpkg-deb -f "$deb" Depends)

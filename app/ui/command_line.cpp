@@ -71,8 +71,10 @@ std::string joined(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
+std::string mistake(std::string_view what) { return joined({"kovarex: ", what, "; see 'kovarex --help'"}); }
+
 std::string mistake(std::string_view what, std::string_view quoted, std::string_view after = "") {
-    return joined({"kovarex: ", what, " '", quoted, "'", after, "; see 'kovarex --help'"});
+    return mistake(joined({what, " '", quoted, "'", after}));
 }
 
 const Option* programOption(std::string_view name) {
@@ -110,15 +112,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
         };
 
         if (const Option* option = programOption(name)) {
-            if (option->valueName.empty()) {
-                if (attached) result.error = mistake("option", name, " takes no value");
-                else result.error = option->set(result, {});
+            const bool takesValue = !option->valueName.empty();
+            if (!takesValue && attached) {
+                result.error = mistake("option", name, " takes no value");
                 continue;
             }
-            const std::optional<std::string_view> value = nextValue();
+            const std::optional<std::string_view> value = takesValue ? nextValue() : std::optional(std::string_view());
             if (!value) result.error = mistake("option", name, " needs a value");
-            else if (std::string why = option->set(result, *value); !why.empty())
-                result.error = joined({"kovarex: ", why, "; see 'kovarex --help'"});
+            else if (std::string why = option->set(result, *value); !why.empty()) result.error = mistake(why);
         } else if (const QtOption* qt = qtOption(name); qt && (!attached || qt->value == QtValue::NextOrAttached)) {
             if (qt->value == QtValue::None) continue;
             const std::optional<std::string_view> value = nextValue();

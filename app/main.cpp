@@ -1,3 +1,10 @@
-#include "ui/application.h"
+#include <iostream>
 
-int main(int argc, char** argv) { return kovarex::runApplication(argc, argv); }
+#include "ui/application.h"
+#include "ui/command_line.h"
+
+int main(int argc, char** argv) {
+    const kovarex::CommandLine commandLine = kovarex::parseCommandLine(argc, argv);
+    if (const auto status = kovarex::answerWithoutWindow(commandLine, std::cout, std::cerr)) return *status;
+    return kovarex::runApplication(argc, argv, commandLine);
+}

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "application_setup.h"
+#include "command_line.h"
 #include "display_check.h"
 #include "form1.h"
 #include "main_window.h"
+#include "version.h"
 
 namespace kovarex {
 
@@ -30,15 +32,19 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 
 }  // namespace
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     if (argc > 0) programName = argv[0];
-    if (const auto message = missingDisplayMessage(programName)) {
+    // A platform or display named on the command line stands in for the environment's.
+    const bool chosenOnCommandLine = !commandLine.platform.empty() || !commandLine.display.empty();
+    if (const auto message = missingDisplayMessage(programName); message && !chosenOnCommandLine) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
     qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(QByteArrayView(kApplicationId)));
     prepareApplication(app);
     TForm1 form;
     MainWindow window(form);

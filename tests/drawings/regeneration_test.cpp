@@ -56,11 +56,19 @@ TEST_F(Regeneration, ReproducesEveryCommittedDrawing) {
     EXPECT_EQ(compared, 20 * kMaxScale);
 }
 
-TEST_F(Regeneration, ReproducesTheCommittedIconWithItsTransparency) {
+TEST_F(Regeneration, ReproducesTheCommittedIconsWithTheirTransparency) {
     ASSERT_EQ(exitStatus_, 0);
     const RgbaImage fresh = decodeRgba(regenerated("icon.png"));
     ASSERT_EQ(fresh.width, 32);
     EXPECT_EQ(fresh.pixels, decodeRgba(embeddedAsset("icon.png")).pixels);
+    // The theme's other sizes, which the program does not embed.
+    for (int size : {16, 24, 48, 64, 128, 256}) {
+        const std::string file = "icons/icon_" + std::to_string(size) + ".png";
+        const RgbaImage icon = decodeRgba(regenerated(file));
+        ASSERT_EQ(icon.width, size) << file << " was not written";
+        const std::string committed = std::string(KOVAREX_ASSETS_DIR) + "/" + file;
+        EXPECT_EQ(icon.pixels, decodeRgba(readFile(committed.c_str())).pixels) << file << " differs from the committed file";
+    }
 }
 
 }  // namespace

@@ -61,13 +61,4 @@ inline constexpr std::array kDrawings{
     Drawing{kovarex::Art::PatchWhite, drawPatchWhite},
 };
 
-// The application icon: 32 x 32, a few colours, alpha 0 around the motif.
-struct Icon {
-    Bitmap picture;
-    std::vector<std::uint8_t> alpha;
-};
-inline constexpr int kIconSize = 32;
-inline constexpr const char* kIconFile = "icon.png";
-Icon drawIcon();
-
 }  // namespace asset_gen

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "drawings.h"
+#include "icon.h"
 #include "png_file.h"
 #include "scene/art_table.h"
 
@@ -54,8 +55,11 @@ int main(int argc, char** argv) {
             report(asset_gen::writeRgbPng(file, picture), file);
         }
     }
-    const asset_gen::Icon icon = asset_gen::drawIcon();
-    const std::filesystem::path iconFile = outDir / asset_gen::kIconFile;
-    report(asset_gen::writeRgbaPng(iconFile, icon.picture, icon.alpha), iconFile);
+    for (int size : asset_gen::kIconSizes) {
+        const asset_gen::Icon icon = asset_gen::drawIcon(size);
+        const std::filesystem::path file = outDir / asset_gen::iconFile(size);
+        std::filesystem::create_directories(file.parent_path(), error);
+        report(!error && asset_gen::writeRgbaPng(file, icon.picture, icon.alpha), file);
+    }
     return failures == 0 ? 0 : 1;
 }

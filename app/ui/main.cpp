@@ -1,3 +1,3 @@
-#include "ui/application.h"
+#include "application.h"
 
 int main(int argc, char** argv) { return kovarex::runApplication(argc, argv); }

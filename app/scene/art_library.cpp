@@ -36,21 +36,6 @@ namespace {
 // one carries the pattern over its whole length, which is also 97 stripes.
 constexpr int kStripeCount = 97;
 
-// Stands in for a drawing that is missing from assets/: a framed box of the
-// right size, so the scene's layout stays visible.
-Bitmap placeholder(int width, int height) {
-    Bitmap b(width, height, Rgb{224, 224, 224});
-    for (int x = 0; x < width; ++x) {
-        b.set(x, 0, palette::black);
-        b.set(x, height - 1, palette::black);
-    }
-    for (int y = 0; y < height; ++y) {
-        b.set(0, y, palette::black);
-        b.set(width - 1, y, palette::black);
-    }
-    return b;
-}
-
 Bitmap make(Art art) {
     const ArtDef& def = artDef(art);
     switch (art) {
@@ -65,9 +50,7 @@ Bitmap make(Art art) {
             return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount);
         default: break;
     }
-    Bitmap decoded = decodePng(embeddedAsset(def.file));
-    if (decoded.width() != def.width || decoded.height() != def.height) return placeholder(def.width, def.height);
-    return decoded;
+    return decodePng(embeddedAsset(def.file));
 }
 
 }  // namespace

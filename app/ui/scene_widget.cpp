@@ -61,10 +61,4 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-void SceneWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
-
-void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(*event, *this)) emit clicked(event->position().toPoint());
-}
-
 }  // namespace kovarex

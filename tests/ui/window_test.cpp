@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QScrollArea>
@@ -268,10 +267,12 @@ TEST_F(WindowTest, TickRunsTheTimerHandlerOnlyWhileTimer1IsEnabled) {
     EXPECT_EQ(form.handled, (std::vector<Handler>{Handler::cas, Handler::cas}));
 }
 
-TEST_F(WindowTest, WindowShowsTheApplicationIcon) {
-    const bool built = QFile::exists(QStringLiteral(":/kovarex/icon.png"));
-    EXPECT_EQ(built, static_cast<bool>(KOVAREX_HAS_ICON)) << "the build and the resource disagree";
-    EXPECT_EQ(!window.windowIcon().isNull(), built);
+TEST_F(WindowTest, WindowShowsTheApplicationIconWithItsTransparency) {
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(icon.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "rgba_png.h"
 #include "scene/art_table.h"
 #include "scene_probe.h"
+#include "support/read_file.h"
 
 namespace kovarex::drawings_test {
 namespace {
@@ -31,7 +32,8 @@ protected:
         delete outDir_;
     }
     static std::vector<unsigned char> regenerated(std::string_view file) {
-        return readFile((*outDir_ / file).c_str());
+        const std::string bytes = test::readFile(*outDir_ / file);
+        return {bytes.begin(), bytes.end()};
     }
 
     static fs::path* outDir_;

@@ -17,6 +17,7 @@
 #include "gif_reader.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "support/read_file.h"
 
 namespace kovarex::test {
 namespace {
@@ -29,13 +30,6 @@ struct RunResult {
     std::string err;
     std::vector<QJsonObject> dumps;  // one per line of standard output
 };
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ScenarioRun : public ::testing::Test {
 protected:

@@ -25,13 +25,6 @@ QColor sceneColor(const Bitmap& scene, int x, int y) {
     return {c.r, c.g, c.b};
 }
 
-// Whether a scene pixel is covered by one of the window's child widgets.
-bool underAWidget(const Form& form, int x, int y) {
-    for (ElementId id : {ElementId::Panel1, ElementId::Button3, ElementId::Button5})
-        if (form.showing(id) && form.windowRect(id).contains(x, y)) return true;
-    return false;
-}
-
 // Compares the grabbed scene (scale 1) with a full composite of the form's state
 // wherever no child widget covers the scene; returns the number of differences.
 int differencesFromComposite(const Form& form, const QImage& grabbed) {

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/label_widget.h"
 #include "ui/panel_widget.h"
+#include "ui/qt_conversions.h"
 #include "ui/window_geometry.h"
 
 namespace kovarex::test {
@@ -143,23 +144,13 @@ QString captionShown(const MainWindow& window, ElementId id) {
 }
 
 TEST_F(WindowTest, WidgetsShowTheCaptionsOfTheForm) {
-    struct Case {
-        ElementId id;
-        const char* caption;
-    };
-    for (const Case& c : {
-             Case{ElementId::Panel7, "START"},
-             Case{ElementId::Label1, "režim:"},
-             Case{ElementId::Panel2, "kladný impuls"},
-             Case{ElementId::Panel3, "záporný impuls"},
-             Case{ElementId::Panel6, "jeden vstup"},
-             Case{ElementId::Panel8, "společný vstup"},
-             Case{ElementId::Panel4, "tvarovač"},
-             Case{ElementId::Panel5, "dělič kmitočtu"},
-             Case{ElementId::Button5, "1"},
-             Case{ElementId::Button3, "2"},
-         })
-        EXPECT_EQ(captionShown(window, c.id), QString::fromUtf8(c.caption)) << c.caption;
+    int captioned = 0;
+    for (const ElementDef& def : kElements) {
+        if (def.caption.empty()) continue;
+        EXPECT_EQ(captionShown(window, form.find(def.name)->id()), toQString(def.caption)) << def.name;
+        ++captioned;
+    }
+    EXPECT_EQ(captioned, 10) << "START, the label, six selectors and two buttons";
 
     window.setManualClock(true);
     clickAt(centreOf(ElementId::Panel7));

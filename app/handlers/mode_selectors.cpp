@@ -53,9 +53,7 @@ void switchMode(TForm1& f, const ModeRow& mode) {
     hideAnimatedPictures(f);
     setNeedles(f, kNeedlesAtZero);
 
-    for (ElementId s : kSelectors) f[s].setBevelOuter(s == mode.selector ? Bevel::bvLowered : Bevel::bvRaised);
-    for (ElementId s : kSelectors)
-        f[s].setColor(s == mode.selector ? NamedColor::clSilver : NamedColor::clBtnFace);
+    for (ElementId s : kSelectors) setPressedLook(f[s], s == mode.selector);
 
     showInputPictures(f, mode);
     placeButton(f[Button5], mode.button5);

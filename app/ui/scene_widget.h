@@ -19,8 +19,6 @@ public:
     // Composites the given window rectangles anew and repaints only those.
     void redraw(std::span<const Rect> dirty);
 
-    const QImage& image() const { return image_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -38,25 +38,8 @@ namespace {
 // one carries the pattern over its whole length, which is also 97 stripes.
 constexpr int kStripeCount = 97;
 
-// Stands in for a drawing that is missing from assets/: a framed box of the
-// right size, so the scene's layout stays visible.
-Bitmap placeholder(int width, int height) {
-    Bitmap b(width, height, Rgb{224, 224, 224});
-    for (int x = 0; x < width; ++x) {
-        b.set(x, 0, palette::black);
-        b.set(x, height - 1, palette::black);
-    }
-    for (int y = 0; y < height; ++y) {
-        b.set(0, y, palette::black);
-        b.set(width - 1, y, palette::black);
-    }
-    return b;
-}
-
 Bitmap make(Art art, int scale) {
     const ArtDef& def = artDef(art);
-    const int width = def.width * scale;
-    const int height = def.height * scale;
     switch (art) {
         case Art::NoBitmap: return {};
         case Art::StripesRedHorizontal:
@@ -69,9 +52,7 @@ Bitmap make(Art art, int scale) {
             return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount, scale);
         default: break;
     }
-    Bitmap decoded = decodePng(embeddedAsset(scaledFile(def.file, scale)));
-    if (decoded.width() != width || decoded.height() != height) return placeholder(width, height);
-    return decoded;
+    return decodePng(embeddedAsset(scaledFile(def.file, scale)));
 }
 
 using Library = std::array<Bitmap, kArtCount>;

@@ -11,6 +11,7 @@
 #include "rgba_png.h"
 #include "scene/art_library.h"
 #include "scene/color.h"
+#include "support/read_file.h"
 
 namespace kovarex::drawings_test {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::array kThemeSizes{16, 24, 32, 48, 64, 128, 256};
 RgbaImage committedIcon(int size) {
     if (size == 32) return decodeRgba(embeddedAsset("icon.png"));
     const std::string path = std::string(KOVAREX_ASSETS_DIR) + "/icons/icon_" + std::to_string(size) + ".png";
-    return decodeRgba(readFile(path.c_str()));
+    return decodeRgba(test::readBytes(path));
 }
 
 Rgb colourAt(const RgbaImage& image, int x, int y) {

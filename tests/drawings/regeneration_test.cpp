@@ -12,6 +12,7 @@
 #include "rgba_png.h"
 #include "scene/art_table.h"
 #include "scene_probe.h"
+#include "support/read_file.h"
 
 namespace kovarex::drawings_test {
 namespace {
@@ -30,9 +31,7 @@ protected:
         fs::remove_all(*outDir_);
         delete outDir_;
     }
-    static std::vector<unsigned char> regenerated(std::string_view file) {
-        return readFile((*outDir_ / file).c_str());
-    }
+    static std::vector<unsigned char> regenerated(std::string_view file) { return test::readBytes(*outDir_ / file); }
 
     static fs::path* outDir_;
     static int exitStatus_;
@@ -67,7 +66,7 @@ TEST_F(Regeneration, ReproducesTheCommittedIconsWithTheirTransparency) {
         const RgbaImage icon = decodeRgba(regenerated(file));
         ASSERT_EQ(icon.width, size) << file << " was not written";
         const std::string committed = std::string(KOVAREX_ASSETS_DIR) + "/" + file;
-        EXPECT_EQ(icon.pixels, decodeRgba(readFile(committed.c_str())).pixels) << file << " differs from the committed file";
+        EXPECT_EQ(icon.pixels, decodeRgba(test::readBytes(committed)).pixels) << file << " differs from the committed file";
     }
 }
 

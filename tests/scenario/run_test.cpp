@@ -17,6 +17,7 @@
 #include "scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "support/read_file.h"
 
 namespace kovarex::test {
 namespace {
@@ -28,13 +29,6 @@ using e2e::runScenarioWith;
 using e2e::ScenarioRun;
 
 const std::string kStoppedWarning = "warning: the animation is stopped, so tick changes nothing (click Panel7 starts it)";
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string pathIn(const ScenarioRun& run, const char* name) { return run.path(name).toStdString(); }
 

@@ -1,10 +1,11 @@
-#include "mode_switch.h"
-
+// The six mode selectors: Panel2Click, Panel3Click, Panel6Click, Panel8Click,
+// Panel4Click and Panel5Click, each running its row of the mode table.
 #include "animation/circuit_animation.h"
-#include "animation/start_stop.h"
 #include "form1.h"
-#include "plots/mode_traces.h"
-#include "selector_look.h"
+#include "idle_reset.h"
+#include "modes/mode_table.h"
+#include "modes/selector_look.h"
+#include "trace_steps.h"
 
 namespace kovarex {
 
@@ -42,24 +43,31 @@ void showPlots(TForm1& f, const ModeRow& mode) {
     }
 }
 
-}  // namespace
-
+// Unless the selector is the active one: stop the animation, reset the picture
+// to idle and show what the mode's row asks for.
 void switchMode(TForm1& f, const ModeRow& mode) {
-    if (f[mode.selector].color() != NamedColor::clBtnFace) return;
+    if (isActive(f, mode.selector)) return;
     f.Timer1.Enabled = false;
     showStartLook(f);
     if (mode.source != SignalSource::None) f.SourceTick = 0;
     hideAnimatedPictures(f);
     setNeedles(f, kNeedlesAtZero);
 
-    for (ElementId s : kSelectors) f[s].setBevelOuter(s == mode.selector ? Bevel::bvLowered : Bevel::bvRaised);
-    for (ElementId s : kSelectors)
-        f[s].setColor(s == mode.selector ? NamedColor::clSilver : NamedColor::clBtnFace);
+    for (ElementId s : kSelectors) setPressedLook(f[s], s == mode.selector);
 
     showInputPictures(f, mode);
     placeButton(f[Button5], mode.button5);
     placeButton(f[Button3], mode.button3);
     showPlots(f, mode);
 }
+
+}  // namespace
+
+void TForm1::Panel2Click() { switchMode(*this, modeOf(Panel2)); }
+void TForm1::Panel3Click() { switchMode(*this, modeOf(Panel3)); }
+void TForm1::Panel6Click() { switchMode(*this, modeOf(Panel6)); }
+void TForm1::Panel4Click() { switchMode(*this, modeOf(Panel4)); }
+void TForm1::Panel5Click() { switchMode(*this, modeOf(Panel5)); }
+void TForm1::Panel8Click() { switchMode(*this, modeOf(Panel8)); }
 
 }  // namespace kovarex

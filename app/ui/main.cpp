@@ -1,10 +1,10 @@
 #include <iostream>
 
-#include "ui/application.h"
-#include "ui/command_line.h"
+#include "application.h"
+#include "command_line.h"
 
 int main(int argc, char** argv) {
     const kovarex::CommandLine commandLine = kovarex::parseCommandLine(argc, argv);
     if (const auto status = kovarex::answerWithoutWindow(commandLine, std::cout, std::cerr)) return *status;
-    return kovarex::runApplication(argc, argv, commandLine);
+    return kovarex::runApplication(argc, argv);
 }

@@ -1,25 +1,20 @@
-#include "start_stop.h"
-
-#include "circuit_animation.h"
+// Panel7Click: START and STOP.
+#include "animation/circuit_animation.h"
+#include "animation/phase.h"
+#include "animation/picture_lists.h"
 #include "form1.h"
+#include "idle_reset.h"
 #include "modes/selector_look.h"
-#include "phase.h"
-#include "picture_lists.h"
-#include "plots/mode_traces.h"
+#include "trace_steps.h"
 
 namespace kovarex {
 
 using enum ElementId;
 
-void showStartLook(TForm1& f) {
-    f[Panel7].setCaption("START");
-    setPressedLook(f[Panel7], false);
-}
+namespace {
 
-void hideAnimatedPictures(TForm1& f) {
-    for (ElementId id : picture_lists::kAnimated) f[id].setVisible(false);
-}
-
+// The pressed look, the levels as they stand, Phase 1, every overlay placed and
+// shown, both meters at mid-scale.
 void startAnimation(TForm1& f) {
     f[Panel7].setCaption("STOP");
     setPressedLook(f[Panel7], true);
@@ -34,12 +29,24 @@ void startAnimation(TForm1& f) {
     setNeedles(f, kNeedlesMidScale);
 }
 
+// The source counter back to 0 and the idle reset, with the traces returned to
+// their rest lines.
 void stopAnimation(TForm1& f) {
     f.SourceTick = 0;
     showStartLook(f);
     hideAnimatedPictures(f);
     resetTracesOfMode(f);
     setNeedles(f, kNeedlesAtZero);
+}
+
+}  // namespace
+
+void TForm1::Panel7Click() {
+    Timer1.Enabled = !Timer1.Enabled;
+    if (Timer1.Enabled)
+        startAnimation(*this);
+    else
+        stopAnimation(*this);
 }
 
 }  // namespace kovarex

@@ -6,8 +6,8 @@ namespace kovarex {
 
 class TForm1;
 
-// The trace operations as the handlers run them. Which mode is active is read
-// from the selectors' look.
+// The trace steps as the handlers run them. Which mode is active is read from
+// the selectors' look.
 
 // Choosing the shaper or the divider: X from the width of PaintBox1, both traces
 // flat at the mode's rest lines.

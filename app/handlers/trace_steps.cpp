@@ -1,10 +1,10 @@
-#include "mode_traces.h"
+#include "trace_steps.h"
 
 #include "form1.h"
 #include "modes/selector_look.h"
-#include "plot_levels.h"
-#include "signal_sources.h"
-#include "trace_ops.h"
+#include "plots/plot_levels.h"
+#include "plots/signal_sources.h"
+#include "plots/trace_ops.h"
 
 namespace kovarex {
 

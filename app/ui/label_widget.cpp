@@ -6,8 +6,9 @@ namespace kovarex {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    scaleToZoom(painter);
     painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption());
+    painter.drawText(layoutRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption());
 }
 
 }  // namespace kovarex

@@ -1,12 +1,17 @@
 #include "main_window.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "classroom_menu.h"
 #include "hit_test.h"
 #include "label_widget.h"
 #include "panel_widget.h"
@@ -15,6 +20,7 @@
 #include "scene_widget.h"
 #include "trigger_button.h"
 #include "window_geometry.h"
+#include "zoom.h"
 
 namespace kovarex {
 
@@ -39,6 +45,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scroll_->setWidgetResizable(false);
     scroll_->viewport()->setPalette(whitePalette(scroll_->viewport()->palette()));
     scroll_->viewport()->setAutoFillBackground(true);
+    // A right-click on a scroll bar opens the window's menu too.
+    scroll_->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
@@ -53,6 +62,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
     syncWidgets();
     syncTimer();
+    timerWasEnabled_ = form_.Timer1.Enabled;
+    classroom_ = new ClassroomMenu(*this);
 
     // The stored outer size, until the window system tells how thick its frame is.
     resize(kWindow.outer.width, kWindow.outer.height);
@@ -118,8 +129,10 @@ void MainWindow::deliverClick(ElementId id) {
 }
 
 void MainWindow::tick() {
+    const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
     afterEvent();
+    if (runs) emit ticked();
 }
 
 void MainWindow::syncWithForm() { afterEvent(); }
@@ -129,6 +142,9 @@ void MainWindow::afterEvent() {
     scene_->redraw(dirty);
     syncWidgets();
     syncTimer();
+    const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
+    timerWasEnabled_ = form_.Timer1.Enabled;
+    if (started) emit animationStarted();
 }
 
 void MainWindow::syncWidgets() {
@@ -137,7 +153,7 @@ void MainWindow::syncWidgets() {
         QWidget* widget = widgetFor(id);
         if (widget == nullptr || widget == scene_) continue;
         const Element& e = form_[id];
-        widget->setGeometry(toQRect(e.bounds()));
+        widget->setGeometry(zoomed(toQRect(e.bounds()), zoom_));
         if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
         switch (e.kind()) {
             case Kind::Panel: {
@@ -168,8 +184,9 @@ void MainWindow::syncWidgets() {
 }
 
 void MainWindow::syncTimer() {
-    if (timer_.interval() != form_.Timer1.Interval) timer_.setInterval(form_.Timer1.Interval);
-    const bool run = form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !manualClock_;
+    const int interval = playback_.realInterval(form_.Timer1.Interval);
+    if (timer_.interval() != interval) timer_.setInterval(interval);
+    const bool run = form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !manualClock_ && !playback_.held();
     if (run && !timer_.isActive()) timer_.start();
     if (!run && timer_.isActive()) timer_.stop();
 }
@@ -180,12 +197,70 @@ void MainWindow::setManualClock(bool manual) {
 }
 
 QImage MainWindow::grabScene(qreal scale) const {
-    const QSize size = scene_->size();
+    const QSize size = scene_->size() / zoom_;
     QImage image(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    scene_->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (zoom_ == 1) {
+        scene_->render(&image, QPoint(), QRegion(), flags);
+        return image;
+    }
+    // The widgets draw each layout pixel as a zoom x zoom block; a painter that
+    // shrinks by the zoom gives back the layout's own pixels.
+    QPainter painter(&image);
+    painter.scale(1.0 / zoom_, 1.0 / zoom_);
+    scene_->render(&painter, QPoint(), QRegion(), flags);
     return image;
+}
+
+void MainWindow::setHeld(bool held) {
+    playback_.setHeld(held);
+    setWindowTitle(playback_.title(toQString(kWindow.caption)));
+    syncTimer();
+}
+
+void MainWindow::step() {
+    if (playback_.held() && form_.Timer1.Enabled) tick();
+}
+
+void MainWindow::setSlowdown(int slowdown) {
+    playback_.setSlowdown(slowdown);
+    syncTimer();
+}
+
+void MainWindow::setZoom(int zoom) {
+    zoom = clampZoom(zoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    scene_->setZoom(zoom_);
+    for (QWidget* widget : widgets_) {
+        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom_);
+        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom_);
+    }
+    syncWidgets();
+    if (!fullScreenFit_ && activated_) fitWindowToZoom();
+}
+
+void MainWindow::setFullScreenFit(bool on) {
+    if (on == fullScreenFit_) return;
+    fullScreenFit_ = on;
+    if (on) {
+        zoomBeforeFullScreen_ = zoom_;
+        scroll_->setAlignment(Qt::AlignCenter);
+        showFullScreen();
+        const QSize screenSize = screen() != nullptr ? screen()->geometry().size() : size();
+        setZoom(largestZoomThatFits(scene_->size() / zoom_, screenSize));
+        return;
+    }
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showNormal();
+    setZoom(zoomBeforeFullScreen_);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    classroom_->popup(event->globalPos());
+    event->accept();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -198,13 +273,40 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void MainWindow::fitOuterSizeToFrame() {
+QMargins MainWindow::frameMargins() const {
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, scene_->size());
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MainWindow::fitOuterSizeToFrame() {
+    if (zoom_ != 1) {
+        fitWindowToZoom();
+        return;
+    }
+    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size());
     if (client != size()) resize(client);
+}
+
+void MainWindow::fitWindowToZoom() {
+    const QMargins frame = frameMargins();
+    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, scene_->size() / zoom_);
+    QSize client = zoomed(layoutClient, zoom_);
+    if (screen() == nullptr) {
+        resize(client);
+        return;
+    }
+    // Within the screen: what does not fit scrolls, and the window moves back
+    // onto the screen where it would stick out.
+    const QRect available = screen()->availableGeometry();
+    client = client.boundedTo(available.size().shrunkBy(frame));
+    resize(client);
+    const QSize outer = client.grownBy(frame);
+    QPoint corner = frameGeometry().topLeft();
+    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
+    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    if (corner != frameGeometry().topLeft()) move(corner);
 }
 
 }  // namespace kovarex

@@ -25,7 +25,8 @@ void PanelWidget::setBevel(Bevel bevel) {
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inside = drawBevel(painter, rect(), bevel_, bevelWidth_);
+    scaleToZoom(painter);
+    const QRect inside = drawBevel(painter, layoutRect(), bevel_, bevelWidth_);
     painter.fillRect(inside, color_);
     if (caption().isEmpty()) return;
     painter.setPen(Qt::black);

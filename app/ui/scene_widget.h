@@ -5,13 +5,14 @@
 #include <span>
 
 #include "click_tracker.h"
-#include "scene/bitmap.h"
+#include "scaled_scene.h"
 #include "scene/form.h"
 
 namespace kovarex {
 
-// The scene panel Panel9: shows the composited pictures and plots 1:1, pixel for
-// pixel. The panels and buttons of the form are child widgets on top of it.
+// The scene panel Panel9: shows the composited pictures and plots, each layout
+// pixel as a zoom x zoom block (1:1 at zoom 1). The panels and buttons of the
+// form are child widgets on top of it.
 class SceneWidget : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
 
     // Composites the given window rectangles anew and repaints only those.
     void redraw(std::span<const Rect> dirty);
+
+    // Shows the scene at another zoom: composited anew, the widget resized.
+    void setZoom(int zoom);
+    int zoom() const { return scene_.scale(); }
 
     const QImage& image() const { return image_; }
 
@@ -35,7 +40,7 @@ private:
     void copyToImage(const Rect& area);
 
     const Form& form_;
-    Bitmap scene_;
+    ScaledScene scene_;
     QImage image_;
     ClickTracker click_;
 };

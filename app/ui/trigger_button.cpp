@@ -1,6 +1,8 @@
 #include "trigger_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "fonts.h"
 
@@ -13,6 +15,12 @@ TriggerButton::TriggerButton(const ElementDef& def, QWidget* parent) : QPushButt
     setFont(fontFor(def.font));
 }
 
+void TriggerButton::setZoom(int zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
 void TriggerButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
@@ -20,6 +28,21 @@ void TriggerButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TriggerButton::paintEvent(QPaintEvent* event) {
+    if (zoom_ == 1) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style draws the button at its layout size through a painter that
+    // enlarges: frame, face and caption keep their proportions at every zoom.
+    QStylePainter painter(this);
+    painter.scale(zoom_, zoom_);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, width() / zoom_, height() / zoom_);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace kovarex

@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <cstring>
 #include <vector>
 
-#include "enlarge.h"
 #include "gif_writer.h"
 #include "state_dump.h"
+#include "ui/scene_picture.h"
 #include "ui/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -16,21 +15,6 @@ namespace kovarex::scenario {
 namespace {
 
 constexpr int kFrameDelayCentiseconds = 10;
-
-QImage toQImage(const Bitmap& b) {
-    QImage image(b.width(), b.height(), QImage::Format_RGB888);
-    for (int y = 0; y < b.height(); ++y)
-        std::memcpy(image.scanLine(y), b.row(y), static_cast<size_t>(b.width()) * sizeof(Rgb));
-    return image;
-}
-
-Bitmap toBitmap(const QImage& grabbed) {
-    const QImage rgb = grabbed.convertToFormat(QImage::Format_RGB888);
-    Bitmap b(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(b.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * sizeof(Rgb));
-    return b;
-}
 
 std::string cannotWrite(const std::string& file) { return "cannot write '" + file + "'"; }
 
@@ -74,10 +58,10 @@ std::string ScenarioRunner::perform(const Dump& d) {
     return {};
 }
 
-Bitmap ScenarioRunner::sceneAsShown() const { return toBitmap(window_.grabScene(1)); }
+Bitmap ScenarioRunner::sceneAsShown() const { return scenePicture(window_, 1); }
 
 std::string ScenarioRunner::perform(const Shot& s) {
-    const QImage image = toQImage(enlarge(sceneAsShown(), s.scale));
+    const QImage image = toQImage(scenePicture(window_, s.scale));
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
     return {};
 }

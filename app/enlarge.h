@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/bitmap.h"
+#include "scene/geometry.h"
 
 namespace kovarex {
 

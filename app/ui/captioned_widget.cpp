@@ -1,5 +1,6 @@
 #include "captioned_widget.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "fonts.h"
@@ -16,6 +17,8 @@ void CaptionedWidget::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CaptionedWidget::setZoom(int zoom) {

@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "playback.h"
 #include "scene_picture.h"
+#include "zoom.h"
 
 namespace kovarex {
 

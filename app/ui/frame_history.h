@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/bitmap.h"
+#include "scene/geometry.h"
 
 namespace kovarex {
 

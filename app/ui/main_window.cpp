@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "classroom_menu.h"
 #include "hit_test.h"
 #include "label_widget.h"
@@ -34,6 +35,7 @@ QPalette whitePalette(QPalette palette) {
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    installAccessibility();
     setWindowTitle(toQString(kWindow.caption));
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
@@ -63,6 +65,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     syncWidgets();
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
+    describeScene(*scene_, form_);
     classroom_ = new ClassroomMenu(*this);
 
     // The stored outer size, until the window system tells how thick its frame is.
@@ -141,10 +144,12 @@ void MainWindow::afterEvent() {
     const std::vector<Rect> dirty = form_.processPaints();
     scene_->redraw(dirty);
     syncWidgets();
-    syncTimer();
+    describeScene(*scene_, form_);
+    // What START shows is recorded before the timer counts its first interval.
     const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
     timerWasEnabled_ = form_.Timer1.Enabled;
     if (started) emit animationStarted();
+    syncTimer();
 }
 
 void MainWindow::syncWidgets() {

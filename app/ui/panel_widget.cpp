@@ -1,5 +1,6 @@
 #include "panel_widget.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "bevel.h"
@@ -7,7 +8,7 @@
 namespace kovarex {
 
 PanelWidget::PanelWidget(const ElementDef& def, QWidget* parent)
-    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth) {
+    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth), clickable_(def.handler != Handler::None) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -21,6 +22,11 @@ void PanelWidget::setBevel(Bevel bevel) {
     if (bevel == bevel_) return;
     bevel_ = bevel;
     update();
+    // A lowered selector or START/STOP is a pressed button.
+    QAccessible::State changed;
+    changed.checked = changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {

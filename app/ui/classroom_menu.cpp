@@ -79,6 +79,7 @@ ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(win
         record();
     });
     connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
+    connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::refresh);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
     refresh();
 }
@@ -178,7 +179,7 @@ void ClassroomMenu::refresh() {
     const std::array zoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
     action(zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
-    action(Tool::SaveGif)->setEnabled(history_.frameCount() > 0 && !gifExport_.running());
+    action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
 }
 

@@ -17,6 +17,7 @@
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
+#include "scene_picture.h"
 #include "scene/compositor.h"
 #include "scene_widget.h"
 #include "trigger_button.h"
@@ -150,6 +151,7 @@ void MainWindow::afterEvent() {
     timerWasEnabled_ = form_.Timer1.Enabled;
     if (started) emit animationStarted();
     syncTimer();
+    emit eventHandled();
 }
 
 void MainWindow::syncWidgets() {
@@ -211,12 +213,30 @@ QImage MainWindow::grabScene(qreal scale) const {
         scene_->render(&image, QPoint(), QRegion(), flags);
         return image;
     }
-    // The widgets draw each layout pixel as a zoom x zoom block; a painter that
-    // shrinks by the zoom gives back the layout's own pixels.
-    QPainter painter(&image);
-    painter.scale(1.0 / zoom_, 1.0 / zoom_);
-    scene_->render(&painter, QPoint(), QRegion(), flags);
+    // At another zoom every widget draws each layout pixel as a block. The
+    // layout's own picture is the scene at 1x with the child widgets drawn over
+    // it at 1x, for the moment of the grab.
+    {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), toQImage(compositeScene(form_)));
+    }
+    auto* self = const_cast<MainWindow*>(this);
+    self->zoomChildWidgets(1);
+    for (QObject* child : scene_->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isHidden())
+            widget->render(&image, widget->pos(), QRegion(), flags);
+    self->zoomChildWidgets(zoom_);
     return image;
+}
+
+void MainWindow::zoomChildWidgets(int zoom) {
+    for (int i = 0; i < kElementCount; ++i) {
+        QWidget* widget = widgets_[static_cast<size_t>(i)];
+        if (widget == nullptr || widget == scene_) continue;
+        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom);
+        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom);
+        widget->setGeometry(zoomed(toQRect(form_[static_cast<ElementId>(i)].bounds()), zoom));
+    }
 }
 
 void MainWindow::setHeld(bool held) {
@@ -239,11 +259,7 @@ void MainWindow::setZoom(int zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
     scene_->setZoom(zoom_);
-    for (QWidget* widget : widgets_) {
-        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom_);
-        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom_);
-    }
-    syncWidgets();
+    zoomChildWidgets(zoom_);
     if (!fullScreenFit_ && activated_) fitWindowToZoom();
 }
 

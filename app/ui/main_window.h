@@ -78,6 +78,8 @@ signals:
     void animationStarted();
     // A tick has just run cas.
     void ticked();
+    // The window has caught up with a click, a tick or a change made outside them.
+    void eventHandled();
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +94,7 @@ private:
     void fitOuterSizeToFrame();
     QMargins frameMargins() const;
     void fitWindowToZoom();
+    void zoomChildWidgets(int zoom);
 
     TForm1& form_;
     QScrollArea* scroll_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
 
@@ -38,7 +40,7 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
         EXPECT_EQ(entries(tools().menu()), expected) << form[id].name();
         tools().menu()->close();
     }
-    rightClickAt({700, 390});  // the window's own white beyond the scene
+    rightClickAt({window.width() - 2, window.height() - 2});  // the window's own white beyond the scene
     EXPECT_TRUE(tools().menu()->isVisible());
     tools().menu()->close();
     EXPECT_TRUE(form.handled.empty());
@@ -65,6 +67,9 @@ TEST_F(MenuTest, ShortcutsWorkWithoutTheMenu) {
     EXPECT_EQ(window.zoom(), 1);
     key(Qt::Key_P);
     EXPECT_FALSE(window.playback().held());
+    QGuiApplication::clipboard()->clear();
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(633, 377));
     EXPECT_TRUE(form.handled.empty());
 }
 

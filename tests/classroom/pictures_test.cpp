@@ -53,7 +53,7 @@ protected:
         const QString saved = scenario.path("saved.png");
         action(Tool::SavePicture)->trigger();
         answerSaveDialog(window, saved);
-        key(Qt::Key_C, Qt::ControlModifier);
+        action(Tool::CopyPicture)->trigger();
 
         e2e::runScenario(scenario, QString(kScript) + QString("shot @shot.png %1\n").arg(zoom));
         ASSERT_EQ(scenario.exitCode, 0) << scenario.errors.toStdString();

@@ -98,8 +98,13 @@ TEST_F(ZoomTest, TheSceneIsTheLayoutEnlargedAndThePictureStaysTheLayouts) {
         window.setZoom(1);
         const QImage reference = window.grabScene(1);
         window.setZoom(zoom);
-        EXPECT_EQ(window.grabScene(1), reference) << "the layout picture does not depend on the zoom " << zoom;
-        const QImage shown = window.grab().toImage();
+        const QImage picture = window.grabScene(1);
+        EXPECT_EQ(picture, reference) << "the layout picture does not depend on the zoom " << zoom;
+        if (picture != reference) {
+            picture.save(QString("/tmp/classroom_picture_%1.png").arg(zoom));
+            reference.save(QString("/tmp/classroom_reference_%1.png").arg(zoom));
+        }
+        const QImage shown = window.scene()->grab().toImage();
         const Bitmap expected = enlarge(compositeScene(form), zoom);
         int differences = 0;
         for (int y = 0; y < expected.height(); ++y)
@@ -133,7 +138,9 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestZoomThatFitsCentredAndComesBack) {
     EXPECT_EQ(window.zoom(), zoom);
     EXPECT_EQ(window.size(), screen);
     const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
-    EXPECT_EQ(corner, QPoint((screen.width() - 633 * zoom) / 2, (screen.height() - 377 * zoom) / 2));
+    // Centred, to the pixel that an odd difference leaves over.
+    EXPECT_LE(std::abs(2 * corner.x() + 633 * zoom - window.width()), 1);
+    EXPECT_LE(std::abs(2 * corner.y() + 377 * zoom - window.height()), 1);
     // A click still lands on its element.
     const Rect r = form.windowRect(ElementId::Panel3);
     clickAt(corner + QPoint((r.left + r.width / 2) * zoom, (r.top + r.height / 2) * zoom));

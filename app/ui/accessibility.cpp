@@ -105,9 +105,11 @@ QString sceneDescription(const Form& form) {
     return QStringLiteral("Režim: %1. %2").arg(mode, state);
 }
 
-void describeScene(QWidget& scene, const Form& form) {
+bool describeScene(QWidget& scene, const Form& form) {
     const QString description = sceneDescription(form);
-    if (description != scene.accessibleDescription()) scene.setAccessibleDescription(description);
+    if (description == scene.accessibleDescription()) return false;
+    scene.setAccessibleDescription(description);  // sends QAccessible::DescriptionChanged
+    return true;
 }
 
 }  // namespace kovarex

@@ -18,8 +18,9 @@ void installAccessibility();
 // conducts (or that the circuit is off or still powering up).
 QString sceneDescription(const Form& form);
 
-// Gives the scene widget the description of the form's present state; assistive
-// technology hears of it only when the description changed.
-void describeScene(QWidget& scene, const Form& form);
+// Gives the scene widget the description of the form's present state. Only a
+// changed description is set, and so told to assistive technology; returns
+// whether it changed.
+bool describeScene(QWidget& scene, const Form& form);
 
 }  // namespace kovarex

@@ -268,14 +268,18 @@ void MainWindow::setFullScreenFit(bool on) {
     fullScreenFit_ = on;
     if (on) {
         zoomBeforeFullScreen_ = zoom_;
+        geometryBeforeFullScreen_ = geometry();
         scroll_->setAlignment(Qt::AlignCenter);
         showFullScreen();
-        const QSize screenSize = screen() != nullptr ? screen()->geometry().size() : size();
-        setZoom(largestZoomThatFits(scene_->size() / zoom_, screenSize));
+        const QRect screenRect = screen() != nullptr ? screen()->geometry() : geometry();
+        // Also where no window manager acts on the full-screen state.
+        setGeometry(screenRect);
+        setZoom(largestZoomThatFits(scene_->size() / zoom_, screenRect.size()));
         return;
     }
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showNormal();
+    setGeometry(geometryBeforeFullScreen_);
     setZoom(zoomBeforeFullScreen_);
 }
 

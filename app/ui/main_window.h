@@ -109,6 +109,7 @@ private:
     int zoom_ = 1;
     bool fullScreenFit_ = false;
     int zoomBeforeFullScreen_ = 1;
+    QRect geometryBeforeFullScreen_;
     ClassroomMenu* classroom_ = nullptr;
 };
 

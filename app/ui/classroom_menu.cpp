@@ -48,6 +48,12 @@ constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
 
 const char* const kContinueText = "Pokračovat";
 
+const ToolDef& toolDef(Tool tool) {
+    for (const ToolDef& def : kTools)
+        if (def.tool == tool) return def;
+    return kTools.front();
+}
+
 QString folderFor(QStandardPaths::StandardLocation location) {
     const QString folder = QStandardPaths::writableLocation(location);
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
@@ -172,7 +178,7 @@ void ClassroomMenu::trigger(Tool tool) {
 
 void ClassroomMenu::refresh() {
     const bool held = window_.playback().held();
-    action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : kTools[0].text));
+    action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : toolDef(Tool::Pause).text));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
     action(Tool::ZoomIn)->setEnabled(window_.zoom() < kMaxZoom);
     action(Tool::ZoomOut)->setEnabled(window_.zoom() > kMinZoom);
@@ -184,10 +190,6 @@ void ClassroomMenu::refresh() {
 }
 
 void ClassroomMenu::record() { history_.add(scenePicture(window_, 1)); }
-
-bool ClassroomMenu::savePicture(const QString& path) const {
-    return toQImage(scenePicture(window_, window_.zoom())).save(path, "PNG");
-}
 
 void ClassroomMenu::copyPicture() const {
     QGuiApplication::clipboard()->setImage(toQImage(scenePicture(window_, window_.zoom())));
@@ -233,11 +235,6 @@ void ClassroomMenu::askForGifPath() {
         refresh();
     });
     dialog->open();
-}
-
-void ClassroomMenu::saveGif(const QString& path) {
-    gifExport_.start(path, history_.recording(), window_.zoom());
-    refresh();
 }
 
 void ClassroomMenu::gifFinished(const QString& path, const QString& error, bool cancelled) {

@@ -51,11 +51,8 @@ public:
     // Opens the menu at a point of the screen.
     void popup(const QPoint& globalPos);
 
-    // The picture at the window's zoom, as a PNG file; false when it cannot be written.
-    bool savePicture(const QString& path) const;
+    // The picture at the window's zoom, on the clipboard.
     void copyPicture() const;
-    // Starts writing the frames recorded so far, at the window's zoom.
-    void saveGif(const QString& path);
 
     const FrameHistory& history() const { return history_; }
     GifExport& gifExport() { return gifExport_; }

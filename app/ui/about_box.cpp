@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kovarex {
 
@@ -22,6 +23,7 @@ QMessageBox* showAboutBox(QWidget* parent) {
         "dělič kmitočtu.</p>"
         "<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>"));
     box->setStandardButtons(QMessageBox::Close);
+    box->button(QMessageBox::Close)->setText(QStringLiteral("Zavřít"));
     box->setWindowModality(Qt::NonModal);
     box->show();
     return box;

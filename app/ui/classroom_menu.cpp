@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include "about_box.h"
@@ -61,6 +62,7 @@ QString folderFor(QStandardPaths::StandardLocation location) {
 
 void warn(QWidget* parent, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), text, QMessageBox::Close, parent);
+    box->button(QMessageBox::Close)->setText(QStringLiteral("Zavřít"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

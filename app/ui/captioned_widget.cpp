@@ -1,5 +1,8 @@
 #include "captioned_widget.h"
 
+#include <QAccessible>
+#include <QPainter>
+
 #include "fonts.h"
 
 namespace kovarex {
@@ -14,6 +17,18 @@ void CaptionedWidget::setCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CaptionedWidget::setZoom(int zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
+}
+
+void CaptionedWidget::scaleToZoom(QPainter& painter) const {
+    if (zoom_ != 1) painter.scale(zoom_, zoom_);
 }
 
 void CaptionedWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }

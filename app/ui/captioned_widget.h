@@ -6,6 +6,8 @@
 #include "click_tracker.h"
 #include "scene/element_def.h"
 
+class QPainter;
+
 namespace kovarex {
 
 // What the form's panels and its label share: the element's name and font, a
@@ -18,15 +20,26 @@ public:
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
 
+    // Each layout pixel is drawn as a zoom x zoom block; the owner sets the
+    // geometry to match.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+
 signals:
     void clicked();
 
 protected:
+    // The widget's own rectangle in layout pixels.
+    QRect layoutRect() const { return {0, 0, width() / zoom_, height() / zoom_}; }
+    // A painter that takes layout pixels.
+    void scaleToZoom(QPainter& painter) const;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
+    int zoom_ = 1;
     ClickTracker click_;
 };
 

@@ -9,8 +9,9 @@ namespace kovarex {
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     fitPainterBelowRatioOne(painter);
+    scaleToZoom(painter);
     painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption());
+    painter.drawText(layoutRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption());
 }
 
 }  // namespace kovarex

@@ -1,19 +1,27 @@
 #include "main_window.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
+#include "classroom_menu.h"
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
+#include "scene_picture.h"
 #include "scene/compositor.h"
 #include "scene_widget.h"
 #include "trigger_button.h"
 #include "window_geometry.h"
+#include "zoom.h"
 
 namespace kovarex {
 
@@ -27,6 +35,7 @@ QPalette whitePalette(QPalette palette) {
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    installAccessibility();
     setWindowTitle(toQString(kWindow.caption));
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
@@ -38,6 +47,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scroll_->setWidgetResizable(false);
     scroll_->viewport()->setPalette(whitePalette(scroll_->viewport()->palette()));
     scroll_->viewport()->setAutoFillBackground(true);
+    // A right-click on a scroll bar opens the window's menu too.
+    scroll_->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
@@ -52,6 +64,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
     syncWidgets();
     syncTimer();
+    timerWasEnabled_ = form_.Timer1.Enabled;
+    describeScene(*scene_, form_);
+    classroom_ = new ClassroomMenu(*this);
 
     // The stored outer size, until the window system tells how thick its frame is.
     resize(kWindow.outer.width, kWindow.outer.height);
@@ -108,8 +123,10 @@ void MainWindow::deliverClick(ElementId id) {
 }
 
 void MainWindow::tick() {
+    const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
     afterEvent();
+    if (runs) emit ticked();
 }
 
 void MainWindow::syncWithForm() { afterEvent(); }
@@ -118,7 +135,13 @@ void MainWindow::afterEvent() {
     const std::vector<Rect> dirty = form_.processPaints();
     scene_->redraw(dirty);
     syncWidgets();
+    describeScene(*scene_, form_);
+    // What START shows is recorded before the timer counts its first interval.
+    const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
+    timerWasEnabled_ = form_.Timer1.Enabled;
+    if (started) emit animationStarted();
     syncTimer();
+    emit eventHandled();
 }
 
 void MainWindow::syncWidgets() {
@@ -127,7 +150,7 @@ void MainWindow::syncWidgets() {
         QWidget* widget = widgetFor(id);
         if (widget == nullptr || widget == scene_) continue;
         const Element& e = form_[id];
-        widget->setGeometry(toQRect(e.bounds()));
+        widget->setGeometry(zoomed(toQRect(e.bounds()), zoom_));
         if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
         switch (e.kind()) {
             case Kind::Panel: {
@@ -158,8 +181,9 @@ void MainWindow::syncWidgets() {
 }
 
 void MainWindow::syncTimer() {
-    if (timer_.interval() != form_.Timer1.Interval) timer_.setInterval(form_.Timer1.Interval);
-    const bool run = form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !manualClock_;
+    const int interval = playback_.realInterval(form_.Timer1.Interval);
+    if (timer_.interval() != interval) timer_.setInterval(interval);
+    const bool run = form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !manualClock_ && !playback_.held();
     if (run && !timer_.isActive()) timer_.start();
     if (!run && timer_.isActive()) timer_.stop();
 }
@@ -170,12 +194,88 @@ void MainWindow::setManualClock(bool manual) {
 }
 
 QImage MainWindow::grabScene(qreal scale) const {
-    const QSize size = scene_->size();
+    const QSize size = scene_->size() / zoom_;
     QImage image(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    scene_->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (zoom_ == 1) {
+        scene_->render(&image, QPoint(), QRegion(), flags);
+        return image;
+    }
+    // At another zoom every widget draws each layout pixel as a block. The
+    // layout's own picture is the scene at 1x with the child widgets drawn over
+    // it at 1x, for the moment of the grab.
+    {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), toQImage(compositeScene(form_)));
+    }
+    auto* self = const_cast<MainWindow*>(this);
+    self->zoomChildWidgets(1);
+    for (QObject* child : scene_->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isHidden())
+            widget->render(&image, widget->pos(), QRegion(), flags);
+    self->zoomChildWidgets(zoom_);
     return image;
+}
+
+void MainWindow::zoomChildWidgets(int zoom) {
+    for (int i = 0; i < kElementCount; ++i) {
+        QWidget* widget = widgets_[static_cast<size_t>(i)];
+        if (widget == nullptr || widget == scene_) continue;
+        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom);
+        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom);
+        widget->setGeometry(zoomed(toQRect(form_[static_cast<ElementId>(i)].bounds()), zoom));
+    }
+}
+
+void MainWindow::setHeld(bool held) {
+    playback_.setHeld(held);
+    setWindowTitle(playback_.title(toQString(kWindow.caption)));
+    syncTimer();
+}
+
+void MainWindow::step() {
+    if (playback_.held() && form_.Timer1.Enabled) tick();
+}
+
+void MainWindow::setSlowdown(int slowdown) {
+    playback_.setSlowdown(slowdown);
+    syncTimer();
+}
+
+void MainWindow::setZoom(int zoom) {
+    zoom = clampZoom(zoom);
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    scene_->setZoom(zoom_);
+    zoomChildWidgets(zoom_);
+    if (!fullScreenFit_ && activated_) fitWindowToZoom();
+}
+
+void MainWindow::setFullScreenFit(bool on) {
+    if (on == fullScreenFit_) return;
+    fullScreenFit_ = on;
+    if (on) {
+        zoomBeforeFullScreen_ = zoom_;
+        geometryBeforeFullScreen_ = geometry();
+        scroll_->setAlignment(Qt::AlignCenter);
+        showFullScreen();
+        const QRect screenRect = screen() != nullptr ? screen()->geometry() : geometry();
+        // Also where no window manager acts on the full-screen state.
+        setGeometry(screenRect);
+        setZoom(largestZoomThatFits(scene_->size() / zoom_, screenRect.size()));
+        return;
+    }
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showNormal();
+    setGeometry(geometryBeforeFullScreen_);
+    setZoom(zoomBeforeFullScreen_);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    classroom_->popup(event->globalPos());
+    event->accept();
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -188,13 +288,40 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void MainWindow::fitOuterSizeToFrame() {
+QMargins MainWindow::frameMargins() const {
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, scene_->size());
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void MainWindow::fitOuterSizeToFrame() {
+    if (zoom_ != 1) {
+        fitWindowToZoom();
+        return;
+    }
+    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size());
     if (client != size()) resize(client);
+}
+
+void MainWindow::fitWindowToZoom() {
+    const QMargins frame = frameMargins();
+    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, scene_->size() / zoom_);
+    QSize client = zoomed(layoutClient, zoom_);
+    if (screen() == nullptr) {
+        resize(client);
+        return;
+    }
+    // Within the screen: what does not fit scrolls, and the window moves back
+    // onto the screen where it would stick out.
+    const QRect available = screen()->availableGeometry();
+    client = client.boundedTo(available.size().shrunkBy(frame));
+    resize(client);
+    const QSize outer = client.grownBy(frame);
+    QPoint corner = frameGeometry().topLeft();
+    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
+    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    if (corner != frameGeometry().topLeft()) move(corner);
 }
 
 }  // namespace kovarex

@@ -6,11 +6,13 @@
 #include <array>
 
 #include "form1.h"
+#include "playback.h"
 
 class QScrollArea;
 
 namespace kovarex {
 
+class ClassroomMenu;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1. It shows the composited scene
@@ -50,8 +52,36 @@ public:
     // advances the animation, so a scripted run does the same on every machine.
     void setManualClock(bool manual);
 
+    // ---- For a class: the right-click menu and what it reaches ----
+    ClassroomMenu& classroom() const { return *classroom_; }
+    const Playback& playback() const { return playback_; }
+    // Holding keeps the timer from ticking without stopping the animation:
+    // Timer1 stays as it is and clicks still run their handlers at once.
+    void setHeld(bool held);
+    // While held, exactly one tick, as the timer would deliver it.
+    void step();
+    // The real time between ticks is Timer1.Interval times this (1, 2 or 4).
+    void setSlowdown(int slowdown);
+    // The whole window at 1x, 2x or 3x: each layout pixel a block of screen
+    // pixels; the window grows or shrinks with it, within the screen.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+    // Full screen at the largest zoom that fits, the scene centred; switched
+    // off, the window and its zoom are as before.
+    void setFullScreenFit(bool on);
+    bool isFullScreenFit() const { return fullScreenFit_; }
+
+signals:
+    // START has just enabled Timer1.
+    void animationStarted();
+    // A tick has just run cas.
+    void ticked();
+    // The window has caught up with a click, a tick or a change made outside them.
+    void eventHandled();
+
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createWidgets();
@@ -60,6 +90,9 @@ private:
     void syncWidgets();
     void syncTimer();
     void fitOuterSizeToFrame();
+    QMargins frameMargins() const;
+    void fitWindowToZoom();
+    void zoomChildWidgets(int zoom);
 
     TForm1& form_;
     QScrollArea* scroll_ = nullptr;
@@ -69,6 +102,13 @@ private:
     QTimer timer_;
     bool manualClock_ = false;
     bool activated_ = false;
+    bool timerWasEnabled_ = false;
+    Playback playback_;
+    int zoom_ = 1;
+    bool fullScreenFit_ = false;
+    int zoomBeforeFullScreen_ = 1;
+    QRect geometryBeforeFullScreen_;
+    ClassroomMenu* classroom_ = nullptr;
 };
 
 }  // namespace kovarex

@@ -1,5 +1,6 @@
 #include "panel_widget.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "bevel.h"
@@ -8,7 +9,7 @@
 namespace kovarex {
 
 PanelWidget::PanelWidget(const ElementDef& def, QWidget* parent)
-    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth) {
+    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth), clickable_(def.handler != Handler::None) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -22,12 +23,18 @@ void PanelWidget::setBevel(Bevel bevel) {
     if (bevel == bevel_) return;
     bevel_ = bevel;
     update();
+    // A lowered selector or START/STOP is a pressed button.
+    QAccessible::State changed;
+    changed.checked = changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     fitPainterBelowRatioOne(painter);
-    const QRect inside = drawBevel(painter, rect(), bevel_, bevelWidth_);
+    scaleToZoom(painter);
+    const QRect inside = drawBevel(painter, layoutRect(), bevel_, bevelWidth_);
     painter.fillRect(inside, color_);
     if (caption().isEmpty()) return;
     painter.setPen(Qt::black);

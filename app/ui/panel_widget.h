@@ -18,6 +18,8 @@ public:
 
     const QColor& color() const { return color_; }
     Bevel bevel() const { return bevel_; }
+    // Whether a click on it runs a handler: the selectors and START/STOP.
+    bool clickable() const { return clickable_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +28,7 @@ private:
     QColor color_;
     Bevel bevel_;
     int bevelWidth_;
+    bool clickable_;
 };
 
 }  // namespace kovarex

@@ -8,38 +8,49 @@
 #include "ratio_below_one.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
+#include "zoom.h"
 
 namespace kovarex {
 
 SceneWidget::SceneWidget(const Form& form, QWidget* parent)
     : QWidget(parent),
       form_(form),
-      scene_(compositeScene(form)),
-      image_(scene_.width(), scene_.height(), QImage::Format_RGB32) {
+      scene_(form, 1) {
     setObjectName(QStringLiteral("Panel9"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(scene_.width(), scene_.height());
-    copyToImage(kSceneRect);
+    setZoom(1);
+}
+
+void SceneWidget::setZoom(int zoom) {
+    if (zoom != scene_.scale() || image_.isNull()) {
+        scene_ = ScaledScene(form_, zoom);
+        image_ = QImage(scene_.pixels().width(), scene_.pixels().height(), QImage::Format_RGB32);
+        copyToImage(kSceneRect);
+    }
+    setFixedSize(image_.size());
+    update();
 }
 
 void SceneWidget::copyToImage(const Rect& r) {
-    const Rect area = intersect(r, kSceneRect);
-    if (area.empty()) return;
+    const Rect layoutArea = intersect(r, kSceneRect);
+    if (layoutArea.empty()) return;
+    const QRect area = zoomed(toQRect(layoutArea), zoom());
+    const Bitmap& pixels = scene_.pixels();
     // Kept in the window system's own pixel format, so that a repaint copies only
     // the clipped area instead of converting the whole image first.
-    for (int y = area.top; y < area.bottom(); ++y) {
-        const Rgb* src = scene_.row(y) + area.left;
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left;
-        for (int x = 0; x < area.width; ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const Rgb* src = pixels.row(y) + area.left();
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
     }
 }
 
 void SceneWidget::redraw(std::span<const Rect> dirty) {
     for (const Rect& r : coalesce(dirty)) {
-        composite(form_, r, scene_);
+        scene_.redraw(r);
         copyToImage(r);
-        update(toQRect(intersect(r, kSceneRect)));
+        update(zoomed(toQRect(intersect(r, kSceneRect)), zoom()));
     }
 }
 

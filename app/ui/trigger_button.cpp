@@ -16,13 +16,10 @@ TriggerButton::TriggerButton(const ElementDef& def, QWidget* parent) : QPushButt
     setFont(fontFor(def.font));
 }
 
-// As QPushButton paints itself, with the painter fitted to ratios below 1.
-void TriggerButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    fitPainterBelowRatioOne(painter);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButton, option);
+void TriggerButton::setZoom(int zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    update();
 }
 
 void TriggerButton::keyPressEvent(QKeyEvent* event) {
@@ -32,6 +29,19 @@ void TriggerButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// As QPushButton paints itself, but at the button's layout size through a
+// painter that enlarges (frame, face and caption keep their proportions at every
+// zoom) and that is fitted to ratios below 1.
+void TriggerButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    fitPainterBelowRatioOne(painter);
+    painter.scale(zoom_, zoom_);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, width() / zoom_, height() / zoom_);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace kovarex

@@ -14,9 +14,17 @@ class TriggerButton : public QPushButton {
 public:
     TriggerButton(const ElementDef& def, QWidget* parent);
 
+    // Each layout pixel is drawn as a zoom x zoom block; the owner sets the
+    // geometry to match.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int zoom_ = 1;
 };
 
 }  // namespace kovarex

@@ -182,7 +182,7 @@ TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneAndTwo) {
     EXPECT_EQ(differencesFromFreshScene(two, 2), 0);
     // The left column is in the picture too, with its sky blue.
     EXPECT_EQ(one.at(56, 80), (Rgb{166, 202, 240}));
-    EXPECT_EQ(two, scenario::enlarge(one, 2)) << "widgets are enlarged as blocks too";
+    EXPECT_EQ(two, enlarge(one, 2)) << "widgets are enlarged as blocks too";
 }
 
 // How far a GIF frame strays from the lossless shot of the same state: the

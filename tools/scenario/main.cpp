@@ -16,6 +16,7 @@
 #include "form1.h"
 #include "scenario_runner.h"
 #include "script.h"
+#include "version.h"
 #include "ui/application_setup.h"
 #include "ui/main_window.h"
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (given("--version")) {
-        std::cout << "kovarex-scenario " KOVAREX_VERSION "\n";
+        std::cout << "kovarex-scenario " << kovarex::kVersion << "\n";
         return 0;
     }
     if (arguments.size() > 1) {

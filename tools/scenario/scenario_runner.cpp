@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <cstring>
 
-#include "enlarge.h"
 #include "gif_writer.h"
 #include "state_dump.h"
+#include "ui/scene_picture.h"
 #include "ui/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -15,21 +14,6 @@ namespace kovarex::scenario {
 namespace {
 
 constexpr int kFrameDelayCentiseconds = 10;
-
-QImage toQImage(const Bitmap& b) {
-    QImage image(b.width(), b.height(), QImage::Format_RGB888);
-    for (int y = 0; y < b.height(); ++y)
-        std::memcpy(image.scanLine(y), b.row(y), static_cast<size_t>(b.width()) * sizeof(Rgb));
-    return image;
-}
-
-Bitmap toBitmap(const QImage& grabbed) {
-    const QImage rgb = grabbed.convertToFormat(QImage::Format_RGB888);
-    Bitmap b(rgb.width(), rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(b.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * sizeof(Rgb));
-    return b;
-}
 
 Outcome cannotWrite(const std::string& file) { return {"cannot write '" + file + "'", {}}; }
 
@@ -77,10 +61,10 @@ Outcome ScenarioRunner::perform(const Dump& d) {
     return {};
 }
 
-Bitmap ScenarioRunner::sceneAsShown() const { return toBitmap(window_.grabScene(1)); }
+Bitmap ScenarioRunner::sceneAsShown() const { return scenePicture(window_, 1); }
 
 Outcome ScenarioRunner::perform(const Shot& s) {
-    const QImage image = toQImage(enlarge(sceneAsShown(), s.scale));
+    const QImage image = toQImage(scenePicture(window_, s.scale));
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
     return {};
 }

@@ -1,0 +1,115 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <array>
+
+#include "label_widget.h"
+#include "modes/selector_look.h"
+#include "panel_widget.h"
+#include "qt_conversions.h"
+#include "scene_widget.h"
+
+namespace kovarex {
+
+namespace {
+
+using enum ElementId;
+
+// The selectors, top to bottom as the column shows them.
+constexpr std::array kSelectors{Panel2, Panel3, Panel6, Panel8, Panel4, Panel5};
+
+const char* const kColumnName = "Ovládání";
+const char* const kSceneName = "Schéma klopného obvodu";
+
+// A panel: a button when it has a click handler (pressed while lowered), else
+// the group that holds the others.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(PanelWidget* panel)
+        : QAccessibleWidget(panel, panel->clickable() ? QAccessible::Button : QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        return panel()->clickable() ? panel()->caption() : QString::fromUtf8(kColumnName);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!panel()->clickable()) return s;
+        s.checkable = true;
+        s.checked = s.pressed = panel()->bevel() == Bevel::bvLowered;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return panel()->clickable() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && panel()->clickable()) emit panel()->clicked();
+    }
+
+private:
+    PanelWidget* panel() const { return static_cast<PanelWidget*>(widget()); }
+};
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<LabelWidget*>(widget())->caption() : QAccessibleWidget::text(t);
+    }
+};
+
+class SceneAccessible : public QAccessibleWidget {
+public:
+    explicit SceneAccessible(SceneWidget* scene) : QAccessibleWidget(scene, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString::fromUtf8(kSceneName) : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* panel = qobject_cast<PanelWidget*>(object)) return new PanelAccessible(panel);
+    if (auto* label = qobject_cast<LabelWidget*>(object)) return new LabelAccessible(label);
+    if (auto* scene = qobject_cast<SceneWidget*>(object)) return new SceneAccessible(scene);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString sceneDescription(const Form& form) {
+    QString mode;
+    for (ElementId selector : kSelectors)
+        if (isActive(form, selector)) mode = toQString(form[selector].caption());
+    QString state;
+    if (!form.Timer1.Enabled)
+        state = QStringLiteral("Obvod je vypnutý.");
+    else if (form[Image17].visible())
+        state = QStringLiteral("Vede tranzistor T1, tranzistor T2 je zavřený.");
+    else if (form[Image22].visible())
+        state = QStringLiteral("Vede tranzistor T2, tranzistor T1 je zavřený.");
+    else
+        state = QStringLiteral("Obvod se zapíná, zatím nevede žádný tranzistor.");
+    return QStringLiteral("Režim: %1. %2").arg(mode, state);
+}
+
+bool describeScene(QWidget& scene, const Form& form) {
+    const QString description = sceneDescription(form);
+    if (description == scene.accessibleDescription()) return false;
+    scene.setAccessibleDescription(description);  // sends QAccessible::DescriptionChanged
+    return true;
+}
+
+}  // namespace kovarex

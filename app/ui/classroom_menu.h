@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+
+#include "frame_history.h"
+#include "gif_export.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace kovarex {
+
+class MainWindow;
+
+// The tools for a class, reached by a right-click anywhere in the window and by
+// their shortcuts: pause and step, speed, zoom and full screen, pictures and
+// the last ten seconds as a GIF, and the About box. None of them is bound to
+// Tab, Space or Return, which belong to the trigger buttons.
+class ClassroomMenu : public QObject {
+    Q_OBJECT
+public:
+    enum class Tool {
+        Pause,
+        Step,
+        ZoomIn,
+        ZoomOut,
+        Zoom1,
+        Zoom2,
+        Zoom3,
+        FullScreen,
+        SavePicture,
+        CopyPicture,
+        SaveGif,
+        About,
+        Count,
+    };
+
+    // The frames of the last ten seconds: one per tick of Timer1.
+    static constexpr size_t kHistoryFrames = 100;
+
+    explicit ClassroomMenu(MainWindow& window);
+    ~ClassroomMenu() override;
+
+    QMenu* menu() const { return menu_; }
+    QAction* action(Tool tool) const { return actions_[static_cast<size_t>(tool)]; }
+    QAction* speedAction(int slowdown) const;
+
+    // Opens the menu at a point of the screen.
+    void popup(const QPoint& globalPos);
+
+    // The picture at the window's zoom, on the clipboard.
+    void copyPicture() const;
+
+    const FrameHistory& history() const { return history_; }
+    GifExport& gifExport() { return gifExport_; }
+
+private:
+    void createActions();
+    void createMenu();
+    void trigger(Tool tool);
+    void refresh();
+    void record();
+    void askForPicturePath();
+    void askForGifPath();
+    void gifFinished(const QString& path, const QString& error, bool cancelled);
+
+    MainWindow& window_;
+    std::array<QAction*, static_cast<size_t>(Tool::Count)> actions_{};
+    QActionGroup* speeds_ = nullptr;
+    QActionGroup* zooms_ = nullptr;
+    QMenu* menu_ = nullptr;
+    FrameHistory history_{kHistoryFrames};
+    GifExport gifExport_;
+};
+
+}  // namespace kovarex

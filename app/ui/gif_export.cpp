@@ -1,0 +1,73 @@
+#include "gif_export.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <string>
+
+#include "gif_writer.h"
+#include "scene/element_table.h"
+
+namespace kovarex {
+
+namespace {
+
+// One frame per tick, shown as long as a tick of Timer1 lasts.
+constexpr int kFrameDelayCentiseconds = kTimer1.interval / 10;
+
+}  // namespace
+
+GifExport::GifExport(QObject* parent) : QObject(parent) {}
+
+GifExport::~GifExport() {
+    cancel();
+    waitForFinished();
+}
+
+void GifExport::start(const QString& path, FrameHistory::Recording recording, int scale) {
+    if (running()) return;
+    cancelled_ = false;
+    const int count = static_cast<int>(recording.frameCount());
+    thread_ = QThread::create([this, path, recording = std::move(recording), scale, count] {
+        std::string error;
+        const std::unique_ptr<scenario::GifWriter> gif =
+            scenario::GifWriter::create(path.toStdString(), scale, kFrameDelayCentiseconds, error);
+        if (gif) {
+            int done = 0;
+            recording.play([&](const Bitmap& frame) {
+                if (cancelled_) return false;
+                error = gif->add(frame);
+                ++done;
+                QMetaObject::invokeMethod(this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);
+                return error.empty();
+            });
+            if (error.empty() && !cancelled_) error = gif->finish();
+        }
+        const QString message = QString::fromStdString(error);
+        QMetaObject::invokeMethod(this, [this, path, message] { report(path, message); }, Qt::QueuedConnection);
+    });
+    thread_->start();
+}
+
+void GifExport::report(const QString& path, const QString& error) {
+    if (thread_ == nullptr) return;
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
+    const bool cancelled = cancelled_;
+    if (cancelled) QFile::remove(path);
+    emit finished(path, error, cancelled);
+}
+
+void GifExport::waitForFinished() {
+    if (thread_ == nullptr) return;
+    thread_->wait();
+    // The thread's last act was to queue its report; deliver it now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (thread_ != nullptr) {
+        delete thread_;
+        thread_ = nullptr;
+    }
+}
+
+}  // namespace kovarex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+
+#include "frame_history.h"
+
+class QThread;
+
+namespace kovarex {
+
+// Writes recorded frames as a looping GIF of 100 ms frames, as kovarex-scenario's
+// record does, on a thread of its own so that the animation goes on meanwhile.
+class GifExport : public QObject {
+    Q_OBJECT
+public:
+    explicit GifExport(QObject* parent = nullptr);
+    ~GifExport() override;  // cancels a file still being written and waits for it
+
+    bool running() const { return thread_ != nullptr; }
+
+    // Starts writing `recording` to `path`, each pixel as a scale x scale block.
+    // Does nothing while another file is being written.
+    void start(const QString& path, FrameHistory::Recording recording, int scale);
+    // Stops a file being written; finished() then reports it as cancelled.
+    void cancel() { cancelled_ = true; }
+    // Returns once the file being written, if any, is finished and reported.
+    void waitForFinished();
+
+signals:
+    void progress(int framesDone, int frameCount);
+    // `error` is empty when the file was written; a cancelled file is removed.
+    void finished(const QString& path, const QString& error, bool cancelled);
+
+private:
+    void report(const QString& path, const QString& error);
+
+    QThread* thread_ = nullptr;
+    std::atomic<bool> cancelled_ = false;
+};
+
+}  // namespace kovarex

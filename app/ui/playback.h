@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace kovarex {
+
+// How the window paces the animation for a class: held or running, and how slow.
+// Neither changes what a tick does; they change only when the next one comes.
+class Playback {
+public:
+    struct Speed {
+        int slowdown;      // the real time between ticks is Timer1.Interval times this
+        const char* name;  // the menu's entry
+    };
+    static constexpr std::array<Speed, 3> kSpeeds{{
+        // slowdown  name
+        {1, "normální (100 ms)"},
+        {2, "poloviční (200 ms)"},
+        {4, "čtvrtinová (400 ms)"},
+    }};
+
+    bool held() const { return held_; }
+    void setHeld(bool held) { held_ = held; }
+
+    int slowdown() const { return slowdown_; }
+    // Only one of kSpeeds' slowdowns is taken; any other value is ignored.
+    void setSlowdown(int slowdown);
+
+    // The real interval between two timeouts for the form's Timer1.Interval.
+    int realInterval(int formInterval) const { return formInterval * slowdown_; }
+
+    // The window title: the form's caption, and while held, that it is held.
+    QString title(const QString& caption) const;
+
+private:
+    bool held_ = false;
+    int slowdown_ = 1;
+};
+
+}  // namespace kovarex

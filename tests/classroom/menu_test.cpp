@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+
+#include "classroom_window.h"
+#include "ui/about_box.h"
+
+namespace kovarex::test {
+namespace {
+
+using MenuTest = ClassroomWindow;
+
+QStringList entries(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        QString text = a->text();
+        if (!a->shortcut().isEmpty()) text += " [" + a->shortcut().toString() + "]";
+        texts << text;
+        if (a->menu() != nullptr) texts << entries(a->menu());
+    }
+    return texts;
+}
+
+TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
+    const QStringList expected{
+        "Pozastavit [P]", "Krok [N]", "Rychlost", "normální (100 ms)", "poloviční (200 ms)", "čtvrtinová (400 ms)",
+        "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "1× [Ctrl+0]", "2×", "3×", "Celá obrazovka [F11]",
+        "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]", "Uložit posledních 10 s jako GIF… [Ctrl+G]",
+        "O programu [F1]",
+    };
+    window.setManualClock(true);
+    for (ElementId id : {ElementId::Image4, ElementId::Panel7, ElementId::Panel2, ElementId::Label1,
+                         ElementId::Panel1, ElementId::Button3, ElementId::Button5}) {
+        rightClickAt(centreOf(id));
+        ASSERT_TRUE(tools().menu()->isVisible()) << form[id].name();
+        EXPECT_EQ(entries(tools().menu()), expected) << form[id].name();
+        tools().menu()->close();
+    }
+    rightClickAt({window.width() - 2, window.height() - 2});  // the window's own white beyond the scene
+    EXPECT_TRUE(tools().menu()->isVisible());
+    tools().menu()->close();
+    EXPECT_TRUE(form.handled.empty());
+}
+
+TEST_F(MenuTest, NoShortcutTakesTheTriggerButtonsKeys) {
+    for (int t = 0; t < static_cast<int>(Tool::Count); ++t)
+        for (const QKeySequence& shortcut : action(static_cast<Tool>(t))->shortcuts())
+            for (QKeyCombination key : {QKeyCombination(Qt::Key_Tab), QKeyCombination(Qt::Key_Space),
+                                        QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter)})
+                EXPECT_NE(shortcut, QKeySequence(key)) << action(static_cast<Tool>(t))->text().toStdString();
+    // And the keys still click the focused button while the tools are there.
+    key(Qt::Key_Space);
+    EXPECT_EQ(form.handled, std::vector<Handler>{Handler::Button3Click});
+}
+
+TEST_F(MenuTest, ShortcutsWorkWithoutTheMenu) {
+    window.setManualClock(true);
+    key(Qt::Key_P);
+    EXPECT_TRUE(window.playback().held());
+    key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(window.zoom(), 2);
+    key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(window.zoom(), 1);
+    key(Qt::Key_P);
+    EXPECT_FALSE(window.playback().held());
+    QGuiApplication::clipboard()->clear();
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(633, 377));
+    EXPECT_TRUE(form.handled.empty());
+}
+
+TEST_F(MenuTest, AboutNamesTheVersionAndTheLicence) {
+    key(Qt::Key_F1);
+    auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal()) << "the animation goes on behind it";
+    EXPECT_FALSE(programVersion().isEmpty());
+    EXPECT_TRUE(box->text().contains(programVersion()));
+    EXPECT_TRUE(box->informativeText().contains("GPL-3.0-or-later"));
+    EXPECT_TRUE(box->informativeText().contains("klopný obvod"));
+    box->close();
+}
+
+}  // namespace
+}  // namespace kovarex::test

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSignalSpy>
+
+#include "classroom_window.h"
+#include "gif_reader.h"
+#include "scenario_session.h"
+#include "ui/scene_picture.h"
+
+namespace kovarex::test {
+namespace {
+
+using PicturesTest = ClassroomWindow;
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the save dialog that the last action opened with `path`.
+void answerSaveDialog(QWidget& window, const QString& path) {
+    auto* dialog = window.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+}
+
+// The same clicks and ticks in the window, at its zoom, and in kovarex-scenario.
+class SameRun : public PicturesTest {
+protected:
+    void playInWindow(int zoom) {
+        window.setManualClock(true);
+        window.setZoom(zoom);
+        window.resize(633 * zoom, 377 * zoom);
+        clickAt(centreOf(ElementId::Panel6) * zoom);
+        clickAt(centreOf(ElementId::Panel7) * zoom);
+        for (int i = 0; i < 30; ++i) window.tick();
+        clickAt(centreOf(ElementId::Button3) * zoom);
+        for (int i = 0; i < 3; ++i) window.tick();
+    }
+    static constexpr const char* kScript = "click Panel6\nclick Panel7\ntick 30\nclick Button3\ntick 3\n";
+
+    void expectSavedAndCopiedPictureEqualTheShot(int zoom) {
+        playInWindow(zoom);
+        const QString saved = scenario.path("saved.png");
+        action(Tool::SavePicture)->trigger();
+        answerSaveDialog(window, saved);
+        action(Tool::CopyPicture)->trigger();
+
+        e2e::runScenario(scenario, QString(kScript) + QString("shot @shot.png %1\n").arg(zoom));
+        ASSERT_EQ(scenario.exitCode, 0) << scenario.errors.toStdString();
+        const QImage shot = scenario.shot("shot.png");
+        ASSERT_EQ(shot.size(), QSize(633, 377) * zoom);
+        EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB888), shot);
+        EXPECT_EQ(bytesOf(saved), bytesOf(scenario.path("shot.png")));
+        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888), shot);
+    }
+
+    // Saves the history as a GIF at the window's zoom while the animation goes
+    // on, and compares it with what the script records.
+    void expectGifEqualsTheRecord(const QString& script) {
+        const QString path = scenario.path("window.gif");
+        QSignalSpy finished(&tools().gifExport(), &GifExport::finished);
+        const size_t frames = tools().history().frameCount();
+        action(Tool::SaveGif)->trigger();
+        answerSaveDialog(window, path);
+        ASSERT_NE(window.findChild<QProgressDialog*>(), nullptr);
+        EXPECT_EQ(window.findChild<QProgressDialog*>()->minimumDuration(), 500);
+        // Ticks go on while the file is written, and do not get into it.
+        for (int i = 0; i < 5; ++i) window.tick();
+        ASSERT_TRUE(finished.wait(120000));
+        EXPECT_EQ(finished.front().at(1).toString(), QString());
+
+        e2e::runScenario(scenario, script);
+        ASSERT_EQ(scenario.exitCode, 0) << scenario.errors.toStdString();
+        const DecodedGif mine = readGif(path.toStdString());
+        const DecodedGif theirs = readGif(scenario.path("g.gif").toStdString());
+        ASSERT_TRUE(mine.ok);
+        EXPECT_EQ(mine.frames.size(), frames);
+        EXPECT_EQ(mine.width, 633 * window.zoom());
+        EXPECT_TRUE(mine.loopsForever);
+        EXPECT_EQ(mine.delays, std::vector<int>(mine.frames.size(), 10));
+        EXPECT_EQ(mine.frames, theirs.frames);
+        EXPECT_EQ(bytesOf(path), bytesOf(scenario.path("g.gif")));
+    }
+
+    e2e::ScenarioRun scenario;
+};
+
+TEST_F(SameRun, SavedPictureAndClipboardEqualTheScenarioShotAt1x) { expectSavedAndCopiedPictureEqualTheShot(1); }
+
+TEST_F(SameRun, SavedPictureAndClipboardEqualTheScenarioShotAt2x) { expectSavedAndCopiedPictureEqualTheShot(2); }
+
+TEST_F(SameRun, GifOfFewerThanAHundredTicksHoldsAllSinceStart) {
+    startAndTick(5);
+    expectGifEqualsTheRecord("click Panel7\nrecord @g.gif 5\n");
+}
+
+TEST_F(SameRun, GifHoldsTheLastHundredFramesAtTheZoom) {
+    startAndTick(120);  // frames after ticks 21 to 120
+    window.setZoom(2);
+    expectGifEqualsTheRecord("click Panel7\ntick 21\nrecord @g.gif 99 2\n");
+}
+
+TEST_F(PicturesTest, NothingToSaveBeforeTheFirstStart) {
+    EXPECT_EQ(tools().history().frameCount(), 0u);
+    action(Tool::SaveGif)->trigger();
+    EXPECT_EQ(window.findChild<QFileDialog*>(), nullptr);
+    auto* box = window.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("START"));
+    box->close();
+}
+
+TEST_F(PicturesTest, TheHistoryStartsAnewAtEachStartAndKeepsTheLastHundredTicks) {
+    startAndTick(3);
+    EXPECT_EQ(tools().history().frameCount(), 4u);
+    clickAt(centreOf(ElementId::Panel7));  // STOP keeps the frames
+    EXPECT_EQ(tools().history().frameCount(), 4u);
+    clickAt(centreOf(ElementId::Panel7));
+    EXPECT_EQ(tools().history().frameCount(), 1u);
+    for (int i = 0; i < 150; ++i) window.tick();
+    EXPECT_EQ(tools().history().frameCount(), 100u);
+}
+
+}  // namespace
+}  // namespace kovarex::test

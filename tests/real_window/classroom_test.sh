@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The classroom tools in a real X server: a right-click opens the menu, Ctrl+C
+# puts the picture on the clipboard for other programs (read back with xclip),
+# Ctrl++ zooms the window and F11 fills the screen with the scene centred.
+# With SHOTS set to a folder, the screenshots are kept there to be looked at.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+cleanup() {
+  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! command -v xclip >/dev/null; then
+  if [ "$(id -u)" = 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq --no-install-recommends xclip >/dev/null 2>&1 ||
+      { apt-get update -qq && apt-get install -y -qq --no-install-recommends xclip >/dev/null; }
+  else
+    echo "xclip is missing (apt-get install xclip)"; exit 1
+  fi
+fi
+
+# 1600 x 1000: the scene fits twice but not three times.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+"$program" 2>"$work/stderr" &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y
+
+shot() {
+  import -window root "$work/$1.png"
+  if [ -n "${SHOTS:-}" ]; then cp "$work/$1.png" "$SHOTS/"; fi
+}
+fail() { echo "FAIL: $*"; shot failure; exit 1; }
+
+# Colour of one screen pixel, as "r,g,b".
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+wait_for() {  # seconds*10, then a command that must succeed
+  local tries=$1; shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+white=255,255,255
+sky=166,202,240
+silver=192,192,192
+
+# A right-click on the scene opens the menu at the pointer: where the scene is
+# white, the menu's face appears.
+menu_x=$((origin_x + 300)); menu_y=$((origin_y + 250))
+[ "$(pixel $((menu_x + 60)) $((menu_y + 12)))" = "$white" ] || fail "the scene is not white where the menu will be"
+xdotool mousemove "$menu_x" "$menu_y" click 3
+wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((menu_x + 60))+$((menu_y + 12)) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" != $white ]" ||
+  fail "no menu after the right-click"
+shot menu
+echo "ok: a right-click opens the menu"
+xdotool key Escape
+wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((menu_x + 60))+$((menu_y + 12)) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" = $white ]" ||
+  fail "the menu did not close"
+
+# Ctrl+C: the window's picture on the clipboard, as another program reads it.
+xdotool key ctrl+c
+wait_for 50 bash -c "xclip -selection clipboard -t image/png -o >'$work/clip.png' 2>/dev/null && [ -s '$work/clip.png' ]" ||
+  fail "nothing on the clipboard after Ctrl+C"
+[ "$(identify -format %wx%h "$work/clip.png")" = 633x377 ] || fail "the clipboard picture is $(identify -format %wx%h "$work/clip.png")"
+import -window root -crop "633x377+$origin_x+$origin_y" "$work/screen.png"
+differing=$(compare -metric AE "$work/clip.png" "$work/screen.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the clipboard picture differs from the screen in $differing pixels"
+echo "ok: Ctrl+C copies the picture shown (read back with xclip)"
+
+# Ctrl++: the whole window at 2x.
+xdotool key ctrl+plus
+wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1292x824'" ||
+  fail "Ctrl++ did not double the window: $(xdotool getwindowgeometry "$window" | tail -n 1)"
+[ "$(pixel $((origin_x + 2 * 12)) $((origin_y + 2 * 124)))" = "$silver" ] || fail "the pressed selector is not at twice its place"
+shot zoom2
+echo "ok: Ctrl++ shows the window at 2x"
+xdotool key ctrl+0
+wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 646x412'" || fail "Ctrl+0 did not go back to 1x"
+
+# F11: full screen at the largest zoom that fits (2 here), the scene centred.
+xdotool key F11
+wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1600x1000'" ||
+  fail "F11 did not fill the screen: $(xdotool getwindowgeometry "$window" | tail -n 1)"
+left=$(((1600 - 2 * 633) / 2)); top=$(((1000 - 2 * 377) / 2))
+wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((left + 2 * 12))+$((top + 2 * 124)) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" = $silver ]" ||
+  fail "the pressed selector is not where the centred 2x scene puts it"
+[ "$(pixel $((left + 2 * 56)) $((top + 2 * 80)))" = "$sky" ] || fail "the column is not where the centred 2x scene puts it"
+[ "$(pixel $((left - 3)) $((top + 100)))" = "$white" ] || fail "left of the centred scene is not white"
+shot fullscreen
+echo "ok: F11 fills the screen with the scene at 2x, centred"
+xdotool key F11
+wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 646x412'" || fail "F11 again did not give the window back"
+
+kill -0 "$app_pid" || fail "the program exited"

@@ -9,7 +9,7 @@ packages=(
   libstb-dev libgif-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 

@@ -13,15 +13,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if ! command -v xclip >/dev/null; then
-  if [ "$(id -u)" = 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y -qq --no-install-recommends xclip >/dev/null 2>&1 ||
-      { apt-get update -qq && apt-get install -y -qq --no-install-recommends xclip >/dev/null; }
-  else
-    echo "xclip is missing (apt-get install xclip)"; exit 1
-  fi
-fi
+command -v xclip >/dev/null || { echo "xclip is missing (the test command installs it)"; exit 1; }
 
 # 1600 x 1000: the scene fits twice but not three times.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &

@@ -105,8 +105,9 @@ TEST_F(SameRun, GifOfFewerThanAHundredTicksHoldsAllSinceStart) {
 }
 
 TEST_F(SameRun, GifHoldsTheLastHundredFramesAtTheZoom) {
-    startAndTick(120);  // frames after ticks 21 to 120
+    // The frames are kept at the zoom they are shown at.
     window.setZoom(2);
+    startAndTick(120);  // frames after ticks 21 to 120
     expectGifEqualsTheRecord("click Panel7\ntick 21\nrecord @g.gif 99 2\n");
 }
 

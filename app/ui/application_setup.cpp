@@ -9,6 +9,10 @@
 
 #include "scene/art_library.h"
 
+// The resources of a static library are registered by hand, outside any
+// namespace.
+static void registerWindowIconSizes() { Q_INIT_RESOURCE(window_icon_sizes); }
+
 namespace kovarex {
 
 namespace {
@@ -30,6 +34,7 @@ QIcon applicationIcon() {
 }  // namespace
 
 void prepareApplication(QApplication& app) {
+    registerWindowIconSizes();
     if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"))) app.setPalette(fusion->standardPalette());
     app.setWindowIcon(applicationIcon());
 }

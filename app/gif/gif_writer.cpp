@@ -4,6 +4,7 @@
 #include <gif_lib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -69,8 +70,7 @@ GifWriter::~GifWriter() {
     if (gif_ != nullptr) EGifCloseFile(gif_, &code);
 }
 
-std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, int scale, int delayCentiseconds,
-                                             std::string& error) {
+std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, int delayCentiseconds, std::string& error) {
     // The library's own open makes the file readable by its owner only; a GIF
     // for slides gets the usual permissions of the user's umask instead.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -85,7 +85,7 @@ std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, int scale,
         error = describe(code);
         return nullptr;
     }
-    return std::unique_ptr<GifWriter>(new GifWriter(gif, scale, delayCentiseconds));
+    return std::unique_ptr<GifWriter>(new GifWriter(gif, delayCentiseconds));
 }
 
 // The screen takes the first frame's size and palette as its global colour table.
@@ -94,7 +94,7 @@ bool GifWriter::putHeader(const Bitmap& first) {
     height_ = first.height();
     EGifSetGifVersion(gif_, true);
     const ColourMap map = colourMap(palettes_.palette());
-    return map && EGifPutScreenDesc(gif_, width_ * scale_, height_ * scale_, map->BitsPerPixel, 0, map.get()) == GIF_OK &&
+    return map && EGifPutScreenDesc(gif_, width_, height_, map->BitsPerPixel, 0, map.get()) == GIF_OK &&
            putLoopForever(gif_);
 }
 
@@ -105,14 +105,12 @@ bool GifWriter::putFrame(const IndexedFrame& frame) {
         own = colourMap(palettes_.palette());
         if (!own) return false;
     }
-    const int width = width_ * scale_;
-    if (EGifPutImageDesc(gif_, 0, 0, width, height_ * scale_, false, own.get()) != GIF_OK) return false;
-    std::vector<GifPixelType> row(static_cast<size_t>(width));
+    if (EGifPutImageDesc(gif_, 0, 0, width_, height_, false, own.get()) != GIF_OK) return false;
+    std::vector<GifPixelType> row(static_cast<size_t>(width_));
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* from = frame.indices.data() + static_cast<size_t>(y) * width_;
-        for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = from[x / scale_];
-        for (int copy = 0; copy < scale_; ++copy)
-            if (EGifPutLine(gif_, row.data(), width) != GIF_OK) return false;
+        std::copy(from, from + width_, row.begin());
+        if (EGifPutLine(gif_, row.data(), width_) != GIF_OK) return false;
     }
     return true;
 }

@@ -19,10 +19,9 @@ public:
     GifWriter(const GifWriter&) = delete;
     GifWriter& operator=(const GifWriter&) = delete;
 
-    // Creates the file for frames whose pixels become scale x scale blocks, each
-    // frame shown for `delayCentiseconds`; empty with `error` set when it cannot.
-    static std::unique_ptr<GifWriter> create(const std::string& path, int scale, int delayCentiseconds,
-                                             std::string& error);
+    // Creates the file for frames each shown for `delayCentiseconds`; empty with
+    // `error` set when it cannot.
+    static std::unique_ptr<GifWriter> create(const std::string& path, int delayCentiseconds, std::string& error);
 
     // Appends a frame. The first one sets the size of the picture; the others
     // must have it too. Returns what went wrong, empty on success.
@@ -33,14 +32,13 @@ public:
     std::string finish();
 
 private:
-    GifWriter(GifFileType* gif, int scale, int delayCentiseconds) : gif_(gif), scale_(scale), delay_(delayCentiseconds) {}
+    GifWriter(GifFileType* gif, int delayCentiseconds) : gif_(gif), delay_(delayCentiseconds) {}
     bool putHeader(const Bitmap& first);
     bool putFrame(const IndexedFrame& frame);
 
     GifFileType* gif_;  // open until finish() closes it
-    int scale_;
     int delay_;
-    int width_ = 0;  // of the frames before enlarging
+    int width_ = 0;
     int height_ = 0;
     bool started_ = false;
     // Once the palette differs from the file's global colour table, every frame

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application_setup.h"
+#include "command_line.h"
 #include "form1.h"
 #include "main_window.h"
 #include "startup_failure.h"
@@ -32,7 +33,7 @@ void holdBackStartupMessages(QtMsgType type, const QMessageLogContext& context, 
 
 }  // namespace
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     if (argc > 0) programName = argv[0];
     qInstallMessageHandler(holdBackStartupMessages);
     QApplication app(argc, argv);
@@ -43,7 +44,9 @@ int runApplication(int argc, char** argv) {
     prepareApplication(app);
     TForm1 form;
     MainWindow window(form);
-    window.show();
+    window.setZoom(commandLine.zoom);
+    if (commandLine.fullScreen) window.setFullScreenFit(true);
+    else window.show();
     return QApplication::exec();
 }
 

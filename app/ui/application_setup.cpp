@@ -5,23 +5,36 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
+#include <array>
 
 #include "scene/art_library.h"
+
+// The resources of a static library are registered by hand, outside any
+// namespace.
+static void registerWindowIconSizes() { Q_INIT_RESOURCE(window_icon_sizes); }
 
 namespace kovarex {
 
 namespace {
 
-// The icon is embedded with the scene's bitmaps; only its alpha channel needs
-// the toolkit's decoder rather than the core's.
+// The sizes drawn for the icon besides the 32, which the window uses most.
+constexpr std::array kOtherIconSizes{16, 24, 48, 64, 128, 256};
+
+// Every size drawn, so that a title bar, a task switcher and a dock each get
+// theirs unscaled. The 32 is embedded with the scene's bitmaps; only its alpha
+// channel needs the toolkit's decoder rather than the core's.
 QIcon applicationIcon() {
     const std::span<const unsigned char> png = embeddedAsset("icon.png");
-    return QIcon(QPixmap::fromImage(QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")));
+    QIcon icon(QPixmap::fromImage(QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")));
+    for (int size : kOtherIconSizes)
+        icon.addFile(QStringLiteral(":/icons/icon_%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 }  // namespace
 
 void prepareApplication(QApplication& app) {
+    registerWindowIconSizes();
     if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"))) app.setPalette(fusion->standardPalette());
     app.setWindowIcon(applicationIcon());
 }

@@ -191,7 +191,9 @@ void ClassroomMenu::refresh() {
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
 }
 
-void ClassroomMenu::record() { history_.add(scenePicture(window_, 1)); }
+// The frames are kept at the zoom they were shown at, so that the GIF is the
+// picture of that zoom; a change of zoom starts the history anew.
+void ClassroomMenu::record() { history_.add(scenePicture(window_, window_.zoom())); }
 
 void ClassroomMenu::copyPicture() const {
     QGuiApplication::clipboard()->setImage(toQImage(scenePicture(window_, window_.zoom())));
@@ -214,11 +216,10 @@ void ClassroomMenu::askForGifPath() {
         return;
     }
     const FrameHistory::Recording recording = history_.recording();
-    const int scale = window_.zoom();
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
                                      QStringLiteral("kovarex.gif"), QStringLiteral("Animace GIF (*.gif)"),
                                      QStringLiteral("gif"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this, recording, scale](const QString& path) {
+    connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
         if (gifExport_.running()) {
             warn(&window_, QStringLiteral("Ještě se ukládá předchozí GIF."));
             return;
@@ -233,7 +234,7 @@ void ClassroomMenu::askForGifPath() {
         connect(&gifExport_, &GifExport::progress, progress, &QProgressDialog::setValue);
         connect(&gifExport_, &GifExport::finished, progress, &QObject::deleteLater);
         connect(progress, &QProgressDialog::canceled, &gifExport_, &GifExport::cancel);
-        gifExport_.start(path, recording, scale);
+        gifExport_.start(path, recording);
         refresh();
     });
     dialog->open();

@@ -7,12 +7,30 @@
 #include <vector>
 
 #include "version.h"
+#include "zoom.h"
 
 namespace kovarex {
 
 namespace {
 
 constexpr int kBadCommandLine = 2;
+
+// Pieces put together by appending: GCC 12 warns wrongly about overlapping
+// copies in "text" + std::string at -O3.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text.append(piece);
+    return text;
+}
+
+std::string setZoom(CommandLine& c, std::string_view value) {
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
+        if (value == std::to_string(zoom)) {
+            c.zoom = zoom;
+            return {};
+        }
+    return joined({"--zoom takes 1, 2 or 3, not '", value, "'"});
+}
 
 // An option of the program. `set` records it (with its value, for an option
 // that takes one) and returns what is wrong with it, or nothing.
@@ -29,6 +47,9 @@ constexpr std::array kOptions{
            [](CommandLine& c, std::string_view) { c.help = true; return std::string(); }},
     Option{"--version", "", "", "print the version and exit",
            [](CommandLine& c, std::string_view) { c.version = true; return std::string(); }},
+    Option{"--zoom", "", "N", "show the window N times as large (1, 2 or 3)", setZoom},
+    Option{"--fullscreen", "", "", "fill the screen, at the largest zoom that fits",
+           [](CommandLine& c, std::string_view) { c.fullScreen = true; return std::string(); }},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also
@@ -62,14 +83,6 @@ constexpr std::array kQtOptions{
     QtOption{"-nograb", QtValue::None},
     QtOption{"-dograb", QtValue::None},
 };
-
-// Pieces put together by appending: GCC 12 warns wrongly about overlapping
-// copies in "text" + std::string at -O3.
-std::string joined(std::initializer_list<std::string_view> pieces) {
-    std::string text;
-    for (std::string_view piece : pieces) text.append(piece);
-    return text;
-}
 
 std::string mistake(std::string_view what) { return joined({"kovarex: ", what, "; see 'kovarex --help'"}); }
 

@@ -14,6 +14,8 @@ namespace kovarex {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    int zoom = 1;             // --zoom N: the window N times as large
+    bool fullScreen = false;  // --fullscreen: the largest zoom that fits the screen
     std::string platform;  // -platform NAME
     std::string display;   // -display NAME
     std::string error;     // the one line to print instead of starting

@@ -24,14 +24,14 @@ GifExport::~GifExport() {
     waitForFinished();
 }
 
-void GifExport::start(const QString& path, FrameHistory::Recording recording, int scale) {
+void GifExport::start(const QString& path, FrameHistory::Recording recording) {
     if (running()) return;
     cancelled_ = false;
     const int count = static_cast<int>(recording.frameCount());
-    thread_ = QThread::create([this, path, recording = std::move(recording), scale, count] {
+    thread_ = QThread::create([this, path, recording = std::move(recording), count] {
         std::string error;
         const std::unique_ptr<scenario::GifWriter> gif =
-            scenario::GifWriter::create(path.toStdString(), scale, kFrameDelayCentiseconds, error);
+            scenario::GifWriter::create(path.toStdString(), kFrameDelayCentiseconds, error);
         if (gif) {
             int done = 0;
             recording.play([&](const Bitmap& frame) {

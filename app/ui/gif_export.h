@@ -20,9 +20,9 @@ public:
 
     bool running() const { return thread_ != nullptr; }
 
-    // Starts writing `recording` to `path`, each pixel as a scale x scale block.
-    // Does nothing while another file is being written.
-    void start(const QString& path, FrameHistory::Recording recording, int scale);
+    // Starts writing `recording` to `path`. Does nothing while another file is
+    // being written.
+    void start(const QString& path, FrameHistory::Recording recording);
     // Stops a file being written; finished() then reports it as cancelled.
     void cancel() { cancelled_ = true; }
     // Returns once the file being written, if any, is finished and reported.

@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -193,29 +192,20 @@ void MainWindow::setManualClock(bool manual) {
     syncTimer();
 }
 
-QImage MainWindow::grabScene(qreal scale) const {
-    const QSize size = scene_->size() / zoom_;
-    QImage image(qRound(size.width() * scale), qRound(size.height() * scale), QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    if (zoom_ == 1) {
-        scene_->render(&image, QPoint(), QRegion(), flags);
-        return image;
-    }
-    // At another zoom every widget draws each layout pixel as a block. The
-    // layout's own picture is the scene at 1x with the child widgets drawn over
-    // it at 1x, for the moment of the grab.
-    {
-        QPainter painter(&image);
-        painter.drawImage(QPoint(0, 0), toQImage(compositeScene(form_)));
-    }
+QImage MainWindow::grabScene(int scale) const {
+    // The scene the screen shows is reused when it is at that scale already, as
+    // on every tick the history records at zoom 1.
+    QImage image = scene_->compositeScale() == scale ? scene_->image().copy() : toQImage(compositeScene(form_, scale)).convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    // The child widgets are drawn as the window draws them at zoom `scale`:
+    // their captions at that size, not enlarged.
     auto* self = const_cast<MainWindow*>(this);
-    self->zoomChildWidgets(1);
+    if (scale != zoom_) self->zoomChildWidgets(scale);
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
     for (QObject* child : scene_->children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isHidden())
             widget->render(&image, widget->pos(), QRegion(), flags);
-    self->zoomChildWidgets(zoom_);
+    if (scale != zoom_) self->zoomChildWidgets(zoom_);
     return image;
 }
 
@@ -281,7 +271,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        fitOuterSizeToFrame();
+        // Started full screen, the window keeps the screen's size.
+        if (!fullScreenFit_) fitOuterSizeToFrame();
         // The first tab stop takes the focus when the window is first activated.
         if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
     }

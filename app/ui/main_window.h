@@ -42,9 +42,10 @@ public:
     // Catches the window up with changes made to the form outside an event.
     void syncWithForm();
 
-    // Panel9 with its child widgets as the user sees it on a screen of the given
-    // device pixel ratio: (633 x 377) x scale pixels.
-    QImage grabScene(qreal scale) const;
+    // Panel9 with its child widgets at a whole scale, whatever the zoom and the
+    // screen: (633 x 377) x scale pixels, the scene composited at that scale and
+    // the widgets drawn as the window draws them at zoom `scale`.
+    QImage grabScene(int scale) const;
 
     const QTimer& timer() const { return timer_; }
 

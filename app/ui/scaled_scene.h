@@ -5,10 +5,9 @@
 
 namespace kovarex {
 
-// The scene panel's pixels at a whole scale: every layout pixel of the scene is
-// `scale` x `scale` pixels here. This is the one place where the shell asks for
-// the scene at a scale other than the layout's; today the scene is composited
-// at 1x and each pixel enlarged into a block.
+// The scene panel's pixels at a whole scale, composited at that scale: every
+// element, stripe and plot line drawn k times as large from the drawings made
+// for it. This is the one place where the shell asks for the scene.
 class ScaledScene {
 public:
     ScaledScene(const Form& form, int scale);
@@ -23,8 +22,14 @@ public:
 private:
     const Form* form_;
     int scale_;
-    Bitmap layout_;  // the composite at 1x, kept only while the scale is above 1
     Bitmap pixels_;
 };
+
+// The whole scale at which to composite the scene for a screen that shows each
+// layout pixel as `screenScale` device pixels: that scale itself when it is
+// whole, otherwise the next whole one, so that the picture is only ever scaled
+// down, smoothly, and every line keeps one width. Never below 1, and never
+// above the largest scale there are drawings for.
+int compositeScaleFor(double screenScale);
 
 }  // namespace kovarex

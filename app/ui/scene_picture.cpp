@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "enlarge.h"
 #include "main_window.h"
 
 namespace kovarex {
@@ -29,10 +28,6 @@ Bitmap toBitmap(const QImage& image) {
     return b;
 }
 
-Bitmap scenePicture(const MainWindow& window, int scale) {
-    Bitmap layout = toBitmap(window.grabScene(1));
-    if (scale == 1) return layout;
-    return enlarge(layout, scale);
-}
+Bitmap scenePicture(const MainWindow& window, int scale) { return toBitmap(window.grabScene(scale)); }
 
 }  // namespace kovarex

@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "qt_conversions.h"
 #include "ratio_below_one.h"
@@ -23,26 +22,34 @@ SceneWidget::SceneWidget(const Form& form, QWidget* parent)
 }
 
 void SceneWidget::setZoom(int zoom) {
-    if (zoom != scene_.scale() || image_.isNull()) {
-        scene_ = ScaledScene(form_, zoom);
+    zoom_ = zoom;
+    setFixedSize(zoomed(toQRect(kSceneRect).size(), zoom_));
+    fitToScreen(devicePixelRatioF());
+    update();
+}
+
+void SceneWidget::fitToScreen(qreal devicePixelRatio) {
+    const int scale = compositeScaleFor(zoom_ * devicePixelRatio);
+    if (scale != scene_.scale() || image_.isNull()) {
+        scene_ = ScaledScene(form_, scale);
         image_ = QImage(scene_.pixels().width(), scene_.pixels().height(), QImage::Format_RGB32);
         copyToImage(kSceneRect);
     }
-    setFixedSize(image_.size());
-    update();
+    // The image then covers the widget's size in the widget's own units.
+    image_.setDevicePixelRatio(static_cast<qreal>(scale) / zoom_);
 }
 
 void SceneWidget::copyToImage(const Rect& r) {
     const Rect layoutArea = intersect(r, kSceneRect);
     if (layoutArea.empty()) return;
-    const QRect area = zoomed(toQRect(layoutArea), zoom());
+    const Rect area = scaled(layoutArea, scene_.scale());
     const Bitmap& pixels = scene_.pixels();
     // Kept in the window system's own pixel format, so that a repaint copies only
     // the clipped area instead of converting the whole image first.
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const Rgb* src = pixels.row(y) + area.left();
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left();
-        for (int x = 0; x < area.width(); ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
+    for (int y = area.top; y < area.bottom(); ++y) {
+        const Rgb* src = pixels.row(y) + area.left;
+        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left;
+        for (int x = 0; x < area.width; ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
     }
 }
 
@@ -50,7 +57,7 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
     for (const Rect& r : coalesce(dirty)) {
         scene_.redraw(r);
         copyToImage(r);
-        update(zoomed(toQRect(intersect(r, kSceneRect)), zoom()));
+        update(zoomed(toQRect(intersect(r, kSceneRect)), zoom_));
     }
 }
 
@@ -58,25 +65,23 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     fitPainterBelowRatioOne(painter);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (ratio < 1) {
-        // Scaled down, every device pixel mixes the scene pixels it covers.
+    fitToScreen(ratio);
+    if (scene_.scale() != zoom_ * ratio) {
+        // Fractional, below 1 or above the largest scale: every device pixel
+        // mixes the scene pixels it covers. The whole image, clipped: a partial
+        // source rectangle would be mapped with its own rounding and leave seams.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QPoint(0, 0), image_);
         return;
     }
+    // Drawn 1:1: copy just the invalidated rectangles, each a plain block copy,
+    // instead of clipping the whole image against a region of many rectangles.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (ratio != std::floor(ratio)) {
-        // At fractional device pixel ratios a partial source rectangle would be
-        // mapped with its own rounding and leave seams: the whole image, clipped.
-        painter.drawImage(QPoint(0, 0), image_);
-        return;
-    }
-    // Whole-pixel ratios: copy just the invalidated rectangles, each a plain
-    // block copy (or an exact enlargement), instead of clipping the whole image
-    // against a region of many small rectangles.
+    const int device = static_cast<int>(ratio);
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), image_, r);
+        painter.drawImage(QRectF(r), image_, QRectF(r.left() * device, r.top() * device, r.width() * device,
+                                                   r.height() * device));
     }
 }
 

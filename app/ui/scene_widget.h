@@ -10,8 +10,10 @@
 namespace kovarex {
 
 // The scene panel Panel9: shows the composited pictures and plots, each layout
-// pixel as a zoom x zoom block (1:1 at zoom 1). The panels and buttons of the
-// form are child widgets on top of it.
+// pixel as a zoom x zoom block of the window. The scene is composited at the
+// scale the screen needs (the zoom times the device pixel ratio), so that it is
+// drawn 1:1 in device pixels wherever that scale is whole. The panels and
+// buttons of the form are child widgets on top of it.
 class SceneWidget : public QWidget {
     Q_OBJECT
 public:
@@ -22,15 +24,23 @@ public:
 
     // Shows the scene at another zoom: composited anew, the widget resized.
     void setZoom(int zoom);
-    int zoom() const { return scene_.scale(); }
+    int zoom() const { return zoom_; }
+
+    // The scale at which the scene is composited for the screen.
+    int compositeScale() const { return scene_.scale(); }
+    // The same pixels in the window system's format.
+    const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Composites anew when the screen asks for another scale than the one held.
+    void fitToScreen(qreal devicePixelRatio);
     void copyToImage(const Rect& area);
 
     const Form& form_;
+    int zoom_ = 1;
     ScaledScene scene_;
     QImage image_;
 };

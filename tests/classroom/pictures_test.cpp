@@ -105,8 +105,12 @@ TEST_F(SameRun, GifOfFewerThanAHundredTicksHoldsAllSinceStart) {
 }
 
 TEST_F(SameRun, GifHoldsTheLastHundredFramesAtTheZoom) {
-    startAndTick(120);  // frames after ticks 21 to 120
+    // The frames are kept at the zoom they are shown at.
+    window.setManualClock(true);
     window.setZoom(2);
+    window.resize(633 * 2, 377 * 2);
+    clickAt(centreOf(ElementId::Panel7) * 2);
+    for (int i = 0; i < 120; ++i) window.tick();  // frames after ticks 21 to 120
     expectGifEqualsTheRecord("click Panel7\ntick 21\nrecord @g.gif 99 2\n");
 }
 

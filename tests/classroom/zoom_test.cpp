@@ -4,7 +4,6 @@
 #include <QScrollArea>
 
 #include "classroom_window.h"
-#include "enlarge.h"
 #include "scene/compositor.h"
 #include "ui/qt_conversions.h"
 #include "ui/scene_picture.h"
@@ -82,7 +81,7 @@ TEST_F(ZoomTest, EveryClickLandsOnItsElementAtEveryZoom) {
     }
 }
 
-TEST_F(ZoomTest, TheSceneIsTheLayoutEnlargedAndThePictureStaysTheLayouts) {
+TEST_F(ZoomTest, TheSceneIsCompositedAtTheZoomAndTheLayoutPictureStaysTheSame) {
     startAndTick(25);
     const QImage atOne = window.grabScene(1);
     for (int zoom : {2, 3}) {
@@ -99,7 +98,7 @@ TEST_F(ZoomTest, TheSceneIsTheLayoutEnlargedAndThePictureStaysTheLayouts) {
             reference.save(QString("/tmp/classroom_reference_%1.png").arg(zoom));
         }
         const QImage shown = window.scene()->grab().toImage();
-        const Bitmap expected = enlarge(compositeScene(form), zoom);
+        const Bitmap expected = compositeScene(form, zoom);
         int differences = 0;
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x) {

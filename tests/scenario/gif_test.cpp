@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "enlarge.h"
 #include "gif_palette.h"
 #include "gif_reader.h"
 #include "gif_writer.h"
@@ -110,7 +109,7 @@ TEST(GifPalette, ANewColourWeighsInFullHoweverManyFramesCameBefore) {
 
 std::string tempFile(const char* name) { return ::testing::TempDir() + name; }
 
-TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {
+TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFrames) {
     Bitmap a(3, 2, palette::white);
     a.set(0, 0, palette::red);
     Bitmap b(3, 2, palette::lightYellow);
@@ -118,22 +117,22 @@ TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {
     const std::vector<Bitmap> frames{a, b, a};
     const std::string path = tempFile("kovarex_gif_writer_test.gif");
     std::string error;
-    auto gif = GifWriter::create(path, 2, 10, error);
+    auto gif = GifWriter::create(path, 10, error);
     ASSERT_NE(gif, nullptr) << error;
     for (const Bitmap& f : frames) EXPECT_EQ(gif->add(f), "");
     EXPECT_EQ(gif->finish(), "");
 
     const test::DecodedGif decoded = test::readGif(path);
     ASSERT_TRUE(decoded.ok);
-    EXPECT_EQ(decoded.width, 6);
-    EXPECT_EQ(decoded.height, 4);
+    EXPECT_EQ(decoded.width, 3);
+    EXPECT_EQ(decoded.height, 2);
     EXPECT_TRUE(decoded.loopsForever);
     EXPECT_EQ(decoded.delays, (std::vector<int>{10, 10, 10}));
     // The second frame's new colours need a table of its own, and so does every
     // frame after it, whose indices refer to that table.
     EXPECT_EQ(decoded.ownColourTables, (std::vector<bool>{false, true, true}));
     ASSERT_EQ(decoded.frames.size(), 3u);
-    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(decoded.frames[i], enlarge(frames[i], 2)) << i;
+    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(decoded.frames[i], frames[i]) << i;
 }
 
 TEST(GifWriter, FramesWithoutNewColoursUseTheGlobalTable) {
@@ -143,7 +142,7 @@ TEST(GifWriter, FramesWithoutNewColoursUseTheGlobalTable) {
     b.set(4, 4, palette::white);
     const std::string path = tempFile("kovarex_gif_global_table.gif");
     std::string error;
-    auto gif = GifWriter::create(path, 1, 10, error);
+    auto gif = GifWriter::create(path, 10, error);
     ASSERT_NE(gif, nullptr) << error;
     for (const Bitmap& f : {a, b, a, b}) EXPECT_EQ(gif->add(f), "");
     EXPECT_EQ(gif->finish(), "");
@@ -156,14 +155,14 @@ TEST(GifWriter, FramesWithoutNewColoursUseTheGlobalTable) {
 
 TEST(GifWriter, MisuseAndUnwritablePathsAreRefused) {
     std::string error;
-    EXPECT_EQ(GifWriter::create("/nonexistent-directory/a.gif", 1, 10, error), nullptr);
+    EXPECT_EQ(GifWriter::create("/nonexistent-directory/a.gif", 10, error), nullptr);
     EXPECT_FALSE(error.empty());
 
-    auto empty = GifWriter::create(tempFile("kovarex_gif_empty.gif"), 1, 10, error);
+    auto empty = GifWriter::create(tempFile("kovarex_gif_empty.gif"), 10, error);
     ASSERT_NE(empty, nullptr) << error;
     EXPECT_EQ(empty->finish(), "no frame to write");
 
-    auto gif = GifWriter::create(tempFile("kovarex_gif_sizes.gif"), 1, 10, error);
+    auto gif = GifWriter::create(tempFile("kovarex_gif_sizes.gif"), 10, error);
     ASSERT_NE(gif, nullptr) << error;
     EXPECT_EQ(gif->add(Bitmap(3, 2)), "");
     EXPECT_EQ(gif->add(Bitmap(2, 3)), "the frames differ in size");

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "enlarge.h"
 #include "form1.h"
 #include "gif_reader.h"
 #include "scenario_session.h"
@@ -144,22 +143,32 @@ TEST(ScenarioTool, ClicksOnPicturesTheLabelAndHiddenButtonsDoNothing) {
     EXPECT_EQ(dumps[0], dumps[1]);
 }
 
-// Compares a shot with the composite of a fresh form wherever no widget covers
-// the scene; every pixel must be a scale x scale block.
+// Compares a shot with the composite of a fresh form at the shot's scale
+// wherever no widget covers the scene.
 int differencesFromFreshScene(const Bitmap& shot, int scale) {
     const TForm1 fresh;
-    const Bitmap scene = compositeScene(fresh);
+    const Bitmap scene = compositeScene(fresh, scale);
     int differences = 0;
     for (int y = 0; y < scene.height(); ++y)
         for (int x = 0; x < scene.width(); ++x) {
             bool covered = false;
             for (ElementId id : {ElementId::Panel1, ElementId::Button3, ElementId::Button5})
-                covered = covered || fresh.windowRect(id).contains(x, y);
+                covered = covered || fresh.windowRect(id).contains(x / scale, y / scale);
             if (covered) continue;
+            differences += !(shot.at(x, y) == scene.at(x, y));
+        }
+    return differences;
+}
+
+// The pixels of the layout rectangle `area` of a shot at `scale` that differ
+// from the block their pixel of the 1x shot would make.
+int differencesFromBlocks(const Bitmap& one, const Bitmap& scaledShot, int scale, const Rect& area) {
+    int differences = 0;
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x)
             for (int dy = 0; dy < scale; ++dy)
                 for (int dx = 0; dx < scale; ++dx)
-                    differences += !(shot.at(x * scale + dx, y * scale + dy) == scene.at(x, y));
-        }
+                    differences += !(scaledShot.at(x * scale + dx, y * scale + dy) == one.at(x, y));
     return differences;
 }
 
@@ -168,9 +177,9 @@ Bitmap readPng(const std::string& file) {
     return decodePng({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
 }
 
-TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneAndTwo) {
+TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneTwoAndThree) {
     ScenarioRun r;
-    runScenario(r, "shot @one.png\nshot @two.png 2\n");
+    runScenario(r, "shot @one.png\nshot @two.png 2\nshot @three.png 3\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     const Bitmap one = readPng(pathIn(r, "one.png"));
     const Bitmap two = readPng(pathIn(r, "two.png"));
@@ -180,9 +189,18 @@ TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneAndTwo) {
     ASSERT_EQ(two.height(), 754);
     EXPECT_EQ(differencesFromFreshScene(one, 1), 0);
     EXPECT_EQ(differencesFromFreshScene(two, 2), 0);
-    // The left column is in the picture too, with its sky blue.
+    const Bitmap three = readPng(pathIn(r, "three.png"));
+    ASSERT_EQ(three.width(), 1899);
+    ASSERT_EQ(three.height(), 1131);
+    EXPECT_EQ(differencesFromFreshScene(three, 3), 0);
+    // The left column is in the picture too, with its sky blue, and its
+    // captions are drawn at the shot's scale rather than enlarged from 1x.
+    const TForm1 fresh;
+    const Rect column = fresh.windowRect(ElementId::Panel1);
     EXPECT_EQ(one.at(56, 80), (Rgb{166, 202, 240}));
-    EXPECT_EQ(two, enlarge(one, 2)) << "widgets are enlarged as blocks too";
+    EXPECT_EQ(two.at(2 * 56, 2 * 80), (Rgb{166, 202, 240}));
+    EXPECT_GT(differencesFromBlocks(one, two, 2, column), 100);
+    EXPECT_GT(differencesFromBlocks(one, three, 3, column), 100);
 }
 
 // How far a GIF frame strays from the lossless shot of the same state: the

@@ -25,6 +25,8 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         bool version = false;
         std::string platform{};
         std::string display{};
+        int zoom = 1;
+        bool fullScreen = false;
     };
     for (const Case& c : {
              Case{.arguments = {}},
@@ -37,6 +39,11 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              // A value is taken as it stands, even when it looks like an option.
              Case{.arguments = {"-qwindowtitle", "--help"}},
              Case{.arguments = {"-style=fusion", "-stylesheet", "a.qss", "-platformtheme", "gtk3"}},
+             Case{.arguments = {"--zoom", "2"}, .zoom = 2},
+             Case{.arguments = {"--zoom=3", "-platform", "xcb"}, .platform = "xcb", .zoom = 3},
+             Case{.arguments = {"--zoom", "1"}, .zoom = 1},
+             Case{.arguments = {"--fullscreen"}, .fullScreen = true},
+             Case{.arguments = {"--zoom", "2", "--fullscreen"}, .zoom = 2, .fullScreen = true},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
@@ -45,6 +52,8 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         EXPECT_EQ(parsed.version, c.version) << shown;
         EXPECT_EQ(parsed.platform, c.platform) << shown;
         EXPECT_EQ(parsed.display, c.display) << shown;
+        EXPECT_EQ(parsed.zoom, c.zoom) << shown;
+        EXPECT_EQ(parsed.fullScreen, c.fullScreen) << shown;
     }
 }
 
@@ -54,7 +63,12 @@ TEST(CommandLine, NamesTheMistakeInOneLine) {
         std::string error;
     };
     for (const Case& c : {
-             Case{{"--zoom"}, "kovarex: unknown option '--zoom'; see 'kovarex --help'"},
+             Case{{"--zoom"}, "kovarex: option '--zoom' needs a value; see 'kovarex --help'"},
+             Case{{"--zoom", "4"}, "kovarex: --zoom takes 1, 2 or 3, not '4'; see 'kovarex --help'"},
+             Case{{"--zoom=0"}, "kovarex: --zoom takes 1, 2 or 3, not '0'; see 'kovarex --help'"},
+             Case{{"--zoom", "1.5"}, "kovarex: --zoom takes 1, 2 or 3, not '1.5'; see 'kovarex --help'"},
+             Case{{"--zoom", "02"}, "kovarex: --zoom takes 1, 2 or 3, not '02'; see 'kovarex --help'"},
+             Case{{"--fullscreen=yes"}, "kovarex: option '--fullscreen' takes no value; see 'kovarex --help'"},
              Case{{"--bogus=3"}, "kovarex: unknown option '--bogus'; see 'kovarex --help'"},
              Case{{"-platform=xcb"}, "kovarex: unknown option '-platform=xcb'; see 'kovarex --help'"},
              Case{{"lesson.txt"}, "kovarex: unexpected argument 'lesson.txt'; see 'kovarex --help'"},
@@ -86,7 +100,8 @@ TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
-    for (std::string_view line : {"  -h, --help ", "      --version ", "-platform NAME"})
+    for (std::string_view line :
+         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "-platform NAME"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const Answer version = answerTo({"--version"});
@@ -133,6 +148,11 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_EQ(mistake.status, 2);
     EXPECT_EQ(mistake.out, "");
     EXPECT_EQ(mistake.err, "kovarex: unknown option '--fulscreen'; see 'kovarex --help'\n");
+
+    const Answer badZoom = runProgram("--zoom 5");
+    EXPECT_EQ(badZoom.status, 2);
+    EXPECT_EQ(badZoom.out, "");
+    EXPECT_EQ(badZoom.err, "kovarex: --zoom takes 1, 2 or 3, not '5'; see 'kovarex --help'\n");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Runs at the device pixel ratio that QT_SCALE_FACTOR asks for before the
-// application starts; ctest runs it at 2, at 1.5 and at 0.5.
+// application starts; ctest runs it at 2, 3, 1.5 and 0.5.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "scene/compositor.h"
+#include "ui/scaled_scene.h"
+#include "ui/scene_picture.h"
 #include "shown_window.h"
 
 namespace kovarex::test {
@@ -78,10 +80,14 @@ TEST_F(ScaledWindow, ScreenHasTheAskedRatioAndWindowKeepsItsLayoutSize) {
     EXPECT_EQ(window.widgetFor(ElementId::Panel9)->size(), QSize(633, 377));
 }
 
+// At a whole ratio the scene is composited at that scale and shown 1:1; below 1
+// it is the 1x scene scaled down.
 TEST_F(ScaledWindow, EveryScenePixelShowsInTheDevicePixelsItCovers) {
+    const int scale = compositeScaleFor(ratio);
+    if (ratio > 1 && scale != ratio) GTEST_SKIP() << "fractional ratios are scaled down from the next whole scale";
     const QImage grabbed = window.grab().toImage();
     ASSERT_EQ(grabbed.size(), (QSizeF(window.size()) * ratio).toSize());
-    const Bitmap scene = compositeScene(form);
+    const Bitmap scene = compositeScene(form, scale);
     // Scaled down, the mix may round either way.
     const int tolerance = ratio < 1 ? 2 : 0;
     int checked = 0;
@@ -89,13 +95,44 @@ TEST_F(ScaledWindow, EveryScenePixelShowsInTheDevicePixelsItCovers) {
     for (int y = 0; y < grabbed.height(); ++y)
         for (int x = 0; x < grabbed.width(); ++x) {
             if (nearAWidget(form, {x, y}, ratio)) continue;
-            const std::optional<QColor> expected = expectedAt(scene, x, y, ratio);
+            const std::optional<QColor> expected = expectedAt(scene, x, y, ratio / scale);
             if (!expected) continue;
             ++checked;
             if (!closeTo(grabbed.pixelColor(x, y), *expected, tolerance)) ++mismatches;
         }
-    EXPECT_GT(checked, scene.width() * scene.height() * ratio * ratio / 3) << "most device pixels are checked";
+    EXPECT_GT(checked, grabbed.width() * grabbed.height() / 3) << "most device pixels are checked";
     EXPECT_EQ(mismatches, 0);
+}
+
+// At a fractional ratio above 1 the scene is composited at the next whole scale
+// and scaled down smoothly: it lies close to that composite resampled (the
+// painter's filter and a resampling differ a little), closer than the 1x scene
+// enlarged pixel by pixel, whose lines come out 1 or 2 pixels wide, does.
+TEST_F(ScaledWindow, FractionalRatiosShowTheNextScaleScaledDown) {
+    const int scale = compositeScaleFor(ratio);
+    if (ratio < 1 || scale == ratio) GTEST_SKIP() << "not a fractional ratio above 1";
+    const QImage grabbed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize device = (QSizeF(633, 377) * ratio).toSize();
+    const QImage smooth = toQImage(compositeScene(form, scale))
+                              .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage blocky = toQImage(compositeScene(form)).scaled(device).convertToFormat(QImage::Format_RGB32);
+    const auto meanDifference = [&](const QImage& shown, const QImage& expected) {
+        long long sum = 0;
+        long long n = 0;
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x) {
+                if (nearAWidget(form, {x, y}, ratio)) continue;
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                n += 3;
+            }
+        return static_cast<double>(sum) / static_cast<double>(n);
+    };
+    const double shownFromSmooth = meanDifference(grabbed, smooth);
+    EXPECT_LT(shownFromSmooth, 2.5) << "mean absolute difference per channel";
+    EXPECT_LT(shownFromSmooth, meanDifference(blocky, smooth));
 }
 
 // The bevel's three rings of layout pixels and the face inside them: every

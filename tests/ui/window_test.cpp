@@ -28,12 +28,13 @@ QColor sceneColor(const Bitmap& scene, int x, int y) {
 
 // Compares the grabbed scene (scale 1) with a full composite of the form's state
 // wherever no child widget covers the scene; returns the number of differences.
-int differencesFromComposite(const Form& form, const QImage& grabbed) {
-    const Bitmap expected = compositeScene(form);
+int differencesFromComposite(const Form& form, const QImage& grabbed, int scale = 1) {
+    const Bitmap expected = compositeScene(form, scale);
     int differences = 0;
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (!underAWidget(form, x, y) && pixel(grabbed, x, y) != sceneColor(expected, x, y)) ++differences;
+            if (!underAWidget(form, x / scale, y / scale) && pixel(grabbed, x, y) != sceneColor(expected, x, y))
+                ++differences;
     return differences;
 }
 
@@ -204,19 +205,19 @@ TEST_F(WindowTest, ScenePixelsMatchAFullCompositeAfterClicksAndTicks) {
     EXPECT_EQ(differencesFromComposite(form, window.grabScene(1)), 0) << "after a mode change";
 }
 
-TEST_F(WindowTest, GrabAtScaleTwoMakesEveryScenePixelABlock) {
-    const QImage one = window.grabScene(1);
-    const QImage two = window.grabScene(2);
-    ASSERT_EQ(one.size(), QSize(633, 377));
-    ASSERT_EQ(two.size(), QSize(1266, 754));
-    int mismatches = 0;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x) {
-            if (underAWidget(form, x, y)) continue;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) mismatches += two.pixel(2 * x + dx, 2 * y + dy) != one.pixel(x, y);
+TEST_F(WindowTest, GrabAtAScaleIsTheSceneCompositedAtThatScaleWhateverTheZoom) {
+    window.setManualClock(true);
+    clickAt(centreOf(ElementId::Panel4));
+    clickAt(centreOf(ElementId::Panel7));
+    for (int i = 0; i < 20; ++i) window.tick();
+    for (int zoom : {1, 2, 3}) {
+        window.setZoom(zoom);
+        for (int scale : {1, 2, 3}) {
+            const QImage grabbed = window.grabScene(scale);
+            ASSERT_EQ(grabbed.size(), QSize(633, 377) * scale);
+            EXPECT_EQ(differencesFromComposite(form, grabbed, scale), 0) << "scale " << scale << " at zoom " << zoom;
         }
-    EXPECT_EQ(mismatches, 0);
+    }
 }
 
 TEST_F(WindowTest, QtTimerMirrorsTimer1) {
@@ -257,6 +258,17 @@ TEST_F(WindowTest, WindowShowsTheApplicationIconWithItsTransparency) {
     for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
         EXPECT_EQ(icon.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
     EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255);
+}
+
+TEST_F(WindowTest, WindowIconCarriesEverySizeDrawn) {
+    const QIcon icon = window.windowIcon();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size)) << size;
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "a transparent corner at " << size;
+        EXPECT_EQ(image.pixelColor(size / 2, size / 2).alpha(), 255) << "an opaque middle at " << size;
+    }
 }
 
 }  // namespace

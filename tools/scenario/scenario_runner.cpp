@@ -61,7 +61,7 @@ Outcome ScenarioRunner::perform(const Dump& d) {
     return {};
 }
 
-Bitmap ScenarioRunner::sceneAsShown() const { return scenePicture(window_, 1); }
+Bitmap ScenarioRunner::sceneAsShown(int scale) const { return scenePicture(window_, scale); }
 
 Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = toQImage(scenePicture(window_, s.scale));
@@ -71,12 +71,12 @@ Outcome ScenarioRunner::perform(const Shot& s) {
 
 Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
-    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, r.scale, kFrameDelayCentiseconds, why);
+    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, kFrameDelayCentiseconds, why);
     if (!gif) return cannotWrite(r.file);
-    why = gif->add(sceneAsShown());
+    why = gif->add(sceneAsShown(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
-        why = gif->add(sceneAsShown());
+        why = gif->add(sceneAsShown(r.scale));
     }
     if (why.empty()) why = gif->finish();
     return why.empty() ? Outcome{} : cannotWrite(r.file);

@@ -34,7 +34,7 @@ private:
     Outcome perform(const Record& r);
 
     void tickWhileEnabled(int count);
-    Bitmap sceneAsShown() const;
+    Bitmap sceneAsShown(int scale) const;
     ElementId focusedElement() const;
 
     MainWindow& window_;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "canvas_pixels.h"
+#include "form1.h"
+#include "scene/bitmap.h"
+
+namespace kovarex::web {
+
+// The program behind one page: the form with its handlers, the scene at scale 1
+// and the canvas's pixels. Like the desktop window it decides nothing: events
+// go to the form, and afterwards it recomposites what the form invalidated.
+class WebSession {
+public:
+    explicit WebSession(int scale);
+
+    TForm1& form() { return form_; }
+    const TForm1& form() const { return form_; }
+
+    // A click on an element, as the mouse delivers it, and one timer tick. Each
+    // leaves in dirty() the layout rectangles whose pixels changed.
+    void click(ElementId id);
+    void tick();
+
+    // Recomposites the whole canvas at another scale.
+    void setScale(int scale);
+
+    const std::vector<Rect>& dirty() const { return dirty_; }
+    const CanvasPixels& canvas() const { return canvas_; }
+
+    // The scene at scale 1 as RGBA, 633 x 377 pixels.
+    std::span<const std::uint8_t> sceneRgba();
+
+private:
+    void afterEvent();
+
+    TForm1 form_;
+    Bitmap scene_;
+    CanvasPixels canvas_;
+    std::vector<Rect> dirty_;
+    std::vector<std::uint8_t> sceneRgba_;
+};
+
+}  // namespace kovarex::web

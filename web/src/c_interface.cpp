@@ -33,6 +33,27 @@ const char* keep(std::string_view s) {
     return text.c_str();
 }
 
+std::string_view kindName(kovarex::Kind k) {
+    switch (k) {
+        case kovarex::Kind::Picture: return "Picture";
+        case kovarex::Kind::Panel: return "Panel";
+        case kovarex::Kind::Button: return "Button";
+        case kovarex::Kind::PaintBox: return "PaintBox";
+        case kovarex::Kind::Label: return "Label";
+    }
+    return {};
+}
+
+std::string_view fontName(kovarex::FontRole f) {
+    switch (f) {
+        case kovarex::FontRole::None: return "";
+        case kovarex::FontRole::Selector: return "Selector";
+        case kovarex::FontRole::Caption: return "Caption";
+        case kovarex::FontRole::Button: return "Button";
+    }
+    return {};
+}
+
 std::vector<std::string> splitLines(std::string_view s) {
     std::vector<std::string> out;
     while (!s.empty()) {
@@ -62,13 +83,13 @@ EMSCRIPTEN_KEEPALIVE int kx_find(const char* name) {
     return e == nullptr ? -1 : kovarex::indexOf(e->id());
 }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_name(int i) { return validIndex(i) ? keep(element(i).name()) : ""; }
-EMSCRIPTEN_KEEPALIVE int kx_element_kind(int i) { return static_cast<int>(element(i).kind()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_kind(int i) { return keep(kindName(element(i).kind())); }
 EMSCRIPTEN_KEEPALIVE int kx_element_parent(int i) {
     const ElementId p = element(i).def().parent;
     return p == ElementId::None ? -1 : kovarex::indexOf(p);
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_bevel_width(int i) { return element(i).def().bevelWidth; }
-EMSCRIPTEN_KEEPALIVE int kx_element_font(int i) { return static_cast<int>(element(i).def().font); }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_font(int i) { return keep(fontName(element(i).def().font)); }
 EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }
 EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) {
     return element(i).def().handler != kovarex::Handler::None && element(i).kind() != kovarex::Kind::PaintBox;
@@ -79,9 +100,12 @@ EMSCRIPTEN_KEEPALIVE int kx_element_left(int i) { return element(i).left(); }
 EMSCRIPTEN_KEEPALIVE int kx_element_top(int i) { return element(i).top(); }
 EMSCRIPTEN_KEEPALIVE int kx_element_width(int i) { return element(i).width(); }
 EMSCRIPTEN_KEEPALIVE int kx_element_height(int i) { return element(i).height(); }
+// Left and top in window coordinates, the parents' offsets added.
+EMSCRIPTEN_KEEPALIVE int kx_element_window_left(int i) { return session->form().windowRect(idOf(i)).left; }
+EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().windowRect(idOf(i)).top; }
 EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_caption(int i) { return keep(element(i).caption()); }
-EMSCRIPTEN_KEEPALIVE int kx_element_bevel(int i) { return static_cast<int>(element(i).bevelOuter()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_bevel(int i) { return keep(nameOf(element(i).bevelOuter())); }
 EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) {
     const kovarex::Rgb c = kovarex::rgbOf(element(i).color());
     return c.r << 16 | c.g << 8 | c.b;

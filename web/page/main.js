@@ -1,0 +1,58 @@
+// Starts the program in the page: the scene canvas, the windowed elements, the
+// keyboard and the timer. Every click and tick goes to the program; afterwards
+// the page copies what changed, as the desktop window does.
+(function (ns) {
+  'use strict';
+
+  async function start() {
+    const ratio = () => window.devicePixelRatio || 1;
+    const core = await ns.Core.load(ns.scaleFor(ratio()));
+    document.title = core.windowCaption();
+
+    let afterEvent = () => {};
+    const windows = new ns.Windows(core, document.body, (index) => {
+      core.click(index);
+      afterEvent();
+    });
+    const sceneState = core.state(core.find(windows.scene.id));
+    const sceneSize = { width: sceneState.width, height: sceneState.height };
+    const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
+    canvas.canvas.setAttribute('aria-label', document.title);
+    const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
+
+    const tick = () => {
+      core.tick();
+      afterEvent();
+    };
+    const clock = new ns.Clock({
+      now: () => performance.now(),
+      setTimer: (fn, ms) => setTimeout(fn, ms),
+      clearTimer: (handle) => clearTimeout(handle),
+    }, tick);
+
+    afterEvent = () => {
+      canvas.copy(core.dirtyRects());
+      windows.sync();
+      keyboard.dropHiddenFocus();
+      clock.sync(core.timerEnabled(), core.timerInterval());
+    };
+
+    const followRatio = () => {
+      const r = ratio();
+      canvas.setRatio(r);
+      matchMedia(`(resolution: ${r}dppx)`).addEventListener('change', followRatio, { once: true });
+    };
+    followRatio();
+
+    keyboard.attach(document);
+    keyboard.focusFirst();
+    document.addEventListener('visibilitychange', () => clock.setHidden(document.hidden));
+    clock.setHidden(document.hidden);
+    afterEvent();
+
+    window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
+    requestAnimationFrame(() => performance.mark('kovarex-first-frame'));
+  }
+
+  start();
+})(window.KovarexPage = window.KovarexPage || {});

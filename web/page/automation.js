@@ -45,10 +45,12 @@
         return JSON.parse(core.dump(names.map(String), keyboard.focused()));
       },
 
-      // The scene panel at scale 1, without the panels and buttons above it.
-      scene() {
+      // The scene panel without the panels and buttons above it, at scale 1
+      // or composited at the scale of 2x or 3x screens.
+      scene(scale = 1) {
+        if (![1, 2, 3].includes(scale)) throw new Error(`scale must be 1, 2 or 3, not '${scale}'`);
         const { width, height } = shell.sceneSize;
-        return new ImageData(core.sceneBytes(width, height), width, height);
+        return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
       },
 
       // Stops and restarts the real-time timer; tick() still works meanwhile.

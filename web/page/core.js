@@ -92,10 +92,10 @@
       return new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._kx_canvas_pixels(), width * height * 4);
     }
 
-    // A copy of the scene at scale 1.
-    sceneBytes(width, height) {
-      const at = this.m._kx_scene_pixels();
-      return new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at, at + width * height * 4));
+    // A copy of the whole scene composited afresh at scale k.
+    sceneBytes(width, height, k) {
+      const at = this.m._kx_scene_pixels(k);
+      return new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at, at + width * height * k * k * 4));
     }
 
     dump(names, focused) { return this.dumpText(names.join('\n'), focused); }

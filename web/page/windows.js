@@ -48,7 +48,7 @@
       // Like the desktop's panels, nothing here but a push button takes the
       // focus from a press of the mouse.
       this.scene.addEventListener('mousedown', (e) => {
-        if (!(e.target instanceof HTMLButtonElement)) e.preventDefault();
+        if (!e.target.closest('button')) e.preventDefault();
       });
       this.sync();
     }

@@ -127,10 +127,11 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
     return rects.data();
 }
 
-// The canvas's RGBA pixels at its scale, and the scene's at scale 1.
+// The canvas's RGBA pixels at its scale, and the whole scene composited afresh
+// at scale k (its pixels stay valid until the next call).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
 EMSCRIPTEN_KEEPALIVE int kx_canvas_scale() { return session->canvas().scale(); }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels() { return session->sceneRgba().data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
 
 // The dump of kovarex-scenario: `names` one per line (none: everything),
 // `focused` the index of the element with the keyboard focus or -1.

@@ -6,6 +6,9 @@
 
 namespace kovarex::web {
 
+namespace {
+
+// Copies `r` of an RGB picture into RGBA bytes of the same size, opaque.
 void copyRgba(const Bitmap& from, const Rect& r, std::uint8_t* to) {
     const Rect area = intersect(r, {0, 0, from.width(), from.height()});
     for (int y = area.top; y < area.bottom(); ++y) {
@@ -19,6 +22,8 @@ void copyRgba(const Bitmap& from, const Rect& r, std::uint8_t* to) {
         }
     }
 }
+
+}  // namespace
 
 void CanvasPixels::setScale(int scale) {
     scale_ = std::clamp(scale, 1, kMaxScale);

@@ -32,7 +32,4 @@ private:
     std::vector<std::uint8_t> rgba_;
 };
 
-// Copies `r` of an RGB picture into RGBA bytes of the same size, opaque.
-void copyRgba(const Bitmap& from, const Rect& r, std::uint8_t* to);
-
 }  // namespace kovarex::web

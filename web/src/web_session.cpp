@@ -38,10 +38,10 @@ void WebSession::afterEvent() {
     }
 }
 
-std::span<const std::uint8_t> WebSession::sceneRgba() {
-    sceneRgba_.resize(static_cast<size_t>(scene_.width()) * scene_.height() * 4);
-    copyRgba(scene_, kSceneRect, sceneRgba_.data());
-    return sceneRgba_;
+const CanvasPixels& WebSession::freshScene(int scale) {
+    fresh_.setScale(scale);
+    fresh_.redraw(form_, compositeScene(form_), kSceneRect);
+    return fresh_;
 }
 
 }  // namespace kovarex::web

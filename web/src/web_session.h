@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <vector>
 
 #include "canvas_pixels.h"
@@ -31,8 +29,8 @@ public:
     const std::vector<Rect>& dirty() const { return dirty_; }
     const CanvasPixels& canvas() const { return canvas_; }
 
-    // The scene at scale 1 as RGBA, 633 x 377 pixels.
-    std::span<const std::uint8_t> sceneRgba();
+    // The whole scene composited afresh at scale k, as RGBA.
+    const CanvasPixels& freshScene(int scale);
 
 private:
     void afterEvent();
@@ -41,7 +39,7 @@ private:
     Bitmap scene_;
     CanvasPixels canvas_;
     std::vector<Rect> dirty_;
-    std::vector<std::uint8_t> sceneRgba_;
+    CanvasPixels fresh_;
 };
 
 }  // namespace kovarex::web

@@ -26,7 +26,6 @@
       parent.insertBefore(this.canvas, parent.firstChild);
       this.ctx = this.canvas.getContext('2d');
       this.image = null;
-      this.bytes = null;
     }
 
     // Sizes the backing store for a device pixel ratio and redraws everything.
@@ -53,16 +52,24 @@
       this.copy(this.core.dirtyRects());
     }
 
-    // The program's pixels as ImageData, wrapped again whenever its memory moved.
+    // The canvas's pixels in an ImageData of its own: Chromium copes badly
+    // with ImageData that lies in the program's (large, growable) memory.
     imageData() {
       const w = this.width * this.k;
       const h = this.height * this.k;
-      const bytes = this.core.canvasBytes(w, h);
-      if (this.image === null || this.bytes.buffer !== bytes.buffer || this.bytes.byteOffset !== bytes.byteOffset) {
-        this.bytes = bytes;
-        this.image = new ImageData(bytes, w, h);
-      }
+      if (this.image === null || this.image.width !== w) this.image = new ImageData(w, h);
       return this.image;
+    }
+
+    // Brings the rectangle r (layout pixels) of imageData() up to date.
+    fetch(image, r) {
+      const k = this.k;
+      const bytes = this.core.canvasBytes(image.width, image.height);
+      const rowBytes = image.width * 4;
+      for (let y = r.top * k; y < (r.top + r.height) * k; ++y) {
+        const from = y * rowBytes + r.left * k * 4;
+        image.data.set(bytes.subarray(from, from + r.width * k * 4), from);
+      }
     }
 
     copy(rects) {
@@ -70,7 +77,10 @@
       const image = this.imageData();
       const k = this.k;
       const target = this.fractional ? this.sourceCtx : this.ctx;
-      for (const r of rects) target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+      for (const r of rects) {
+        this.fetch(image, r);
+        target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+      }
       if (!this.fractional) return;
       // A part of the smoothed picture depends on its neighbours: draw the whole
       // picture clipped to each rectangle (one device pixel wider for the filter).

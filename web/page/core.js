@@ -65,6 +65,9 @@
                width: m._kx_element_width(i), height: m._kx_element_height(i) };
     }
 
+    // Changes whenever a property of a panel, the label or a button does.
+    windowsFingerprint() { return this.m._kx_windows_fingerprint() >>> 0; }
+
     click(i) { this.m._kx_click(i); }
     tick() { this.m._kx_tick(); }
     timerEnabled() { return this.m._kx_timer_enabled() !== 0; }
@@ -86,10 +89,10 @@
     setScale(k) { this.m._kx_set_scale(k); }
     scale() { return this.m._kx_canvas_scale(); }
 
-    // The canvas's pixels, a view of the program's memory (valid until the
+    // Where the canvas's pixels lie in the program's memory (valid until the
     // next scale change or memory growth).
     canvasBytes(width, height) {
-      return new Uint8ClampedArray(this.m.HEAPU8.buffer, this.m._kx_canvas_pixels(), width * height * 4);
+      return { buffer: this.m.HEAPU8.buffer, byteOffset: this.m._kx_canvas_pixels(), length: width * height * 4 };
     }
 
     // A copy of the whole scene composited afresh at scale k.

@@ -7,6 +7,7 @@
   'use strict';
 
   const kMaxScale = 3;
+  const kBlockCopy = 256;  // pixels
 
   function scaleFor(ratio) {
     return Math.min(kMaxScale, Math.max(1, Math.ceil(ratio - 1e-9)));
@@ -24,7 +25,7 @@
       this.canvas.style.height = height + 'px';
       this.canvas.setAttribute('role', 'img');
       parent.insertBefore(this.canvas, parent.firstChild);
-      this.ctx = this.canvas.getContext('2d');
+      this.ctx = this.canvas.getContext('2d', { desynchronized: true, alpha: false });
       this.image = null;
     }
 
@@ -57,18 +58,36 @@
     imageData() {
       const w = this.width * this.k;
       const h = this.height * this.k;
-      if (this.image === null || this.image.width !== w) this.image = new ImageData(w, h);
+      if (this.image === null || this.image.width !== w) {
+        this.image = new ImageData(w, h);
+        this.imageWords = new Uint32Array(this.image.data.buffer);
+        this.sourceWords = null;
+      }
       return this.image;
     }
 
-    // Brings the rectangle r (layout pixels) of imageData() up to date.
-    fetch(image, r) {
+    // Brings the rectangle r (layout pixels) of imageData() up to date. Wide
+    // rows go as block copies; the narrow ones of a tick a pixel at a time,
+    // since a view per row would feed the garbage collector on every tick.
+    fetch(r) {
       const k = this.k;
-      const bytes = this.core.canvasBytes(image.width, image.height);
-      const rowBytes = image.width * 4;
+      const w = this.image.width;
+      const bytes = this.core.canvasBytes(w, this.image.height);
+      if (this.sourceWords === null || this.sourceWords.buffer !== bytes.buffer || this.sourceOffset !== bytes.byteOffset) {
+        this.sourceWords = new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length >> 2);
+        this.sourceOffset = bytes.byteOffset;
+      }
+      const from = this.sourceWords;
+      const to = this.imageWords;
+      const left = r.left * k;
+      const right = (r.left + r.width) * k;
       for (let y = r.top * k; y < (r.top + r.height) * k; ++y) {
-        const from = y * rowBytes + r.left * k * 4;
-        image.data.set(bytes.subarray(from, from + r.width * k * 4), from);
+        const row = y * w;
+        if (right - left >= kBlockCopy) {
+          to.set(from.subarray(row + left, row + right), row + left);
+          continue;
+        }
+        for (let p = row + left; p < row + right; ++p) to[p] = from[p];
       }
     }
 
@@ -78,7 +97,7 @@
       const k = this.k;
       const target = this.fractional ? this.sourceCtx : this.ctx;
       for (const r of rects) {
-        this.fetch(image, r);
+        this.fetch(r);
         target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
       }
       if (!this.fractional) return;

@@ -88,6 +88,9 @@
 
     // Copies every property that changed since the last call to the nodes.
     sync() {
+      const fingerprint = this.core.windowsFingerprint();
+      if (fingerprint === this.fingerprint) return;
+      this.fingerprint = fingerprint;
       for (const [index, node] of this.nodes) {
         const def = this.defs[index];
         const now = this.core.state(index);

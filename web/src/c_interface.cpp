@@ -111,6 +111,24 @@ EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) {
     return c.r << 16 | c.g << 8 | c.b;
 }
 
+// A fingerprint of every property of the panels, the label and the buttons:
+// the page re-reads them only when it changes, which a tick never does.
+EMSCRIPTEN_KEEPALIVE std::uint32_t kx_windows_fingerprint() {
+    std::uint32_t h = 2166136261u;
+    const auto mix = [&h](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i, v >>= 8) h = (h ^ (v & 0xffu)) * 16777619u;
+    };
+    for (int i = 0; i < kovarex::kElementCount; ++i) {
+        const kovarex::Element& e = element(i);
+        if (e.kind() == kovarex::Kind::Picture || e.kind() == kovarex::Kind::PaintBox) continue;
+        for (int v : {e.left(), e.top(), e.width(), e.height(), int(e.visible()), int(e.color()), int(e.bevelOuter())})
+            mix(static_cast<std::uint32_t>(v));
+        for (unsigned char c : e.caption()) mix(c);
+        mix(0);
+    }
+    return h;
+}
+
 // Events. Afterwards kx_dirty_rects() lists what changed on the canvas.
 EMSCRIPTEN_KEEPALIVE void kx_click(int i) {
     if (validIndex(i)) session->click(idOf(i));

@@ -10,12 +10,13 @@ export const chromiumFlags = [
   '--disable-component-update', '--disable-sync',
 ];
 
-export async function launch(options = {}) {
+// `options` go to puppeteer.launch; its `args` are added to the flags above.
+export async function launch({ args = [], ...options } = {}) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: chromiumFlags,
+    args: [...chromiumFlags, ...args],
     userDataDir,
     ...options,
   });

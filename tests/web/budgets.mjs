@@ -23,7 +23,8 @@ rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1
 
 // 2. A running tick in WebAssembly: the handler, its paints and the
 // recomposition of what it invalidated, as kovarex_bench's BM_Tick, plus the
-// conversion of those rectangles to the canvas's RGBA.
+// conversion of those rectangles to the canvas's RGBA. CPU time on both sides,
+// so that other work on the machine does not count.
 async function wasmTick(shaper) {
   const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
   const m = await create();
@@ -35,9 +36,10 @@ async function wasmTick(shaper) {
   const runs = [];
   for (let r = 0; r < 5; ++r) {
     const n = 5000;
-    const t0 = process.hrtime.bigint();
+    const t0 = process.cpuUsage();
     for (let i = 0; i < n; ++i) m._kx_tick();
-    runs.push(Number(process.hrtime.bigint() - t0) / n / 1000);
+    const used = process.cpuUsage(t0);
+    runs.push((used.user + used.system) / n);
   }
   return median(runs);
 }
@@ -50,7 +52,7 @@ function nativeTicks() {
   for (const b of JSON.parse(out).benchmarks) {
     if (b.aggregate_name !== 'median') continue;
     const scale = { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
-    byName[b.run_name] = b.real_time * scale;
+    byName[b.run_name] = b.cpu_time * scale;
   }
   return { pulses: byName['BM_Tick/shaper:0'], shaper: byName['BM_Tick/shaper:1'] };
 }
@@ -60,7 +62,7 @@ for (const [mode, shaper] of [['positive pulses', false], ['shaper', true]]) {
   const wasm = await wasmTick(shaper);
   const nat = native && native[shaper ? 'shaper' : 'pulses'];
   rows.push([`running tick, ${mode}: WebAssembly / native`,
-    nat ? `${wasm.toFixed(1)} µs / ${nat.toFixed(1)} µs = ${(wasm / nat).toFixed(2)}×` : `${wasm.toFixed(1)} µs / (no native bench given)`,
+    nat ? `${wasm.toFixed(1)} µs / ${nat.toFixed(1)} µs CPU = ${(wasm / nat).toFixed(2)}×` : `${wasm.toFixed(1)} µs CPU / (no native bench given)`,
     '≤ 2×']);
 }
 
@@ -188,5 +190,6 @@ for (const [label, mode] of [['positive pulses', null], ['shaper', 'Panel4']]) {
 fs.rmSync(plainFile);
 await server.close();
 
+console.log(`load average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);
 console.log('| budget | measured | limit |\n|---|---|---|');
 for (const r of rows) console.log(`| ${r.join(' | ')} |`);

@@ -4,7 +4,7 @@
 //   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
 //   canvas every 100 ms, both open side by side.
 // Usage (see the README): xvfb-run -a -s '-screen 0 1600x900x24' \
-//   node tests/web/budgets.mjs [path/to/kovarex_bench]
+//   node tests/web/budgets.mjs [path/to/kovarex_bench] [--only=size,tick,first,cpu]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -13,13 +13,16 @@ import { close, launch } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';
 import { serve } from './lib/server.mjs';
 
-const nativeBench = process.argv[2];
+const nativeBench = process.argv.slice(2).find((a) => !a.startsWith('--'));
+const only = (process.argv.find((a) => a.startsWith('--only=')) || '--only=size,tick,first,cpu').slice(7).split(',');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const rows = [];
 
 // 1. Every file of the site, uncompressed.
-const siteBytes = fs.readdirSync(siteDir).reduce((sum, f) => sum + fs.statSync(path.join(siteDir, f)).size, 0);
-rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB']);
+if (only.includes('size')) {
+  const siteBytes = fs.readdirSync(siteDir).reduce((sum, f) => sum + fs.statSync(path.join(siteDir, f)).size, 0);
+  rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB']);
+}
 
 // 2. A running tick in WebAssembly: the handler, its paints and the
 // recomposition of what it invalidated, as kovarex_bench's BM_Tick, plus the
@@ -57,8 +60,8 @@ function nativeTicks() {
   return { pulses: byName['BM_Tick/shaper:0'], shaper: byName['BM_Tick/shaper:1'] };
 }
 
-const native = nativeTicks();
-for (const [mode, shaper] of [['positive pulses', false], ['shaper', true]]) {
+const native = only.includes('tick') ? nativeTicks() : null;
+for (const [mode, shaper] of only.includes('tick') ? [['positive pulses', false], ['shaper', true]] : []) {
   const wasm = await wasmTick(shaper);
   const nat = native && native[shaper ? 'shaper' : 'pulses'];
   rows.push([`running tick, ${mode}: WebAssembly / native`,
@@ -71,7 +74,7 @@ for (const [mode, shaper] of [['positive pulses', false], ['shaper', true]]) {
 const server = await serve(siteDir);
 const headless = await launch();
 const firstFrames = [];
-for (let i = 0; i < 10; ++i) {
+for (let i = 0; i < (only.includes('first') ? 10 : 0); ++i) {
   const page = await headless.newPage();
   await page.goto(server.url);
   await page.waitForFunction(() => performance.getEntriesByName('kovarex-first-frame').length > 0);
@@ -79,7 +82,7 @@ for (let i = 0; i < 10; ++i) {
   await page.close();
 }
 await close(headless);
-rows.push(['first frame after navigation (median / worst of 10)',
+if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
   `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 
 // 4. CPU side by side, both pages animating at once in one run, measured two
@@ -183,7 +186,7 @@ async function stacksSideBySide(seconds, mode) {
 }
 
 const percent = (c) => `${(c.kovarex * 100).toFixed(2)} % / ${(c.plain * 100).toFixed(2)} % of a core = ${(c.kovarex / c.plain).toFixed(2)}`;
-for (const [label, mode] of [['positive pulses', null], ['shaper', 'Panel4']]) {
+for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
   if (process.env.DISPLAY) rows.push([`renderer process CPU over 20 s, ${label}: Kovarex / plain page`, percent(await renderersSideBySide(20, mode)), '≤ 0.5']);
   rows.push([`browser + X server CPU over 20 s, ${label}: Kovarex / plain page`, percent(await stacksSideBySide(20, mode)), '≤ 0.5']);
 }

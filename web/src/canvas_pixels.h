@@ -19,7 +19,7 @@ public:
     int scale() const { return scale_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::uint8_t* data() const { return rgba_.data(); }
+    const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(words_.data()); }
 
     // Redraws the layout rectangle `r` from the form; `sceneAtOne` is the
     // form's composite at scale 1, already brought up to date for `r`.
@@ -29,7 +29,7 @@ private:
     int scale_ = 0;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint32_t> words_;  // one RGBA pixel each
 };
 
 }  // namespace kovarex::web

@@ -5,7 +5,7 @@
 //   canvas every 100 ms, both open side by side.
 // Usage (see the README): xvfb-run -a -s '-screen 0 1600x900x24' \
 //   node tests/web/budgets.mjs [path/to/kovarex_bench] [--only=size,tick,first,cpu]
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -70,18 +70,23 @@ for (const [mode, shaper] of only.includes('tick') ? [['positive pulses', false]
 }
 
 // 3. First frame: from the start of navigation to the frame after the first
-// copy to the canvas, over 127.0.0.1, each load in a fresh tab.
+// copy to the canvas, each load in a fresh tab, the site served from 127.0.0.1
+// by the same server as scripts/web.sh's, in a process of its own.
 const server = await serve(siteDir);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const httpServer = spawn('python3', ['-m', 'http.server', '8089', '--bind', '127.0.0.1', '--directory', siteDir], { stdio: 'ignore' });
+await sleep(1500);
 const headless = await launch();
 const firstFrames = [];
 for (let i = 0; i < (only.includes('first') ? 10 : 0); ++i) {
   const page = await headless.newPage();
-  await page.goto(server.url);
+  await page.goto('http://127.0.0.1:8089/');
   await page.waitForFunction(() => performance.getEntriesByName('kovarex-first-frame').length > 0);
   firstFrames.push(await page.evaluate(() => performance.getEntriesByName('kovarex-first-frame')[0].startTime));
   await page.close();
 }
 await close(headless);
+httpServer.kill();
 if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
   `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 
@@ -107,8 +112,6 @@ const plainFile = path.resolve(siteDir, '..', 'plain-canvas.html');
 fs.writeFileSync(plainFile, kPlainPage);
 const plainUrl = 'file://' + plainFile;
 const kovarexUrl = server.url.replace('127.0.0.1', 'localhost');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 async function startKovarex(page, mode) {
   await page.waitForFunction(() => window.kovarex !== undefined);
   await page.evaluate((mode) => { if (mode) kovarex.click(mode); kovarex.click('Panel7'); }, mode);
@@ -159,7 +162,6 @@ function treeCpu(rootPids) {
 }
 
 async function xvfbStack(display, url) {
-  const { spawn } = await import('node:child_process');
   const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '800x600x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
   await sleep(1000);
   const browser = await launch({ headless: false, defaultViewport: null, args: ['--window-size=700,480'],

@@ -45,13 +45,19 @@
     followRatio();
 
     keyboard.attach(document);
-    keyboard.focusFirst();
     document.addEventListener('visibilitychange', () => clock.setHidden(document.hidden));
     clock.setHidden(document.hidden);
-    afterEvent();
+    clock.sync(core.timerEnabled(), core.timerInterval());
 
-    window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
-    requestAnimationFrame(() => performance.mark('kovarex-first-frame'));
+    // The first picture goes out first; then, as when the desktop window is
+    // first activated, the first tab stop takes the focus.
+    requestAnimationFrame(() => {
+      performance.mark('kovarex-first-frame');
+      setTimeout(() => {
+        keyboard.focusFirst();
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
+      }, 0);
+    });
   }
 
   start();

@@ -87,7 +87,6 @@
     }
 
     setScale(k) { this.m._kx_set_scale(k); }
-    scale() { return this.m._kx_canvas_scale(); }
 
     // Where the canvas's pixels lie in the program's memory (valid until the
     // next scale change or memory growth).

@@ -25,6 +25,8 @@
       this.canvas.style.height = height + 'px';
       this.canvas.setAttribute('role', 'img');
       parent.insertBefore(this.canvas, parent.firstChild);
+      // Opaque and low-latency: a partial update then costs neither a copy of
+      // the whole canvas nor a pass through the page's compositor.
       this.ctx = this.canvas.getContext('2d', { desynchronized: true, alpha: false });
       this.image = null;
     }
@@ -32,7 +34,6 @@
     // Sizes the backing store for a device pixel ratio and redraws everything.
     setRatio(ratio) {
       const k = scaleFor(ratio);
-      this.ratio = ratio;
       this.k = k;
       this.canvas.width = Math.round(this.width * ratio);
       this.canvas.height = Math.round(this.height * ratio);

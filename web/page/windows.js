@@ -44,7 +44,6 @@
         if (def.clickable) node.addEventListener('click', () => onClick(def.index));
       }
       this.scene = this.nodes.get(this.defs.find((d) => d.parent < 0).index);
-      this.scene.classList.add('scene');
       // Like the desktop's panels, nothing here but a push button takes the
       // focus from a press of the mouse.
       this.scene.addEventListener('mousedown', (e) => {
@@ -84,7 +83,6 @@
     }
 
     visible(index) { return this.shown.get(index).visible; }
-    nodeOf(index) { return this.nodes.get(index); }
 
     // Copies every property that changed since the last call to the nodes.
     sync() {
@@ -114,5 +112,4 @@
   }
 
   ns.Windows = Windows;
-  ns.bevelShadow = bevelShadow;
 })(window.KovarexPage = window.KovarexPage || {});

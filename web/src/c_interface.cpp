@@ -148,7 +148,6 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
 // The canvas's RGBA pixels at its scale, and the whole scene composited afresh
 // at scale k (its pixels stay valid until the next call).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
-EMSCRIPTEN_KEEPALIVE int kx_canvas_scale() { return session->canvas().scale(); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
 
 // The dump of kovarex-scenario: `names` one per line (none: everything),

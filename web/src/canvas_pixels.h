@@ -16,9 +16,6 @@ public:
 
     // Sets the scale; the caller redraws everything afterwards.
     void setScale(int scale);
-    int scale() const { return scale_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(words_.data()); }
 
     // Redraws the layout rectangle `r` from the form; `sceneAtOne` is the

@@ -7,12 +7,6 @@ export function readPng(file) {
   return { width: png.width, height: png.height, data: png.data };
 }
 
-export function writePng(file, image) {
-  const png = new PNG({ width: image.width, height: image.height });
-  image.data.copy ? image.data.copy(png.data) : png.data.set(image.data);
-  fs.writeFileSync(file, PNG.sync.write(png));
-}
-
 // Pixels whose RGB differ, outside the rectangles `skip` (in image pixels);
 // the first few are listed for the failure message.
 export function differences(a, b, skip = []) {

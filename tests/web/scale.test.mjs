@@ -86,3 +86,18 @@ for (const ratio of [1, 2, 1.5]) {
     }
   });
 }
+
+test('a change of device pixel ratio (another screen, browser zoom) resizes and redraws the canvas', { timeout: 60000 }, async () => {
+  const page = await openPage(browser, { scale: 1 });
+  try {
+    await animate(page);
+    await page.setViewport({ width: 800, height: 500, deviceScaleFactor: 2 });
+    await page.evaluate(() => kovarex.tick(3));
+    assert.equal(await page.evaluate(() => document.querySelector('canvas').width), 1266);
+    const diff = differences(await imageBytes(page, canvasPixels), await imageBytes(page, 'kovarex.scene(2)'));
+    assert.equal(diff.count, 0, diff.first.join('; '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -30,18 +30,25 @@
       clearTimer: (handle) => clearTimeout(handle),
     }, tick);
 
+    // The ratio changes with the screen the window is on and with the
+    // browser's zoom. A query on the current ratio tells when the page is
+    // idle; the check after every event catches what it may miss.
+    let ratioQuery = null;
+    const followRatio = () => {
+      if (ratioQuery) ratioQuery.removeEventListener('change', followRatio);
+      canvas.setRatio(ratio());
+      ratioQuery = matchMedia(`(resolution: ${ratio()}dppx)`);
+      ratioQuery.addEventListener('change', followRatio);
+    };
+
     afterEvent = () => {
+      if (ratio() !== canvas.ratio) followRatio();
       canvas.copy(core.dirtyRects());
       windows.sync();
       keyboard.dropHiddenFocus();
       clock.sync(core.timerEnabled(), core.timerInterval());
     };
 
-    const followRatio = () => {
-      const r = ratio();
-      canvas.setRatio(r);
-      matchMedia(`(resolution: ${r}dppx)`).addEventListener('change', followRatio, { once: true });
-    };
     followRatio();
 
     keyboard.attach(document);

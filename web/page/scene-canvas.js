@@ -34,6 +34,7 @@
     // Sizes the backing store for a device pixel ratio and redraws everything.
     setRatio(ratio) {
       const k = scaleFor(ratio);
+      this.ratio = ratio;
       this.k = k;
       this.canvas.width = Math.round(this.width * ratio);
       this.canvas.height = Math.round(this.height * ratio);

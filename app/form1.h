@@ -7,7 +7,10 @@
 namespace kovarex {
 
 // The main window with its twelve event handlers. Every handler is a straight
-// sequence of property writes on the form's elements and integer arithmetic.
+// sequence of property writes on the form's elements and integer arithmetic;
+// all twelve are defined in handlers/: start_stop.cpp (Panel7Click),
+// mode_selectors.cpp (Panel2, 3, 4, 5, 6 and 8), trigger_buttons.cpp (Button3,
+// Button5), tick.cpp (cas) and plot_painting.cpp (PaintBox1, PaintBox2).
 class TForm1 : public Form {
 public:
     TForm1() = default;

@@ -7,16 +7,18 @@
 namespace kovarex {
 namespace {
 
+// Arg: the scale.
 void BM_CompositeWholeScene(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
     TForm1 f;
-    Bitmap scene(kSceneRect.width, kSceneRect.height);
+    Bitmap scene = compositeScene(f, k);
     for (auto _ : state) {
-        composite(f, kSceneRect, scene);
+        composite(f, kSceneRect, scene, k);
         benchmark::DoNotOptimize(scene.row(0));
     }
-    state.counters["pixels"] = kSceneRect.width * kSceneRect.height;
+    state.counters["pixels"] = scene.width() * scene.height();
 }
-BENCHMARK(BM_CompositeWholeScene);
+BENCHMARK(BM_CompositeWholeScene)->ArgName("scale")->Arg(1)->Arg(2)->Arg(3);
 
 // One needle picture: the size of a typical invalidated rectangle.
 void BM_CompositeSmallRectangle(benchmark::State& state) {
@@ -32,25 +34,27 @@ void BM_CompositeSmallRectangle(benchmark::State& state) {
 BENCHMARK(BM_CompositeSmallRectangle);
 
 // A running tick as the window handles it: the handler, its paints, and the
-// recomposition of what it invalidated. Arg 0: positive pulses; 1: the shaper.
+// recomposition of what it invalidated, at a scale. Args: 0 positive pulses or
+// 1 the shaper; the scale. At scale k a tick recomposites k x k times the pixels.
 void BM_Tick(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(1));
     TForm1 f;
     if (state.range(0) == 1) f.click(ElementId::Panel4);
     f.click(ElementId::Panel7);
-    Bitmap scene = compositeScene(f);
+    Bitmap scene = compositeScene(f, k);
     for (int i = 0; i < 20; ++i) f.timerTick();
     f.processPaints();
     double pixels = 0;
     for (auto _ : state) {
         f.timerTick();
         const std::vector<Rect> dirty = coalesce(f.processPaints());
-        composite(f, dirty, scene);
-        for (const Rect& r : dirty) pixels += static_cast<double>(r.width) * r.height;
+        composite(f, dirty, scene, k);
+        for (const Rect& r : dirty) pixels += static_cast<double>(r.width) * r.height * k * k;
         benchmark::DoNotOptimize(scene.row(0));
     }
     state.counters["pixels_per_tick"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Tick)->Arg(0)->Arg(1)->ArgName("shaper");
+BENCHMARK(BM_Tick)->ArgNames({"shaper", "scale"})->ArgsProduct({{0, 1}, {1, 2, 3}});
 
 }  // namespace
 }  // namespace kovarex

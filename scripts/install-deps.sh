@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 missing=()

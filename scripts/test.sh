@@ -7,8 +7,8 @@ bash scripts/install-deps.sh
 bash scripts/install-web-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVAREX_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
-# Qt and the system libraries leak small one-off allocations at exit that are
-# not ours; every other sanitizer finding fails the run.
-export ASAN_OPTIONS=detect_leaks=0
+# LeakSanitizer stays on: a leak fails the run unless tests/lsan.supp names it
+# as a system library's one-off allocation.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"

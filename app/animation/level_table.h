@@ -17,9 +17,9 @@ inline constexpr std::array<LevelRow, 5> kLevelTable{{
     //  Phase range          R1  R4  R2  R3  T1  T2
     {{kUnbounded, 5},       {2,  2,  2,  2,  2,  2}},  // both transistors start conducting
     {{4, 9},                {3,  2,  2,  2,  3,  2}},
-    {{8, 13},               {4,  2,  2,  2,  4,  1}},  // T1 takes over
-    {{12, 21},              {4,  2,  0,  2,  4,  0}},  // T1 conducting
-    {{20, 29},              {2,  4,  2,  0,  0,  4}},  // T2 conducting
+    {{8, phase::kFirstT1},  {4,  2,  2,  2,  4,  1}},  // T1 takes over
+    {kT1State,              {4,  2,  0,  2,  4,  0}},  // T1 conducting
+    {kT2State,              {2,  4,  2,  0,  0,  4}},  // T2 conducting
 }};
 
 constexpr CurrentLevels levelsFor(int p, CurrentLevels current) {

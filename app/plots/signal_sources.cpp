@@ -19,12 +19,19 @@ constexpr int kUpperPreviousAbove = 8;
 constexpr int kLowerWindowAbove = 44;
 constexpr int kLowerWindowBelow = 47;
 
-int outputSample(int phase) { return phase > 20 ? plot_level::kOutputLow : plot_level::kOutputHigh; }
+// The sine of the shaper's input: its amplitude in plot rows around the rest
+// line, and the ticks to one radian.
+constexpr double kShaperAmplitude = 25.0;
+constexpr double kTicksPerRadian = 10.0;
+
+// The output is high while T1 conducts (and during the transient).
+int outputSample(int phase) { return inT2State(phase) ? plot_level::kOutputLow : plot_level::kOutputHigh; }
 
 }  // namespace
 
 int shaperSample(int sourceTick) {
-    return 28 - static_cast<int>(std::nearbyint(25.0 * std::sin(static_cast<double>(sourceTick) / 10.0)));
+    const double sine = std::sin(static_cast<double>(sourceTick) / kTicksPerRadian);
+    return plot_level::kShaperRest - static_cast<int>(std::nearbyint(kShaperAmplitude * sine));
 }
 
 void runShaper(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
@@ -41,7 +48,7 @@ void runShaper(int& sourceTick, int& phase, TraceArray& input, TraceArray& outpu
 void runDivider(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
     sourceTick += 1;
     if (sourceTick == kDividerPeriod + 1) sourceTick = 1;
-    if (sourceTick == kRisingEdge) phase = phase > 20 ? phase::kFirstT1 : phase::kFirstT2;
+    if (sourceTick == kRisingEdge) phase = inT2State(phase) ? phase::kFirstT1 : phase::kFirstT2;
     input[TraceArray::kLast].y = sourceTick < kRisingEdge ? plot_level::kBottom : plot_level::kSquareHigh;
     output[TraceArray::kLast].y = outputSample(phase);
 }

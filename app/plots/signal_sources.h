@@ -4,7 +4,8 @@
 
 namespace kovarex {
 
-// The shaper's input sample for a step 1 to 63: 28 - Round(25 x sin(step / 10)).
+// The shaper's input sample for a step 1 to 63: 28 - Round(25 x sin(step / 10)),
+// a sine around the rest line; a small Y is a high input.
 int shaperSample(int sourceTick);
 
 // One step of the shaper: the next sine sample, the Schmitt-trigger thresholds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kovarex {
@@ -45,5 +46,24 @@ struct ArtDef {
     int height;
     std::string_view file;  // empty for the stripe bitmaps
 };
+
+// Every drawing exists at the scales 1 to kMaxScale: k times as wide and as high
+// at scale k, from the same coordinates, for screens with k device pixels per
+// pixel of the layout.
+inline constexpr int kMaxScale = 3;
+
+// The PNG of a drawing at a scale: "schematic.png" at 1, "schematic@2x.png" at 2.
+inline std::string scaledFile(std::string_view file, int scale) {
+    const std::string_view stem = file.substr(0, file.rfind('.'));
+    const std::string_view extension = file.substr(stem.size());
+    std::string name(stem);
+    if (scale != 1) {
+        name += '@';
+        name += std::to_string(scale);
+        name += 'x';
+    }
+    name += extension;
+    return name;
+}
 
 }  // namespace kovarex

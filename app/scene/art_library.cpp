@@ -1,7 +1,9 @@
 #include "art_library.h"
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "art_table.h"
 #include "stripes.h"
@@ -36,49 +38,40 @@ namespace {
 // one carries the pattern over its whole length, which is also 97 stripes.
 constexpr int kStripeCount = 97;
 
-// Stands in for a drawing that is missing from assets/: a framed box of the
-// right size, so the scene's layout stays visible.
-Bitmap placeholder(int width, int height) {
-    Bitmap b(width, height, Rgb{224, 224, 224});
-    for (int x = 0; x < width; ++x) {
-        b.set(x, 0, palette::black);
-        b.set(x, height - 1, palette::black);
-    }
-    for (int y = 0; y < height; ++y) {
-        b.set(0, y, palette::black);
-        b.set(width - 1, y, palette::black);
-    }
-    return b;
-}
-
-Bitmap make(Art art) {
+Bitmap make(Art art, int scale) {
     const ArtDef& def = artDef(art);
     switch (art) {
         case Art::NoBitmap: return {};
         case Art::StripesRedHorizontal:
-            return makeStripes(StripeAxis::Horizontal, def.width, palette::red, kStripeCount);
+            return makeStripes(StripeAxis::Horizontal, def.width, palette::red, kStripeCount, scale);
         case Art::StripesBlueHorizontal:
-            return makeStripes(StripeAxis::Horizontal, def.width, palette::blue, kStripeCount);
+            return makeStripes(StripeAxis::Horizontal, def.width, palette::blue, kStripeCount, scale);
         case Art::StripesRedVertical:
-            return makeStripes(StripeAxis::Vertical, def.height, palette::red, kStripeCount);
+            return makeStripes(StripeAxis::Vertical, def.height, palette::red, kStripeCount, scale);
         case Art::StripesBlueVertical:
-            return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount);
+            return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount, scale);
         default: break;
     }
-    Bitmap decoded = decodePng(embeddedAsset(def.file));
-    if (decoded.width() != def.width || decoded.height() != def.height) return placeholder(def.width, def.height);
-    return decoded;
+    return decodePng(embeddedAsset(scaledFile(def.file, scale)));
+}
+
+using Library = std::array<Bitmap, kArtCount>;
+
+std::unique_ptr<Library> makeLibrary(int scale) {
+    auto all = std::make_unique<Library>();
+    for (int i = 0; i < kArtCount; ++i) (*all)[i] = make(static_cast<Art>(i), scale);
+    return all;
 }
 
 }  // namespace
 
-const Bitmap& bitmapOf(Art art) {
-    static const auto library = [] {
-        auto all = std::make_unique<std::array<Bitmap, kArtCount>>();
-        for (int i = 0; i < kArtCount; ++i) (*all)[i] = make(static_cast<Art>(i));
-        return all;
-    }();
-    return (*library)[static_cast<int>(art)];
+const Bitmap& bitmapOf(Art art, int scale) {
+    if (scale < 1 || scale > kMaxScale) std::abort();
+    static std::array<std::once_flag, kMaxScale> made;
+    static std::array<std::unique_ptr<Library>, kMaxScale> libraries;
+    const int i = scale - 1;
+    std::call_once(made[i], [i, scale] { libraries[i] = makeLibrary(scale); });
+    return (*libraries[i])[static_cast<int>(art)];
 }
 
 }  // namespace kovarex

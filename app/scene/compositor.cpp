@@ -4,7 +4,6 @@
 
 namespace kovarex {
 
-
 void drawPicture(const Bitmap& bmp, const Rect& r, bool keyed, const Rect& clip, Bitmap& scene) {
     const Rect area =
         intersect(intersect(intersect(r, {r.left, r.top, bmp.width(), bmp.height()}), clip),
@@ -55,47 +54,50 @@ void drawSegment(Point a, Point b, int penWidth, Rgb colour, const Rect& area, B
     }
 }
 
-void drawPaintBox(const Form& form, const Element& box, const Rect& clip, Bitmap& scene) {
-    const Rect r = form.windowRect(box.id());
+// The paint box's strokes at scale k: its points k times their coordinates and
+// a pen k times as wide, which covers the k x k pixels of every pixel that the
+// pen covers at scale 1.
+void drawPaintBox(const Form& form, const Element& box, const Rect& clip, int k, Bitmap& scene) {
+    const Rect r = scaled(form.windowRect(box.id()), k);
     const Rect area = intersect(r, clip);
     if (area.empty()) return;
+    auto place = [&](Point p) { return Point{p.x * k + r.left, p.y * k + r.top}; };
     for (const Canvas::Stroke& s : box.canvas().strokes()) {
         const Rgb colour = rgbOf(s.pen.Color);
-        for (size_t i = 0; i + 1 < s.points.size(); ++i) {
-            const Point a{s.points[i].x + r.left, s.points[i].y + r.top};
-            const Point b{s.points[i + 1].x + r.left, s.points[i + 1].y + r.top};
-            drawSegment(a, b, s.pen.Width, colour, area, scene);
-        }
+        const int penWidth = s.pen.Width * k;
+        for (size_t i = 0; i + 1 < s.points.size(); ++i)
+            drawSegment(place(s.points[i]), place(s.points[i + 1]), penWidth, colour, area, scene);
         if (s.points.size() == 1) {
-            const Point a{s.points[0].x + r.left, s.points[0].y + r.top};
-            drawSegment(a, a, s.pen.Width, colour, area, scene);
+            const Point a = place(s.points[0]);
+            drawSegment(a, a, penWidth, colour, area, scene);
         }
     }
 }
 
 }  // namespace
 
-void composite(const Form& form, const Rect& clip, Bitmap& scene) {
-    const Rect area = intersect(clip, kSceneRect);
+void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
+    const Rect area = scaled(intersect(clip, kSceneRect), scale);
     if (area.empty()) return;
     const Rgb background = rgbOf(form[ElementId::Panel9].color());
     for (int y = area.top; y < area.bottom(); ++y) std::fill(scene.row(y) + area.left, scene.row(y) + area.right(), background);
     for (int i = 0; i < kElementCount; ++i) {
         const Element& e = form[static_cast<ElementId>(i)];
         if (e.kind() != Kind::Picture || !e.visible()) continue;
-        drawPicture(bitmapOf(e.def().art), e.bounds(), e.def().transparent, area, scene);
+        drawPicture(bitmapOf(e.def().art, scale), scaled(e.bounds(), scale), e.def().transparent, area, scene);
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
-        if (form[box].visible()) drawPaintBox(form, form[box], area, scene);
+        if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
 }
 
-void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene) {
-    for (const Rect& r : dirty) composite(form, r, scene);
+void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene, int scale) {
+    for (const Rect& r : dirty) composite(form, r, scene, scale);
 }
 
-Bitmap compositeScene(const Form& form) {
-    Bitmap scene(kSceneRect.width, kSceneRect.height);
-    composite(form, kSceneRect, scene);
+Bitmap compositeScene(const Form& form, int scale) {
+    const Rect whole = scaled(kSceneRect, scale);
+    Bitmap scene(whole.width, whole.height);
+    composite(form, kSceneRect, scene, scale);
     return scene;
 }
 

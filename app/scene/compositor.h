@@ -15,15 +15,20 @@ inline constexpr Rect kSceneRect = definitionOf(ElementId::Panel9).bounds;
 // the bitmap's bottom-left pixel.
 void drawPicture(const Bitmap& bmp, const Rect& element, bool transparent, const Rect& clip, Bitmap& target);
 
-// Redraws the part `clip` of the scene panel into `scene` (kSceneRect sized):
-// white, the visible pictures in drawing order, then the paint boxes' drawings.
-// Panels and buttons are windows of their own and are not drawn here.
-void composite(const Form& form, const Rect& clip, Bitmap& scene);
+// Redraws the part `clip` of the scene panel into `scene`: white, the visible
+// pictures in drawing order, then the paint boxes' drawings. Panels and buttons
+// are windows of their own and are not drawn here.
+//
+// At scale k the scene is kSceneRect k times as wide and as high, drawn from
+// the bitmaps of scale k, with every element's rectangle and every paint box's
+// points and pen k times as large. `clip` is in layout pixels, like the form's
+// invalidated rectangles; what it redraws is scaled(clip, k) of `scene`.
+void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale = 1);
 
-// Redraws every rectangle of `dirty`.
-void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene);
+// Redraws every rectangle of `dirty` (layout pixels).
+void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene, int scale = 1);
 
 // The whole scene panel.
-Bitmap compositeScene(const Form& form);
+Bitmap compositeScene(const Form& form, int scale = 1);
 
 }  // namespace kovarex

@@ -29,6 +29,10 @@ constexpr Rect intersect(const Rect& a, const Rect& b) {
     return {l, t, r - l, btm - t};
 }
 
+// The same rectangle at scale k: the device pixels that a rectangle of layout
+// pixels covers on a screen with k device pixels per layout pixel.
+constexpr Rect scaled(const Rect& r, int k) { return {r.left * k, r.top * k, r.width * k, r.height * k}; }
+
 constexpr bool intersects(const Rect& a, const Rect& b) { return !intersect(a, b).empty(); }
 
 struct Point {

@@ -2,15 +2,16 @@
 
 namespace kovarex {
 
-Bitmap makeStripes(StripeAxis axis, int length, Rgb colour, int stripeCount) {
-    constexpr int kThickness = 15;
-    constexpr int kPeriod = 16;
-    constexpr int kColoured = 8;
+Bitmap makeStripes(StripeAxis axis, int length, Rgb colour, int stripeCount, int scale) {
+    const int thickness = 15 * scale;
+    const int period = 16 * scale;
+    const int coloured = 8 * scale;
+    const int along = length * scale;
     const bool horizontal = axis == StripeAxis::Horizontal;
-    Bitmap b(horizontal ? length : kThickness, horizontal ? kThickness : length);
-    for (int i = 0; i < length; ++i) {
-        if (i % kPeriod >= kColoured || i / kPeriod >= stripeCount) continue;
-        for (int j = 0; j < kThickness; ++j) {
+    Bitmap b(horizontal ? along : thickness, horizontal ? thickness : along);
+    for (int i = 0; i < along; ++i) {
+        if (i % period >= coloured || i / period >= stripeCount) continue;
+        for (int j = 0; j < thickness; ++j) {
             if (horizontal)
                 b.set(i, j, colour);
             else

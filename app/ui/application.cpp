@@ -4,27 +4,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "application_setup.h"
-#include "display_check.h"
 #include "form1.h"
 #include "main_window.h"
+#include "startup_failure.h"
+#include "version.h"
 
 namespace kovarex {
 
 namespace {
 
 std::string programName = "kovarex";
+std::vector<StartupMessage> startupLog;
 
-// A display that is named but does not answer makes the toolkit abort after a
-// few lines of diagnostics. While the application object starts, those lines are
-// held back and the abort becomes the same one-line message and exit status as
-// a missing display.
-void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+// Without a display, or with a platform that cannot be loaded, the toolkit
+// aborts after a few lines of diagnostics. While the application object starts,
+// those lines are held back; the abort becomes one line that says what was
+// tried, and exit status 1.
+void holdBackStartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    startupLog.push_back({context.category == nullptr ? "" : context.category, message.toStdString()});
     if (type != QtFatalMsg) return;
-    const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "kovarex: cannot open the display '%s'; run it in a desktop session or under xvfb-run: xvfb-run %s\n",
-                 display == nullptr ? "" : display, programName.c_str());
+    std::fprintf(stderr, "%s\n", startupFailureLine(startupLog, programName).c_str());
     std::_Exit(1);
 }
 
@@ -32,13 +34,12 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 
 int runApplication(int argc, char** argv) {
     if (argc > 0) programName = argv[0];
-    if (const auto message = missingDisplayMessage(programName)) {
-        std::fprintf(stderr, "%s\n", message->c_str());
-        return 1;
-    }
-    qInstallMessageHandler(reportUnreachableDisplay);
+    qInstallMessageHandler(holdBackStartupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
+    startupLog.clear();
+    // Desktops find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(QByteArrayView(kApplicationId)));
     prepareApplication(app);
     TForm1 form;
     MainWindow window(form);

@@ -1,22 +1,29 @@
 #include "application_setup.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
+
+#include "scene/art_library.h"
 
 namespace kovarex {
 
 namespace {
 
-// Compiled in from assets/icon.png when the build found that file.
-const char* const kIconResource = ":/kovarex/icon.png";
+// The icon is embedded with the scene's bitmaps; only its alpha channel needs
+// the toolkit's decoder rather than the core's.
+QIcon applicationIcon() {
+    const std::span<const unsigned char> png = embeddedAsset("icon.png");
+    return QIcon(QPixmap::fromImage(QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")));
+}
 
 }  // namespace
 
 void prepareApplication(QApplication& app) {
     if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"))) app.setPalette(fusion->standardPalette());
-    if (QFile::exists(QString::fromLatin1(kIconResource))) app.setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    app.setWindowIcon(applicationIcon());
 }
 
 }  // namespace kovarex

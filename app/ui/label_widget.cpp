@@ -2,10 +2,13 @@
 
 #include <QPainter>
 
+#include "ratio_below_one.h"
+
 namespace kovarex {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    fitPainterBelowRatioOne(painter);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, caption());
 }

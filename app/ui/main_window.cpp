@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "hit_test.h"
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
@@ -68,10 +67,6 @@ void MainWindow::createWidgets() {
         const ElementDef& def = definitionOf(id);
         if (id == ElementId::Panel9) {
             widgets_[static_cast<size_t>(i)] = scene_;
-            connect(scene_, &SceneWidget::clicked, this, [this](QPoint at) {
-                const Rect panel = form_.windowRect(ElementId::Panel9);
-                deliverClick(drawnElementAt(form_, {at.x() + panel.left, at.y() + panel.top}));
-            });
             continue;
         }
         QWidget* parent = def.parent == ElementId::None ? nullptr : widgetFor(def.parent);
@@ -105,11 +100,6 @@ void MainWindow::createWidgets() {
     std::ranges::sort(tabStops);
     for (size_t i = 1; i < tabStops.size(); ++i) setTabOrder(tabStops[i - 1].second, tabStops[i].second);
     if (!tabStops.empty()) firstTabStop_ = tabStops.front().second;
-}
-
-QWidget* MainWindow::widgetFor(std::string_view name) const {
-    const Element* e = form_.find(name);
-    return e == nullptr ? nullptr : widgetFor(e->id());
 }
 
 void MainWindow::deliverClick(ElementId id) {

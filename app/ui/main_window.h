@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <string_view>
 
 #include "form1.h"
 
@@ -32,7 +31,6 @@ public:
     // widget for the other panels, Label1 and the buttons, none for pictures and
     // paint boxes (the scene draws those).
     QWidget* widgetFor(ElementId id) const { return widgets_[static_cast<size_t>(indexOf(id))]; }
-    QWidget* widgetFor(std::string_view name) const;
     SceneWidget* scene() const { return scene_; }
     QScrollArea* scrollArea() const { return scroll_; }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "bevel.h"
+#include "ratio_below_one.h"
 
 namespace kovarex {
 
@@ -25,6 +26,7 @@ void PanelWidget::setBevel(Bevel bevel) {
 
 void PanelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    fitPainterBelowRatioOne(painter);
     const QRect inside = drawBevel(painter, rect(), bevel_, bevelWidth_);
     painter.fillRect(inside, color_);
     if (caption().isEmpty()) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <string_view>
@@ -14,7 +13,6 @@ namespace kovarex {
 inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 inline QColor toQColor(NamedColor c) { return toQColor(rgbOf(c)); }
 inline QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-inline QPoint toQPoint(Point p) { return QPoint(p.x, p.y); }
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "qt_conversions.h"
+#include "ratio_below_one.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
 
@@ -44,8 +45,15 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
 
 void SceneWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    fitPainterBelowRatioOne(painter);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio < 1) {
+        // Scaled down, every device pixel mixes the scene pixels it covers.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QPoint(0, 0), image_);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const qreal ratio = devicePixelRatioF();
     if (ratio != std::floor(ratio)) {
         // At fractional device pixel ratios a partial source rectangle would be
         // mapped with its own rounding and leave seams: the whole image, clipped.
@@ -59,12 +67,6 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
         painter.setClipRect(r);
         painter.drawImage(r.topLeft(), image_, r);
     }
-}
-
-void SceneWidget::mousePressEvent(QMouseEvent* event) { click_.press(*event); }
-
-void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(*event, *this)) emit clicked(event->position().toPoint());
 }
 
 }  // namespace kovarex

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <span>
 
-#include "click_tracker.h"
 #include "scene/bitmap.h"
 #include "scene/form.h"
 
@@ -20,16 +19,8 @@ public:
     // Composites the given window rectangles anew and repaints only those.
     void redraw(std::span<const Rect> dirty);
 
-    const QImage& image() const { return image_; }
-
-signals:
-    // A click on the scene panel itself (not on a child widget), in its coordinates.
-    void clicked(QPoint at);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void copyToImage(const Rect& area);
@@ -37,7 +28,6 @@ private:
     const Form& form_;
     Bitmap scene_;
     QImage image_;
-    ClickTracker click_;
 };
 
 }  // namespace kovarex

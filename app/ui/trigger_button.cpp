@@ -1,8 +1,11 @@
 #include "trigger_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "fonts.h"
+#include "ratio_below_one.h"
 
 namespace kovarex {
 
@@ -11,6 +14,15 @@ TriggerButton::TriggerButton(const ElementDef& def, QWidget* parent) : QPushButt
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setFont(fontFor(def.font));
+}
+
+// As QPushButton paints itself, with the painter fitted to ratios below 1.
+void TriggerButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    fitPainterBelowRatioOne(painter);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void TriggerButton::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "form_probe.h"
 #include "scene/compositor.h"
+#include "scene/stripes.h"
 
 namespace kovarex {
 namespace {
@@ -65,11 +69,33 @@ TEST(DrawPicture, ZeroSizeAndOutsideTheClipDrawNothing) {
     EXPECT_EQ(target.at(0, 0), kGround);
 }
 
-TEST(SceneComposite, HiddenPicturesDrawNothingAndLaterPicturesLieOnTop) {
+// Scene tests at every scale: at scale k each layout pixel is k x k pixels.
+class SceneComposite : public ::testing::TestWithParam<int> {
+protected:
+    // The colour of every pixel of layout pixel (x, y), or nothing when they differ.
+    std::optional<Rgb> pixel(const Bitmap& scene, int x, int y) const {
+        const Rgb first = scene.at(x * k_, y * k_);
+        for (int dy = 0; dy < k_; ++dy)
+            for (int dx = 0; dx < k_; ++dx)
+                if (!(scene.at(x * k_ + dx, y * k_ + dy) == first)) return std::nullopt;
+        return first;
+    }
+
+    const int k_ = GetParam();
+};
+
+TEST_P(SceneComposite, IsTheLayoutTimesTheScale) {
     TForm1 f;
-    const Bitmap idle = compositeScene(f);
+    const Bitmap scene = compositeScene(f, k_);
+    EXPECT_EQ(scene.width(), kSceneRect.width * k_);
+    EXPECT_EQ(scene.height(), kSceneRect.height * k_);
+}
+
+TEST_P(SceneComposite, HiddenPicturesDrawNothingAndLaterPicturesLieOnTop) {
+    TForm1 f;
+    const Bitmap idle = compositeScene(f, k_);
     f[ElementId::Image30].setVisible(false);  // already hidden: a no-op
-    EXPECT_EQ(compositeScene(f), idle);
+    EXPECT_EQ(compositeScene(f, k_), idle);
 
     // Image10 (blue) comes after Image1 (red) and covers it exactly.
     for (ElementId id : {ElementId::Image1, ElementId::Image10}) {
@@ -77,47 +103,93 @@ TEST(SceneComposite, HiddenPicturesDrawNothingAndLaterPicturesLieOnTop) {
         f[id].setWidth(40);
         f[id].setVisible(true);
     }
-    Bitmap both = compositeScene(f);
-    EXPECT_EQ(both.at(250, 25), palette::blue);
-    EXPECT_EQ(both.at(250, 26), palette::blue);
-    EXPECT_EQ(both.at(258, 25), palette::white);  // the white half of the stripe period
+    Bitmap both = compositeScene(f, k_);
+    EXPECT_EQ(pixel(both, 250, 25), palette::blue);
+    EXPECT_EQ(pixel(both, 257, 26), palette::blue);   // the last of 8 coloured pixels
+    EXPECT_EQ(pixel(both, 258, 25), palette::white);  // the white half of the stripe period
+    EXPECT_EQ(pixel(both, 266, 25), palette::blue);   // the next period
     f[ElementId::Image10].setVisible(false);
-    Bitmap red = compositeScene(f);
-    EXPECT_EQ(red.at(250, 25), palette::red);
+    Bitmap red = compositeScene(f, k_);
+    EXPECT_EQ(pixel(red, 250, 25), palette::red);
     f[ElementId::Image1].setVisible(false);
-    EXPECT_EQ(compositeScene(f), idle);
+    EXPECT_EQ(compositeScene(f, k_), idle);
 }
 
-TEST(SceneComposite, RecompositingTheInvalidatedRectanglesMatchesAFullComposite) {
+// After each event the invalidated rectangles, recomposited at scale k into the
+// picture of the event before, give the picture of a full composite: nothing
+// that changes is left out of the rectangles, at any scale.
+TEST_P(SceneComposite, RecompositingTheInvalidatedRectanglesMatchesAFullComposite) {
     TForm1 f;
-    Bitmap incremental = compositeScene(f);
+    Bitmap incremental = compositeScene(f, k_);
     f.processPaints();
+    auto check = [&](const char* event) {
+        composite(f, f.processPaints(), incremental, k_);
+        ASSERT_EQ(incremental, compositeScene(f, k_)) << event;
+    };
     f.click(ElementId::Panel4);  // shows plots and paints the traces
+    check("shaper selected");
     f.click(ElementId::Panel7);
-    test::tick(f, 30);
-    const std::vector<Rect> dirty = f.processPaints();
-    composite(f, dirty, incremental);
-    EXPECT_EQ(incremental, compositeScene(f));
+    check("START");
+    for (int i = 0; i < 12; ++i) {  // the stripes' whole period of 8 ticks and more
+        f.timerTick();
+        check("shaper tick");
+    }
+    f.click(ElementId::Panel2);
+    check("positive pulses selected");
+    f.click(ElementId::Panel7);
+    check("START");
+    for (int i = 0; i < 14; ++i) {
+        f.timerTick();
+        check("pulse tick");
+    }
+    f.click(ElementId::Button5);
+    f.timerTick();
+    check("trigger and tick");
 }
 
-TEST(SceneComposite, PaintBoxDrawsItsPolylineWithATwoPixelPenOverThePictures) {
+TEST_P(SceneComposite, PaintBoxDrawsItsPolylineWithATwoPixelPenOverThePictures) {
     TForm1 f;
     f.click(ElementId::Panel4);  // shaper: flat input at Y 28, output at Y 56
     f.processPaints();
-    const Bitmap scene = compositeScene(f);
+    const Bitmap scene = compositeScene(f, k_);
     const Rgb clBlue = rgbOf(NamedColor::clBlue);
     const Rect box1 = f.windowRect(ElementId::PaintBox1);
     for (int x : {1, 70, 144}) {
-        EXPECT_EQ(scene.at(box1.left + x, box1.top + 28), clBlue) << x;
-        EXPECT_EQ(scene.at(box1.left + x, box1.top + 27), clBlue) << x;
-        EXPECT_NE(scene.at(box1.left + x, box1.top + 29), clBlue) << x;
-        EXPECT_NE(scene.at(box1.left + x, box1.top + 26), clBlue) << x;
+        EXPECT_EQ(pixel(scene, box1.left + x, box1.top + 28), clBlue) << x;
+        EXPECT_EQ(pixel(scene, box1.left + x, box1.top + 27), clBlue) << x;
+        EXPECT_NE(pixel(scene, box1.left + x, box1.top + 29), clBlue) << x;
+        EXPECT_NE(pixel(scene, box1.left + x, box1.top + 26), clBlue) << x;
     }
     const Rect box2 = f.windowRect(ElementId::PaintBox2);
-    EXPECT_EQ(scene.at(box2.left + 50, box2.top + 56), clBlue);
-    EXPECT_NE(scene.at(box2.left + 50, box2.top + 54), clBlue);
-    EXPECT_NE(scene.at(box2.left + 145, box2.top + 56), clBlue);  // the line ends at X 144
+    EXPECT_EQ(pixel(scene, box2.left + 50, box2.top + 56), clBlue);
+    EXPECT_NE(pixel(scene, box2.left + 50, box2.top + 54), clBlue);
+    EXPECT_NE(pixel(scene, box2.left + 145, box2.top + 56), clBlue);  // the line ends at X 144
 }
+
+// The stripe bitmaps at scale k: every length of the pattern k times as long,
+// the 97th and last coloured stripe ending at 1543 (1x) and white after it.
+TEST_P(SceneComposite, StripeBitmapsAreTheirPatternTimesTheScale) {
+    const int k = k_;
+    const Bitmap horizontal = makeStripes(StripeAxis::Horizontal, 3000, palette::red, 97, k);
+    const Bitmap vertical = makeStripes(StripeAxis::Vertical, 1552, palette::blue, 97, k);
+    ASSERT_EQ(horizontal.width(), 3000 * k);
+    ASSERT_EQ(horizontal.height(), 15 * k);
+    ASSERT_EQ(vertical.width(), 15 * k);
+    ASSERT_EQ(vertical.height(), 1552 * k);
+    const struct {
+        int at;
+        bool coloured;
+    } kAlong[] = {{0, true}, {8 * k - 1, true}, {8 * k, false}, {16 * k - 1, false}, {16 * k, true},
+                  {1536 * k - 1, false}, {1536 * k, true}, {1544 * k - 1, true}, {1544 * k, false}};
+    for (const auto& a : kAlong)
+        for (int across : {0, 15 * k - 1}) {
+            EXPECT_EQ(horizontal.at(a.at, across), a.coloured ? palette::red : palette::white) << a.at;
+            EXPECT_EQ(vertical.at(across, a.at), a.coloured ? palette::blue : palette::white) << a.at;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SceneComposite, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return std::to_string(info.param) + "x"; });
 
 }  // namespace
 }  // namespace kovarex

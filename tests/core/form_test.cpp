@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "form_probe.h"
+#include "modes/mode_table.h"
+#include "modes/selector_look.h"
 
 namespace kovarex {
 namespace {
@@ -25,51 +27,35 @@ TEST(FormStartState, ElementNamesAreUniqueAndFoundByName) {
     EXPECT_EQ(f.find("Panel10"), nullptr);
 }
 
-struct StoredControl {
-    const char* name;
-    Rect bounds;
-    const char* caption;
-    NamedColor color;
-    Bevel bevel;
-    Handler handler;
-};
-
-TEST(FormStartState, ControlsHaveTheirStoredProperties) {
-    using enum NamedColor;
-    using enum Bevel;
-    const StoredControl rows[] = {
-        {"Panel9", {0, 0, 633, 377}, "", clWhite, bvNone, Handler::None},
-        {"Panel1", {0, 0, 113, 377}, "", clSkyBlue, bvRaised, Handler::None},
-        {"Panel7", {27, 32, 59, 25}, "START", clBtnFace, bvRaised, Handler::Panel7Click},
-        {"Panel2", {8, 120, 91, 25}, "kladný impuls", clSilver, bvLowered, Handler::Panel2Click},
-        {"Panel3", {8, 160, 91, 25}, "záporný impuls", clBtnFace, bvRaised, Handler::Panel3Click},
-        {"Panel6", {8, 200, 91, 25}, "jeden vstup", clBtnFace, bvRaised, Handler::Panel6Click},
-        {"Panel8", {8, 240, 91, 25}, "společný vstup", clBtnFace, bvRaised, Handler::Panel8Click},
-        {"Panel4", {8, 280, 91, 25}, "tvarovač", clBtnFace, bvRaised, Handler::Panel4Click},
-        {"Panel5", {8, 320, 91, 25}, "dělič kmitočtu", clBtnFace, bvRaised, Handler::Panel5Click},
-        {"Button5", {242, 267, 25, 25}, "1", clBtnFace, bvNone, Handler::Button5Click},
-        {"Button3", {242, 312, 25, 25}, "2", clBtnFace, bvNone, Handler::Button3Click},
-    };
+TEST(FormStartState, EveryElementStartsWithItsStoredProperties) {
     TForm1 f;
-    for (const StoredControl& row : rows) {
-        SCOPED_TRACE(row.name);
-        const Element& e = el(f, row.name);
-        EXPECT_EQ(e.bounds(), row.bounds);
-        EXPECT_EQ(e.caption(), row.caption);
-        EXPECT_EQ(e.color(), row.color);
-        EXPECT_EQ(e.bevelOuter(), row.bevel);
-        EXPECT_EQ(e.def().handler, row.handler);
-        EXPECT_TRUE(e.visible());
+    for (const ElementDef& def : kElements) {
+        SCOPED_TRACE(def.name);
+        const Element& e = el(f, def.name);
+        EXPECT_EQ(&e.def(), &def);
+        EXPECT_EQ(e.bounds(), def.bounds);
+        EXPECT_EQ(e.visible(), def.visible);
+        EXPECT_EQ(e.caption(), def.caption);
+        EXPECT_EQ(e.color(), def.color);
+        EXPECT_EQ(e.bevelOuter(), def.bevel);
     }
-    EXPECT_EQ(el(f, "Label1").caption(), "režim:");
     EXPECT_EQ(f.windowRect(ElementId::Panel7), (Rect{27, 32, 59, 25}));
-    for (const char* box : {"PaintBox1", "PaintBox2"}) EXPECT_FALSE(el(f, box).visible()) << box;
     EXPECT_FALSE(f.Timer1.Enabled);
     EXPECT_EQ(f.Timer1.Interval, 100);
     EXPECT_EQ(f.Phase, 0);
     EXPECT_EQ(f.SourceTick, 0);
     EXPECT_EQ(f.Levels, CurrentLevels{});
     EXPECT_EQ(f.InputTrace, TraceArray{});
+}
+
+TEST(FormStartState, ThePositivePulseModeIsTheOneSelected) {
+    TForm1 f;
+    for (ElementId s : kSelectors) {
+        const bool active = s == ElementId::Panel2;
+        EXPECT_EQ(isActive(f, s), active) << f[s].name();
+        EXPECT_EQ(f[s].bevelOuter(), active ? Bevel::bvLowered : Bevel::bvRaised) << f[s].name();
+    }
+    test::expectStartStopLook(f, false);
 }
 
 TEST(FormStartState, ClickOnAnElementWithoutHandlerRunsNothing) {

@@ -1,9 +1,12 @@
 // The voltmeter needles: five bitmaps shared by both meters, red on white, each
 // with its foot near the bottom of the meter and its tip where the scale
-// position puts it.
+// position puts it, at every scale.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "scene_probe.h"
@@ -26,73 +29,97 @@ const Needle kNeedles[] = {
     {"AtUcc", Art::NeedleAtUcc, {{4, 27}, {5, 27}}, {{25, 5}, {26, 5}}},
 };
 
-class NeedleBitmap : public ::testing::TestWithParam<Needle> {};
+// Probes look at the middle pixel of their layout pixel's k x k block: the
+// needles' edges are placed afresh at each scale, one pixel at a time.
+class NeedleBitmap : public ::testing::TestWithParam<std::tuple<Needle, int>> {
+protected:
+    const Needle& n_ = std::get<0>(GetParam());
+    const int k_ = std::get<1>(GetParam());
+    const Bitmap& b_ = bitmapOf(n_.art, k_);
+};
 
 TEST_P(NeedleBitmap, IsRedOnWhiteFromFootToTip) {
-    const Needle& n = GetParam();
-    const Bitmap& b = bitmapOf(n.art);
-    ASSERT_EQ(b.width(), 27);
-    ASSERT_EQ(b.height(), 29);
+    ASSERT_EQ(b_.width(), 27 * k_);
+    ASSERT_EQ(b_.height(), 29 * k_);
     int red = 0;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) {
-            const Rgb c = b.at(x, y);
+    for (int y = 0; y < b_.height(); ++y)
+        for (int x = 0; x < b_.width(); ++x) {
+            const Rgb c = b_.at(x, y);
             ASSERT_TRUE(c == palette::red || c == palette::white) << x << ", " << y;
             red += c == palette::red ? 1 : 0;
         }
-    for (Point p : n.foot) EXPECT_EQ(b.at(p.x, p.y), palette::red) << "foot " << p.x << ", " << p.y;
-    for (Point p : n.tip) EXPECT_EQ(b.at(p.x, p.y), palette::red) << "tip " << p.x << ", " << p.y;
-    EXPECT_GE(red, 29) << "a needle reaches from foot to tip";
+    for (Point p : n_.foot) {
+        const Point m = middleAt(p, k_);
+        EXPECT_EQ(b_.at(m.x, m.y), palette::red) << "foot " << p.x << ", " << p.y;
+    }
+    for (Point p : n_.tip) {
+        const Point m = middleAt(p, k_);
+        EXPECT_EQ(b_.at(m.x, m.y), palette::red) << "tip " << p.x << ", " << p.y;
+    }
+    EXPECT_GE(red, 29 * k_ * k_) << "a needle reaches from foot to tip";
 }
 
 // The needle is a connected stroke: every row between its tip and its foot
 // holds red.
 TEST_P(NeedleBitmap, LeavesNoGapBetweenFootAndTip) {
-    const Needle& n = GetParam();
-    const Bitmap& b = bitmapOf(n.art);
-    for (int y = n.tip.front().y; y <= n.foot.front().y; ++y) {
+    for (int y = n_.tip.front().y * k_; y < (n_.foot.front().y + 1) * k_; ++y) {
         bool any = false;
-        for (int x = 0; x < b.width(); ++x) any = any || b.at(x, y) == palette::red;
+        for (int x = 0; x < b_.width(); ++x) any = any || b_.at(x, y) == palette::red;
         EXPECT_TRUE(any) << "row " << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, NeedleBitmap, ::testing::ValuesIn(kNeedles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, NeedleBitmap,
+                         ::testing::Combine(::testing::ValuesIn(kNeedles), ::testing::ValuesIn(kScales)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    scaleName(std::get<1>(info.param));
+                         });
+
+class Needles : public ::testing::TestWithParam<int> {
+protected:
+    const int k_ = GetParam();
+};
 
 // Leaning right is the mirror image of leaning left, so that both meters read
 // alike.
-TEST(Needles, LeaningRightMirrorsLeaningLeft) {
+TEST_P(Needles, LeaningRightMirrorsLeaningLeft) {
     const std::pair<Art, Art> pairs[] = {{Art::NeedleAtZero, Art::NeedleAtUcc}, {Art::NeedleLow, Art::NeedleHigh},
                                          {Art::NeedleMid, Art::NeedleMid}};
     for (auto [left, right] : pairs) {
-        const Bitmap& l = bitmapOf(left);
-        const Bitmap& r = bitmapOf(right);
+        const Bitmap& l = bitmapOf(left, k_);
+        const Bitmap& r = bitmapOf(right, k_);
         for (int y = 0; y < l.height(); ++y)
-            for (int x = 0; x < l.width(); ++x) ASSERT_EQ(r.at(x, y), l.at(26 - x, y)) << x << ", " << y;
+            for (int x = 0; x < l.width(); ++x) ASSERT_EQ(r.at(x, y), l.at(l.width() - 1 - x, y)) << x << ", " << y;
     }
 }
 
 // At start both meters stand at mid-scale: upright from 149, 196 up to 149, 168
 // and from 553, 196 up to 553, 168.
-TEST(Needles, StandUprightOnBothMetersAtStart) {
-    const Bitmap scene = sceneWith({});
-    for (int y = 168; y <= 196; ++y) {
-        EXPECT_EQ(scene.at(149, y), palette::red) << "left meter, row " << y;
-        EXPECT_EQ(scene.at(553, y), palette::red) << "right meter, row " << y;
-    }
-    EXPECT_EQ(scene.at(149, 197), palette::white);
-    EXPECT_EQ(scene.at(553, 197), palette::white);
+TEST_P(Needles, StandUprightOnBothMetersAtStart) {
+    const Bitmap scene = sceneWith({}, {}, k_);
+    auto red = [](Rgb c) { return c == palette::red; };
+    auto white = [](Rgb c) { return c == palette::white; };
+    EXPECT_TRUE(allPixels(scene, at({149, 149, 168, 196}, k_), red)) << "left meter";
+    EXPECT_TRUE(allPixels(scene, at({553, 553, 168, 196}, k_), red)) << "right meter";
+    EXPECT_TRUE(allPixels(scene, at({149, 149, 197, 197}, k_), white));
+    EXPECT_TRUE(allPixels(scene, at({553, 553, 197, 197}, k_), white));
 }
 
 // The element is two columns narrower than the bitmap: at Ucc the tip is cut off.
-TEST(Needles, TheTipAtUccIsCutByTheElement) {
-    const Bitmap with = sceneWith({ElementId::Image68}, {ElementId::Image66});
-    const Rect r = definitionOf(ElementId::Image68).bounds;
-    EXPECT_EQ(with.at(r.left + 24, r.top + 5), bitmapOf(Art::NeedleAtUcc).at(24, 5));
-    EXPECT_EQ(bitmapOf(Art::NeedleAtUcc).at(25, 5), palette::red);
-    EXPECT_NE(with.at(r.left + 25, r.top + 5), palette::red);
+TEST_P(Needles, TheTipAtUccIsCutByTheElement) {
+    const Bitmap with = sceneWith({ElementId::Image68}, {ElementId::Image66}, k_);
+    const Bitmap& needle = bitmapOf(Art::NeedleAtUcc, k_);
+    const Rect r = scaled(definitionOf(ElementId::Image68).bounds, k_);
+    const Point inside = middleAt({24, 5}, k_);
+    const Point cut = middleAt({25, 5}, k_);
+    EXPECT_EQ(with.at(r.left + inside.x, r.top + inside.y), needle.at(inside.x, inside.y));
+    EXPECT_EQ(needle.at(cut.x, cut.y), palette::red);
+    EXPECT_NE(with.at(r.left + cut.x, r.top + cut.y), palette::red);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, Needles, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return scaleName(info.param); });
 
 }  // namespace
 }  // namespace kovarex::drawings_test

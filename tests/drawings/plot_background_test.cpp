@@ -1,9 +1,11 @@
 // The plots draw their curves in their own coordinates over these backgrounds,
 // so the backgrounds' lines must land on the window rows and columns the plots
-// are measured against.
+// are measured against, at every scale.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "scene_probe.h"
@@ -23,56 +25,70 @@ const Background kBackgrounds[] = {
     {"Output", ElementId::Image31, {{430, 578, 328, 328}, {577, 577, 265, 328}}},
 };
 
-class PlotBackground : public ::testing::TestWithParam<Background> {};
+class PlotBackground : public ::testing::TestWithParam<std::tuple<Background, int>> {
+protected:
+    const Background& b_ = std::get<0>(GetParam());
+    const int k_ = std::get<1>(GetParam());
+    const Bitmap scene_ = alone(b_.picture, k_);
+};
 
 TEST_P(PlotBackground, LinesLandOnTheirWindowRowsAndColumns) {
-    const Background& b = GetParam();
-    const Bitmap scene = alone(b.picture);
-    for (const Block& line : b.solidLines)
-        for (int y = line.y0; y <= line.y1; ++y)
-            for (int x = line.x0; x <= line.x1; ++x) ASSERT_TRUE(isBlack(scene.at(x, y))) << x << ", " << y;
+    for (const Block& line : b_.solidLines) ASSERT_TRUE(allPixels(scene_, at(line, k_), isBlack));
 }
 
-// The lines are 1 pixel wide: the rows beside a horizontal line and the columns
-// beside a vertical one stay white (probed a quarter along, clear of the other line).
+// The lines are 1 pixel wide (k at scale k): the rows beside a horizontal line
+// and the columns beside a vertical one stay white (probed a quarter along,
+// clear of the other line).
 TEST_P(PlotBackground, LinesAreOnePixelWide) {
-    const Background& b = GetParam();
-    const Bitmap scene = alone(b.picture);
-    for (const Block& line : b.solidLines) {
+    auto white = [](Rgb c) { return c == palette::white; };
+    for (const Block& line : b_.solidLines) {
         const int midX = line.x0 + (line.x1 - line.x0) / 4;
         const int midY = line.y0 + (line.y1 - line.y0) / 4;
         if (line.y0 == line.y1) {
-            EXPECT_EQ(scene.at(midX, line.y0 - 1), palette::white);
-            EXPECT_EQ(scene.at(midX, line.y0 + 1), palette::white);
+            EXPECT_TRUE(allPixels(scene_, at({midX, midX, line.y0 - 1, line.y0 - 1}, k_), white));
+            EXPECT_TRUE(allPixels(scene_, at({midX, midX, line.y0 + 1, line.y0 + 1}, k_), white));
         } else {
-            EXPECT_EQ(scene.at(line.x0 - 1, midY), palette::white);
-            EXPECT_EQ(scene.at(line.x0 + 1, midY), palette::white);
+            EXPECT_TRUE(allPixels(scene_, at({line.x0 - 1, line.x0 - 1, midY, midY}, k_), white));
+            EXPECT_TRUE(allPixels(scene_, at({line.x0 + 1, line.x0 + 1, midY, midY}, k_), white));
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plots, PlotBackground, ::testing::ValuesIn(kBackgrounds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plots, PlotBackground,
+                         ::testing::Combine(::testing::ValuesIn(kBackgrounds), ::testing::ValuesIn(kScales)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    scaleName(std::get<1>(info.param));
+                         });
+
+class PlotBackgrounds : public ::testing::TestWithParam<int> {
+protected:
+    const int k_ = GetParam();
+};
 
 // The output plot's Ucc level: 2-pixel dashes with 1-pixel gaps on row 287,
 // from column 435 to a short solid stroke across the vertical line.
-TEST(PlotBackgrounds, TheUccLevelIsDotted) {
-    const Bitmap scene = alone(ElementId::Image31);
-    EXPECT_EQ(scene.at(434, 287), palette::white);
+TEST_P(PlotBackgrounds, TheUccLevelIsDotted) {
+    const Bitmap scene = alone(ElementId::Image31, k_);
+    auto white = [](Rgb c) { return c == palette::white; };
+    auto pixel = [&](int x) { return at({x, x, 287, 287}, k_); };
+    EXPECT_TRUE(allPixels(scene, pixel(434), white));
     for (int x = 435; x <= 575; ++x) {
         const bool dash = (x - 435) % 3 != 2;
-        EXPECT_EQ(isBlack(scene.at(x, 287)), dash) << "column " << x;
+        EXPECT_TRUE(dash ? allPixels(scene, pixel(x), isBlack) : allPixels(scene, pixel(x), white)) << "column " << x;
     }
-    for (int x = 576; x <= 578; ++x) EXPECT_TRUE(isBlack(scene.at(x, 287))) << "column " << x;
-    EXPECT_EQ(scene.at(579, 287), palette::white);
+    EXPECT_TRUE(allPixels(scene, at({576, 578, 287, 287}, k_), isBlack));
+    EXPECT_TRUE(allPixels(scene, pixel(579), white));
 }
 
 // The shaper plot's leftmost 10 columns lie under the control column and are white.
-TEST(PlotBackgrounds, TheShaperPlotIsWhiteUnderTheControlColumn) {
-    const Bitmap& b = bitmapOf(Art::PlotShaperInput);
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < 10; ++x) ASSERT_EQ(b.at(x, y), palette::white) << x << ", " << y;
+TEST_P(PlotBackgrounds, TheShaperPlotIsWhiteUnderTheControlColumn) {
+    const Bitmap& b = bitmapOf(Art::PlotShaperInput, k_);
+    EXPECT_TRUE(allPixels(b, at({0, 9, 0, 58}, k_), [](Rgb c) { return c == palette::white; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, PlotBackgrounds, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return scaleName(info.param); });
 
 }  // namespace
 }  // namespace kovarex::drawings_test

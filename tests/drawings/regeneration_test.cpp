@@ -1,5 +1,5 @@
 // The committed PNGs are the generator's output: running the generator again
-// must reproduce every one of them pixel for pixel. A drawing changed in code but
+// must reproduce every one of them, at every scale, pixel for pixel. A drawing changed in code but
 // not regenerated (or a PNG edited by hand) fails here.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "rgba_png.h"
 #include "scene/art_table.h"
 #include "scene_probe.h"
+#include "support/read_file.h"
 
 namespace kovarex::drawings_test {
 namespace {
@@ -30,9 +31,7 @@ protected:
         fs::remove_all(*outDir_);
         delete outDir_;
     }
-    static std::vector<unsigned char> regenerated(std::string_view file) {
-        return readFile((*outDir_ / file).c_str());
-    }
+    static std::vector<unsigned char> regenerated(std::string_view file) { return test::readBytes(*outDir_ / file); }
 
     static fs::path* outDir_;
     static int exitStatus_;
@@ -42,19 +41,33 @@ int Regeneration::exitStatus_ = -1;
 
 TEST_F(Regeneration, ReproducesEveryCommittedDrawing) {
     ASSERT_EQ(exitStatus_, 0);
+    int compared = 0;
     for (const ArtDef& def : kArt) {
         if (def.file.empty()) continue;
-        const Bitmap fresh = decodePng(regenerated(def.file));
-        ASSERT_FALSE(fresh.empty()) << def.file << " was not written";
-        EXPECT_EQ(fresh, decodePng(embeddedAsset(def.file))) << def.file << " differs from the committed file";
+        for (int k : kScales) {
+            const std::string file = scaledFile(def.file, k);
+            const Bitmap fresh = decodePng(regenerated(file));
+            ASSERT_FALSE(fresh.empty()) << file << " was not written";
+            EXPECT_EQ(fresh, decodePng(embeddedAsset(file))) << file << " differs from the committed file";
+            ++compared;
+        }
     }
+    EXPECT_EQ(compared, 20 * kMaxScale);
 }
 
-TEST_F(Regeneration, ReproducesTheCommittedIconWithItsTransparency) {
+TEST_F(Regeneration, ReproducesTheCommittedIconsWithTheirTransparency) {
     ASSERT_EQ(exitStatus_, 0);
     const RgbaImage fresh = decodeRgba(regenerated("icon.png"));
     ASSERT_EQ(fresh.width, 32);
     EXPECT_EQ(fresh.pixels, decodeRgba(embeddedAsset("icon.png")).pixels);
+    // The theme's other sizes, which the program does not embed.
+    for (int size : {16, 24, 48, 64, 128, 256}) {
+        const std::string file = "icons/icon_" + std::to_string(size) + ".png";
+        const RgbaImage icon = decodeRgba(regenerated(file));
+        ASSERT_EQ(icon.width, size) << file << " was not written";
+        const std::string committed = std::string(KOVAREX_ASSETS_DIR) + "/" + file;
+        EXPECT_EQ(icon.pixels, decodeRgba(test::readBytes(committed)).pixels) << file << " differs from the committed file";
+    }
 }
 
 }  // namespace

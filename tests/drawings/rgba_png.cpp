@@ -1,8 +1,5 @@
 #include "rgba_png.h"
 
-#include <fstream>
-#include <iterator>
-
 // A private copy of the decoder, so that this file does not depend on how the
 // program's own copy was configured.
 #define STB_IMAGE_STATIC
@@ -22,11 +19,6 @@ RgbaImage decodeRgba(std::span<const unsigned char> png) {
     image.pixels.assign(data, data + static_cast<size_t>(image.width) * image.height * 4);
     stbi_image_free(data);
     return image;
-}
-
-std::vector<unsigned char> readFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace kovarex::drawings_test

@@ -17,6 +17,4 @@ struct RgbaImage {
 
 RgbaImage decodeRgba(std::span<const unsigned char> png);
 
-std::vector<unsigned char> readFile(const char* path);
-
 }  // namespace kovarex::drawings_test

@@ -1,6 +1,7 @@
 // The schematic's landmarks at their measured places (picture coordinates,
 // window minus 120, 8): junction dots, resistor outlines, transistor bars,
-// the circles' outer edges, the terminals.
+// the circles' outer edges, the terminals; at every scale on the k x k pixels of
+// each of those picture pixels.
 
 #include <gtest/gtest.h>
 
@@ -57,54 +58,58 @@ constexpr Edge kEdges[] = {
 
 bool dark(Rgb c) { return c.r < 128 && c.g < 128 && c.b < 128; }
 
-class SchematicLandmarks : public ::testing::Test {
+class SchematicLandmarks : public ::testing::TestWithParam<int> {
 protected:
-    const Bitmap& schematic_ = bitmapOf(Art::Schematic);
+    const int k_ = GetParam();
+    const Bitmap& schematic_ = bitmapOf(Art::Schematic, k_);
 };
 
-TEST_F(SchematicLandmarks, DotsBarsAndTheGroundSymbolAreSolid) {
-    for (const Landmark& l : kSolid)
-        for (int y = l.pixels.y0; y <= l.pixels.y1; ++y)
-            for (int x = l.pixels.x0; x <= l.pixels.x1; ++x)
-                ASSERT_TRUE(isBlack(schematic_.at(x, y))) << l.what << " at " << x << ", " << y;
+TEST_P(SchematicLandmarks, DotsBarsAndTheGroundSymbolAreSolid) {
+    for (const Landmark& l : kSolid) ASSERT_TRUE(allPixels(schematic_, at(l.pixels, k_), isBlack)) << l.what;
 }
 
 // Each resistor is a 2-pixel outline at its outer edges, white inside.
-TEST_F(SchematicLandmarks, ResistorsAreTwoPixelOutlines) {
+TEST_P(SchematicLandmarks, ResistorsAreTwoPixelOutlines) {
     for (const Landmark& r : kResistors) {
         const Block& b = r.pixels;
-        for (int x = b.x0; x <= b.x1; ++x)
-            for (int y : {b.y0, b.y0 + 1, b.y1 - 1, b.y1})
-                ASSERT_TRUE(isBlack(schematic_.at(x, y))) << r.what << " at " << x << ", " << y;
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x : {b.x0, b.x0 + 1, b.x1 - 1, b.x1})
-                ASSERT_TRUE(isBlack(schematic_.at(x, y))) << r.what << " at " << x << ", " << y;
-        for (int y = b.y0 + 2; y <= b.y1 - 2; ++y)
-            for (int x = b.x0 + 2; x <= b.x1 - 2; ++x)
-                ASSERT_EQ(schematic_.at(x, y), palette::white) << r.what << " inside at " << x << ", " << y;
+        for (const Block& side : {Block{b.x0, b.x1, b.y0, b.y0 + 1}, Block{b.x0, b.x1, b.y1 - 1, b.y1},
+                                  Block{b.x0, b.x0 + 1, b.y0, b.y1}, Block{b.x1 - 1, b.x1, b.y0, b.y1}})
+            ASSERT_TRUE(allPixels(schematic_, at(side, k_), isBlack)) << r.what;
+        ASSERT_TRUE(allPixels(schematic_, at({b.x0 + 2, b.x1 - 2, b.y0 + 2, b.y1 - 2}, k_),
+                              [](Rgb c) { return c == palette::white; }))
+            << r.what << " inside";
     }
 }
 
-TEST_F(SchematicLandmarks, CirclesAndTerminalsEndAtTheirOuterEdges) {
+TEST_P(SchematicLandmarks, CirclesAndTerminalsEndAtTheirOuterEdges) {
     for (const Edge& e : kEdges) {
-        EXPECT_TRUE(dark(schematic_.at(e.on.x, e.on.y))) << e.what;
-        EXPECT_EQ(schematic_.at(e.outside.x, e.outside.y), palette::white) << e.what;
+        const Point on = middleAt(e.on, k_);
+        EXPECT_TRUE(dark(schematic_.at(on.x, on.y))) << e.what;
+        EXPECT_TRUE(allPixels(schematic_, at({e.outside.x, e.outside.x, e.outside.y, e.outside.y}, k_),
+                              [](Rgb c) { return c == palette::white; }))
+            << e.what;
     }
 }
 
 // The drawing is symmetric about x = 230 wherever it describes both halves:
-// R1 and R4, R2 and R3, T1 and T2 mirror onto each other (x becomes 460 - x).
-TEST_F(SchematicLandmarks, TheTwoHalvesMirrorEachOther) {
+// R1 and R4, R2 and R3, T1 and T2 mirror onto each other (x becomes 460 - x,
+// and 461k - 1 - x at scale k).
+TEST_P(SchematicLandmarks, TheTwoHalvesMirrorEachOther) {
     constexpr Block kMirroredParts[] = {
         {60, 99, 155, 194},   // T1's symbol onto T2's, clear of the labels T1 and T2
         {64, 79, 47, 93},     // R1 onto R4
         {116, 162, 111, 126}, // R2 onto R3
     };
-    for (const Block& b : kMirroredParts)
+    for (const Block& part : kMirroredParts) {
+        const Block b = at(part, k_);
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x)
-                ASSERT_EQ(schematic_.at(x, y), schematic_.at(460 - x, y)) << x << ", " << y;
+                ASSERT_EQ(schematic_.at(x, y), schematic_.at(461 * k_ - 1 - x, y)) << x << ", " << y;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, SchematicLandmarks, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return scaleName(info.param); });
 
 }  // namespace
 }  // namespace kovarex::drawings_test

@@ -1,6 +1,7 @@
 // The stripe overlays are placed beside the schematic's wires by fixed window
 // coordinates, so the wires must lie on exactly those rows and columns, and the
-// row or column just beside each wire, where its overlay runs, must be empty.
+// row or column just beside each wire, where its overlay runs, must be empty:
+// at every scale, on the k x k pixels of each of those layout pixels.
 
 #include <gtest/gtest.h>
 
@@ -63,47 +64,46 @@ constexpr Probe kBeside[] = {
     {"below the ground rail, 4 rows (Image29), right of the meter", {555, 589, 232, 235}},
 };
 
-class WireLines : public ::testing::Test {
+class WireLines : public ::testing::TestWithParam<int> {
 protected:
-    static void SetUpTestSuite() { scene_ = new Bitmap(sceneWith({})); }
-    static void TearDownTestSuite() { delete scene_; }
-    static Bitmap* scene_;
+    const int k_ = GetParam();
+    const Bitmap scene_ = sceneWith({}, {}, k_);
 };
-Bitmap* WireLines::scene_ = nullptr;
 
-TEST_F(WireLines, EveryWireIsSolidBlackOnItsRowsAndColumns) {
-    for (const Probe& w : kWires)
-        for (int y = w.pixels.y0; y <= w.pixels.y1; ++y)
-            for (int x = w.pixels.x0; x <= w.pixels.x1; ++x)
-                ASSERT_TRUE(isBlack(scene_->at(x, y))) << w.what << " at " << x << ", " << y;
+TEST_P(WireLines, EveryWireIsSolidBlackOnItsRowsAndColumns) {
+    for (const Probe& w : kWires) ASSERT_TRUE(allPixels(scene_, at(w.pixels, k_), isBlack)) << w.what;
 }
 
-TEST_F(WireLines, TheOverlaysRunOverWhiteBesideTheirWires) {
+TEST_P(WireLines, TheOverlaysRunOverWhiteBesideTheirWires) {
     for (const Probe& b : kBeside)
-        for (int y = b.pixels.y0; y <= b.pixels.y1; ++y)
-            for (int x = b.pixels.x0; x <= b.pixels.x1; ++x)
-                ASSERT_EQ(scene_->at(x, y), palette::white) << b.what << " at " << x << ", " << y;
+        ASSERT_TRUE(allPixels(scene_, at(b.pixels, k_), [](Rgb c) { return c == palette::white; })) << b.what;
 }
 
-// The 2-pixel wires are exactly 2 pixels: the row above each horizontal wire and
-// the column left of each vertical one are white too, away from the junctions.
-TEST_F(WireLines, WiresAreTwoPixelsWide) {
-    const Bitmap& s = *scene_;
+// The 2-pixel wires are exactly 2 pixels (2k at scale k): the row above each
+// horizontal wire and the column left of each vertical one are white too, away
+// from the junctions.
+TEST_P(WireLines, WiresAreTwoPixelsWide) {
+    auto white = [&](int x, int y) {
+        return allPixels(scene_, at({x, x, y, y}, k_), [](Rgb c) { return c == palette::white; });
+    };
     for (int x : {250, 300, 450, 560}) {
-        EXPECT_EQ(s.at(x, 22), palette::white) << "above the top rail at " << x;
-        EXPECT_EQ(s.at(x, 229), palette::white) << "above the ground rail at " << x;
+        EXPECT_TRUE(white(x, 22)) << "above the top rail at " << x;
+        EXPECT_TRUE(white(x, 229)) << "above the ground rail at " << x;
     }
-    for (int x : {210, 300, 400, 440, 580}) EXPECT_EQ(s.at(x, 125), palette::white) << "above collector level at " << x;
-    for (int x : {250, 320, 430, 470}) EXPECT_EQ(s.at(x, 180), palette::white) << "above a base wire at " << x;
+    for (int x : {210, 300, 400, 440, 580}) EXPECT_TRUE(white(x, 125)) << "above collector level at " << x;
+    for (int x : {250, 320, 430, 470}) EXPECT_TRUE(white(x, 180)) << "above a base wire at " << x;
     for (int y : {40, 110, 150}) {
-        EXPECT_EQ(s.at(190, y), palette::white) << "left of the R1 column at " << y;
-        EXPECT_EQ(s.at(507, y), palette::white) << "left of the R4 column at " << y;
+        EXPECT_TRUE(white(190, y)) << "left of the R1 column at " << y;
+        EXPECT_TRUE(white(507, y)) << "left of the R4 column at " << y;
     }
     for (int y : {210, 220}) {
-        EXPECT_EQ(s.at(191, y), palette::white) << "left of T1's emitter lead at " << y;
-        EXPECT_EQ(s.at(506, y), palette::white) << "left of T2's emitter lead at " << y;
+        EXPECT_TRUE(white(191, y)) << "left of T1's emitter lead at " << y;
+        EXPECT_TRUE(white(506, y)) << "left of T2's emitter lead at " << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, WireLines, ::testing::ValuesIn(kScales),
+                         [](const auto& info) { return scaleName(info.param); });
 
 }  // namespace
 }  // namespace kovarex::drawings_test

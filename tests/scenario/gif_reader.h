@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scene/bitmap.h"
@@ -16,8 +17,13 @@ struct DecodedGif {
     int height = 0;
     bool loopsForever = false;
     std::vector<int> delays;  // centiseconds, one per frame
+    std::vector<bool> ownColourTables;  // one per frame: whether it carries a colour table of its own
     std::vector<Bitmap> frames;
 };
+
+// The identifier and authentication code of the application extension that
+// makes an animation loop.
+inline constexpr std::string_view kLoopApplication = "NETSCAPE2.0";
 
 inline DecodedGif readGif(const std::string& path) {
     DecodedGif out;
@@ -33,13 +39,15 @@ inline DecodedGif readGif(const std::string& path) {
             for (int e = 0; e + 1 < image.ExtensionBlockCount; ++e) {
                 const ExtensionBlock& block = image.ExtensionBlocks[e];
                 const ExtensionBlock& next = image.ExtensionBlocks[e + 1];
-                if (block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11 &&
-                    std::string(reinterpret_cast<const char*>(block.Bytes), 11) == "NETSCAPE2.0" &&
+                if (block.Function == APPLICATION_EXT_FUNC_CODE &&
+                    std::string_view(reinterpret_cast<const char*>(block.Bytes), static_cast<size_t>(block.ByteCount)) ==
+                        kLoopApplication &&
                     next.ByteCount == 3 && next.Bytes[0] == 1 && next.Bytes[1] == 0 && next.Bytes[2] == 0)
                     out.loopsForever = true;
             }
             GraphicsControlBlock control{};
             out.delays.push_back(DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK ? control.DelayTime : -1);
+            out.ownColourTables.push_back(image.ImageDesc.ColorMap != nullptr);
             const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
             Bitmap frame(image.ImageDesc.Width, image.ImageDesc.Height);
             for (int y = 0; y < frame.height(); ++y)

@@ -11,12 +11,25 @@
 namespace kovarex::scenario {
 namespace {
 
-// Every pixel of `b` through the palette and back.
-Bitmap expand(const IndexedFrames& f, size_t n) {
-    Bitmap b(f.width, f.height);
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x) b.set(x, y, f.palette[f.frames[n][static_cast<size_t>(y * f.width + x)]]);
+// Every pixel of an indexed frame through the palette and back.
+Bitmap expand(const IndexedFrame& f, const std::vector<Rgb>& palette, int width, int height) {
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) b.set(x, y, palette[f.indices[static_cast<size_t>(y * width + x)]]);
     return b;
+}
+
+int squaredError(Rgb a, Rgb b) {
+    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
+
+// One pixel each of 400 shades on two close ramps, then a large sky-blue area.
+const Rgb kSkyBlue{166, 202, 240};
+Bitmap manyShades() {
+    Bitmap frame(400 + 2000, 1, kSkyBlue);
+    for (int i = 0; i < 400; ++i)
+        frame.set(i, 0, Rgb{static_cast<std::uint8_t>(i % 200), static_cast<std::uint8_t>(i / 200 * 3), 0});
+    return frame;
 }
 
 TEST(GifPalette, FewColoursAreKeptExactlyInTheOrderFirstSeen) {
@@ -25,37 +38,77 @@ TEST(GifPalette, FewColoursAreKeptExactlyInTheOrderFirstSeen) {
     a.set(2, 1, palette::blue);
     Bitmap b(4, 2, palette::black);
     b.set(0, 0, palette::red);
-    const std::vector<Bitmap> frames{a, b};
-    const IndexedFrames indexed = indexFrames(frames);
-    EXPECT_EQ(indexed.palette, (std::vector<Rgb>{palette::white, palette::red, palette::blue, palette::black}));
-    ASSERT_EQ(indexed.frames.size(), 2u);
-    EXPECT_EQ(expand(indexed, 0), a);
-    EXPECT_EQ(expand(indexed, 1), b);
-}
+    FramePalettes palettes;
 
-int squaredError(Rgb a, Rgb b) {
-    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+    const IndexedFrame first = palettes.index(a);
+    EXPECT_TRUE(first.newPalette);
+    EXPECT_EQ(palettes.palette(), (std::vector<Rgb>{palette::white, palette::red, palette::blue}));
+    EXPECT_EQ(expand(first, palettes.palette(), 4, 2), a);
+
+    const IndexedFrame second = palettes.index(b);
+    EXPECT_TRUE(second.newPalette) << "black is new";
+    EXPECT_EQ(palettes.palette(), (std::vector<Rgb>{palette::white, palette::red, palette::blue, palette::black}));
+    EXPECT_EQ(expand(second, palettes.palette(), 4, 2), b);
+    EXPECT_EQ(second.indices[0], first.indices[1]) << "a colour kept its index";
+
+    const IndexedFrame third = palettes.index(a);
+    EXPECT_FALSE(third.newPalette);
+    EXPECT_EQ(third.indices, first.indices);
 }
 
 TEST(GifPalette, BeyondTheLimitLargeAreasStayExactAndShadesMergeWithNeighbours) {
-    // A large sky-blue area after 400 one-pixel shades on two close ramps.
-    const Rgb skyBlue{166, 202, 240};
-    Bitmap frame(400 + 2000, 1, skyBlue);
-    for (int i = 0; i < 400; ++i)
-        frame.set(i, 0, Rgb{static_cast<std::uint8_t>(i % 200), static_cast<std::uint8_t>(i / 200 * 3), 0});
-    const std::vector<Bitmap> frames{frame};
-    const IndexedFrames first = indexFrames(frames);
-    const IndexedFrames second = indexFrames(frames);
-    EXPECT_EQ(first.palette, second.palette);
-    EXPECT_EQ(first.frames, second.frames);
-    ASSERT_EQ(first.palette.size(), kGifColours);
+    const Bitmap frame = manyShades();
+    FramePalettes one;
+    FramePalettes two;
+    const IndexedFrame first = one.index(frame);
+    const IndexedFrame second = two.index(frame);
+    EXPECT_EQ(one.palette(), two.palette());
+    EXPECT_EQ(first.indices, second.indices);
+    ASSERT_EQ(one.palette().size(), kGifColours);
 
-    const Bitmap back = expand(first, 0);
-    EXPECT_EQ(back.at(1000, 0), skyBlue);
+    const Bitmap back = expand(first, one.palette(), frame.width(), 1);
+    EXPECT_EQ(back.at(1000, 0), kSkyBlue);
     int worst = 0;
     for (int i = 0; i < frame.width(); ++i) worst = std::max(worst, squaredError(back.at(i, 0), frame.at(i, 0)));
     EXPECT_LE(worst, 9) << "a shade went to a far colour";
 }
+
+TEST(GifPalette, OnlyANewColourChangesThePaletteAndEarlierColoursAreNotForgotten) {
+    FramePalettes palettes;
+    const Bitmap shades = manyShades();
+    palettes.index(shades);
+    const std::vector<Rgb> before = palettes.palette();
+
+    // The same colours in other amounts: still areas keep their shade.
+    Bitmap reshuffled = shades;
+    for (int i = 0; i < 300; ++i) reshuffled.set(500 + i, 0, shades.at(i % 7, 0));
+    EXPECT_FALSE(palettes.index(reshuffled).newPalette);
+    EXPECT_EQ(palettes.palette(), before);
+
+    // A new colour in a frame of its own: the sky blue of the frames before still counts.
+    const Rgb olive{128, 128, 0};
+    Bitmap olives(2400, 1, olive);
+    olives.set(0, 0, shades.at(0, 0));
+    const IndexedFrame changed = palettes.index(olives);
+    EXPECT_TRUE(changed.newPalette);
+    EXPECT_EQ(expand(changed, palettes.palette(), 2400, 1), olives);
+    EXPECT_NE(std::ranges::find(palettes.palette(), kSkyBlue), palettes.palette().end());
+}
+
+TEST(GifPalette, ANewColourWeighsInFullHoweverManyFramesCameBefore) {
+    FramePalettes palettes;
+    const Bitmap shades = manyShades();
+    for (int i = 0; i < 50; ++i) palettes.index(shades);
+    // 100 new shades of blue, one level apart, 20 pixels each: in this frame they
+    // matter more than the one-pixel shades of the frames before.
+    Bitmap blues(2400, 1, kSkyBlue);
+    for (int i = 0; i < 2000; ++i) blues.set(i, 0, Rgb{0, 0, static_cast<std::uint8_t>(100 + i / 20)});
+    const IndexedFrame indexed = palettes.index(blues);
+    ASSERT_TRUE(indexed.newPalette);
+    EXPECT_EQ(expand(indexed, palettes.palette(), 2400, 1), blues);
+}
+
+std::string tempFile(const char* name) { return ::testing::TempDir() + name; }
 
 TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {
     Bitmap a(3, 2, palette::white);
@@ -63,11 +116,12 @@ TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {
     Bitmap b(3, 2, palette::lightYellow);
     b.set(2, 1, palette::blue);
     const std::vector<Bitmap> frames{a, b, a};
-    const std::string path = ::testing::TempDir() + "kovarex_gif_writer_test.gif";
+    const std::string path = tempFile("kovarex_gif_writer_test.gif");
     std::string error;
-    auto gif = GifWriter::create(path, error);
+    auto gif = GifWriter::create(path, 2, 10, error);
     ASSERT_NE(gif, nullptr) << error;
-    EXPECT_EQ(gif->write(indexFrames(frames), 2, 10), "");
+    for (const Bitmap& f : frames) EXPECT_EQ(gif->add(f), "");
+    EXPECT_EQ(gif->finish(), "");
 
     const test::DecodedGif decoded = test::readGif(path);
     ASSERT_TRUE(decoded.ok);
@@ -75,14 +129,46 @@ TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFramesEnlarged) {
     EXPECT_EQ(decoded.height, 4);
     EXPECT_TRUE(decoded.loopsForever);
     EXPECT_EQ(decoded.delays, (std::vector<int>{10, 10, 10}));
+    // The second frame's new colours need a table of its own, and so does every
+    // frame after it, whose indices refer to that table.
+    EXPECT_EQ(decoded.ownColourTables, (std::vector<bool>{false, true, true}));
     ASSERT_EQ(decoded.frames.size(), 3u);
     for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(decoded.frames[i], enlarge(frames[i], 2)) << i;
 }
 
-TEST(GifWriter, UnwritablePathIsRefusedAtOnce) {
+TEST(GifWriter, FramesWithoutNewColoursUseTheGlobalTable) {
+    Bitmap a(5, 5, palette::white);
+    a.set(1, 1, palette::red);
+    Bitmap b(5, 5, palette::red);
+    b.set(4, 4, palette::white);
+    const std::string path = tempFile("kovarex_gif_global_table.gif");
     std::string error;
-    EXPECT_EQ(GifWriter::create("/nonexistent-directory/a.gif", error), nullptr);
+    auto gif = GifWriter::create(path, 1, 10, error);
+    ASSERT_NE(gif, nullptr) << error;
+    for (const Bitmap& f : {a, b, a, b}) EXPECT_EQ(gif->add(f), "");
+    EXPECT_EQ(gif->finish(), "");
+    const test::DecodedGif decoded = test::readGif(path);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.ownColourTables, (std::vector<bool>(4, false)));
+    ASSERT_EQ(decoded.frames.size(), 4u);
+    EXPECT_EQ(decoded.frames[3], b);
+}
+
+TEST(GifWriter, MisuseAndUnwritablePathsAreRefused) {
+    std::string error;
+    EXPECT_EQ(GifWriter::create("/nonexistent-directory/a.gif", 1, 10, error), nullptr);
     EXPECT_FALSE(error.empty());
+
+    auto empty = GifWriter::create(tempFile("kovarex_gif_empty.gif"), 1, 10, error);
+    ASSERT_NE(empty, nullptr) << error;
+    EXPECT_EQ(empty->finish(), "no frame to write");
+
+    auto gif = GifWriter::create(tempFile("kovarex_gif_sizes.gif"), 1, 10, error);
+    ASSERT_NE(gif, nullptr) << error;
+    EXPECT_EQ(gif->add(Bitmap(3, 2)), "");
+    EXPECT_EQ(gif->add(Bitmap(2, 3)), "the frames differ in size");
+    EXPECT_EQ(gif->finish(), "");
+    EXPECT_EQ(gif->add(Bitmap(3, 2)), "the file is already closed");
 }
 
 }  // namespace

@@ -1,73 +1,36 @@
 // Runs the built kovarex-scenario on small scripts and checks what it prints and
 // writes against the core driven directly.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "enlarge.h"
 #include "form1.h"
 #include "gif_reader.h"
+#include "scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "support/read_file.h"
 
 namespace kovarex::test {
 namespace {
 
-namespace fs = std::filesystem;
+using e2e::Input;
+using e2e::runScenario;
+using e2e::runScenarioFile;
+using e2e::runScenarioWith;
+using e2e::ScenarioRun;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-    std::vector<QJsonObject> dumps;  // one per line of standard output
-};
+const std::string kStoppedWarning = "warning: the animation is stopped, so tick changes nothing (click Panel7 starts it)";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ScenarioRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              (std::string("kovarex_scenario_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-
-    // Runs the script from a file, or from standard input when `viaStdin`.
-    RunResult run(const std::string& script, bool viaStdin = false) {
-        const fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        const std::string redirect = " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-        const std::string command = viaStdin ? "'" KOVAREX_SCENARIO "' <'" + file.string() + "'" + redirect
-                                             : "'" KOVAREX_SCENARIO "' '" + file.string() + "'" + redirect;
-        RunResult r;
-        const int status = std::system(command.c_str());
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(dir / "out");
-        r.err = readFile(dir / "err");
-        std::istringstream lines(r.out);
-        for (std::string line; std::getline(lines, line);)
-            r.dumps.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
-        return r;
-    }
-
-    std::string path(const char* name) const { return (dir / name).string(); }
-
-    fs::path dir;
-};
+std::string pathIn(const ScenarioRun& run, const char* name) { return run.path(name).toStdString(); }
 
 // The dumped values of the animation state against a TForm1 driven directly.
 void expectSameState(const QJsonObject& dump, const TForm1& f, const char* when) {
@@ -81,10 +44,11 @@ void expectSameState(const QJsonObject& dump, const TForm1& f, const char* when)
     EXPECT_EQ(last.at(1).toInt(-1), f.OutputTrace[144].y) << when;
 }
 
-TEST_F(ScenarioRun, StartDumpHoldsEveryKey) {
-    const RunResult r = run("dump\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+TEST(ScenarioTool, StartDumpHoldsEveryKey) {
+    ScenarioRun r;
+    runScenario(r, "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, "");
     ASSERT_EQ(r.dumps.size(), 1u);
     const QJsonObject& d = r.dumps[0];
     EXPECT_EQ(d.size(), 8 + 1 + kElementCount + 2);
@@ -103,59 +67,81 @@ TEST_F(ScenarioRun, StartDumpHoldsEveryKey) {
     EXPECT_EQ(d["OutputTrace"].toArray().at(0).toArray(), (QJsonArray{0, 0}));
 }
 
-TEST_F(ScenarioRun, ClicksKeysAndTicksReachTheFormLikeTheUsersWould) {
-    const RunResult r = run(
-        "# from standard input, with comments and blank lines\n"
-        "\n"
-        "tick 5\n"
-        "dump Phase Timer1\n"
-        "click Panel3\n"
-        "dump Panel2 Panel3\n"
-        "click Panel7\n"
-        "tick 14\n"
-        "dump\n"
-        "key Space\n"
-        "dump\n"
-        "key Tab\n"
-        "dump Button3 Button5\n"
-        "click Panel7\n"
-        "tick 4\n"
-        "dump\n",
-        true);
-    ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.dumps.size(), 6u) << r.out;
+TEST(ScenarioTool, ClicksKeysAndTicksReachTheFormLikeTheUsersWould) {
+    ScenarioRun r;
+    runScenario(r,
+                "# from standard input, with comments and blank lines\n"
+                "\n"
+                "tick 5\n"
+                "dump Phase Timer1\n"
+                "click Panel3\n"
+                "dump Panel2 Panel3\n"
+                "click Panel7\n"
+                "tick 14\n"
+                "dump\n"
+                "key Space\n"
+                "dump\n"
+                "key Tab\n"
+                "dump Button3 Button5\n"
+                "click Panel7\n"
+                "tick 4\n"
+                "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const std::vector<QJsonObject>& dumps = r.dumps;
+    EXPECT_EQ(r.errors.toStdString(), "line 3: " + kStoppedWarning + "\nline 15: " + kStoppedWarning + "\n");
+    ASSERT_EQ(r.dumps.size(), 6u) << r.output;
 
-    EXPECT_EQ(r.dumps[0], (QJsonObject{{"Phase", 0}, {"Timer1", QJsonObject{{"Enabled", false}, {"Interval", 100}}}}))
+    EXPECT_EQ(dumps[0], (QJsonObject{{"Phase", 0}, {"Timer1", QJsonObject{{"Enabled", false}, {"Interval", 100}}}}))
         << "a stopped timer does not tick";
-    EXPECT_EQ(r.dumps[1]["Panel3"]["Color"].toString(), "clSilver");
-    EXPECT_EQ(r.dumps[1]["Panel3"]["BevelOuter"].toString(), "bvLowered");
-    EXPECT_EQ(r.dumps[1]["Panel2"]["Color"].toString(), "clBtnFace");
+    EXPECT_EQ(dumps[1]["Panel3"]["Color"].toString(), "clSilver");
+    EXPECT_EQ(dumps[1]["Panel3"]["BevelOuter"].toString(), "bvLowered");
+    EXPECT_EQ(dumps[1]["Panel2"]["Color"].toString(), "clBtnFace");
 
     TForm1 f;
     f.Panel3Click();
     f.Panel7Click();
     for (int i = 0; i < 14; ++i) f.timerTick();
-    expectSameState(r.dumps[2], f, "after START and 14 ticks");
-    EXPECT_EQ(r.dumps[2]["Panel7"]["Caption"].toString(), QString::fromUtf8(f[ElementId::Panel7].caption()));
+    expectSameState(dumps[2], f, "after START and 14 ticks");
+    EXPECT_EQ(dumps[2]["Panel7"]["Caption"].toString(), QString::fromUtf8(f[ElementId::Panel7].caption()));
     f.Button3Click();  // Space on the focused button
-    expectSameState(r.dumps[3], f, "after Space");
-    EXPECT_NE(r.dumps[3]["Phase"], r.dumps[2]["Phase"]) << "the trigger button did not act";
-    EXPECT_TRUE(r.dumps[4]["Button5"]["Focused"].toBool());
-    EXPECT_FALSE(r.dumps[4]["Button3"].toObject().contains("Focused"));
+    expectSameState(dumps[3], f, "after Space");
+    EXPECT_NE(dumps[3]["Phase"], dumps[2]["Phase"]) << "the trigger button did not act";
+    EXPECT_TRUE(dumps[4]["Button5"]["Focused"].toBool());
+    EXPECT_FALSE(dumps[4]["Button3"].toObject().contains("Focused"));
     f.Panel7Click();
-    expectSameState(r.dumps[5], f, "ticks after STOP are dropped");
+    expectSameState(dumps[5], f, "ticks after STOP are dropped");
 }
 
-TEST_F(ScenarioRun, ClicksOnPicturesTheLabelAndHiddenButtonsDoNothing) {
-    const RunResult r = run(
-        "click Panel4\n"
-        "dump\n"
-        "click Image4\nclick Image3\nclick Label1\nclick Panel1\nclick PaintBox1\nclick Button5\nclick Button3\n"
-        "dump\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+TEST(ScenarioTool, AWindowsScriptWithCommentsAfterCommandsRunsFromAFile) {
+    ScenarioRun windows;
+    runScenarioFile(windows, QString::fromUtf8("\xEF\xBB\xBF" "click Panel5  # the divider\r\n"
+                                               "click Panel7\t# START\r\n"
+                                               "\r\n"
+                                               "tick 0 # no tick is no warning\r\n"
+                                               "tick 30\r\n"
+                                               "dump Phase SourceTick # after three seconds\r\n"));
+    ASSERT_EQ(windows.exitCode, 0) << windows.errors.toStdString();
+    EXPECT_EQ(windows.errors, "");
+    TForm1 f;
+    f.Panel5Click();
+    f.Panel7Click();
+    for (int i = 0; i < 30; ++i) f.timerTick();
+    ASSERT_EQ(windows.dumps.size(), 1u) << windows.output;
+    EXPECT_EQ(windows.dumps[0], (QJsonObject{{"Phase", f.Phase}, {"SourceTick", f.SourceTick}}));
+}
+
+TEST(ScenarioTool, ClicksOnPicturesTheLabelAndHiddenButtonsDoNothing) {
+    ScenarioRun r;
+    runScenario(r,
+                "click Panel4\n"
+                "dump\n"
+                "click Image4\nclick Image3\nclick Label1\nclick Panel1\nclick PaintBox1\nclick Button5\nclick Button3\n"
+                "dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const std::vector<QJsonObject>& dumps = r.dumps;
     ASSERT_EQ(r.dumps.size(), 2u);
-    EXPECT_FALSE(r.dumps[0]["Button5"]["Visible"].toBool(true));
-    EXPECT_EQ(r.dumps[0], r.dumps[1]);
+    EXPECT_FALSE(dumps[0]["Button5"]["Visible"].toBool(true));
+    EXPECT_EQ(dumps[0], dumps[1]);
 }
 
 // Compares a shot with the composite of a fresh form wherever no widget covers
@@ -182,11 +168,12 @@ Bitmap readPng(const std::string& file) {
     return decodePng({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
 }
 
-TEST_F(ScenarioRun, ShotsShowTheSceneAtScaleOneAndTwo) {
-    const RunResult r = run("shot " + path("one.png") + "\nshot " + path("two.png") + " 2\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const Bitmap one = readPng(path("one.png"));
-    const Bitmap two = readPng(path("two.png"));
+TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneAndTwo) {
+    ScenarioRun r;
+    runScenario(r, "shot @one.png\nshot @two.png 2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const Bitmap one = readPng(pathIn(r, "one.png"));
+    const Bitmap two = readPng(pathIn(r, "two.png"));
     ASSERT_EQ(one.width(), 633);
     ASSERT_EQ(one.height(), 377);
     ASSERT_EQ(two.width(), 1266);
@@ -218,13 +205,24 @@ Likeness compare(const Bitmap& gifFrame, const Bitmap& shot) {
     return l;
 }
 
-TEST_F(ScenarioRun, RecordWritesALoopingGifOfNPlusOneFrames) {
-    const RunResult r = run("shot " + path("still.png") + "\nrecord " + path("still.gif") + " 2\n" +
-                            "click Panel5\nclick Panel7\ntick 30\n" +
-                            "shot " + path("moving.png") + " 2\nrecord " + path("moving.gif") + " 3 2\n" +
-                            "dump Phase\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const DecodedGif still = readGif(path("still.gif"));
+void expectLike(const Bitmap& gifFrame, const Bitmap& shot, const std::string& what) {
+    ASSERT_EQ(shot.width(), gifFrame.width()) << what;
+    const Likeness l = compare(gifFrame, shot);
+    EXPECT_LT(l.differing, shot.width() * shot.height() / 100) << what;
+    EXPECT_LE(l.worstChannel, 8) << what;
+    EXPECT_EQ(gifFrame.at(56, 80), shot.at(56, 80)) << what << ": the column's sky blue";
+}
+
+TEST(ScenarioTool, RecordWritesALoopingGifOfNPlusOneFrames) {
+    ScenarioRun r;
+    runScenario(r,
+                "shot @still.png\nrecord @still.gif 2\n"
+                "click Panel5\nclick Panel7\ntick 30\n"
+                "shot @moving.png 2\nrecord @moving.gif 3 2\n"
+                "dump Phase\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(r.errors, "") << "record warns of nothing";
+    const DecodedGif still = readGif(pathIn(r, "still.gif"));
     ASSERT_TRUE(still.ok);
     EXPECT_EQ(still.width, 633);
     EXPECT_EQ(still.height, 377);
@@ -233,7 +231,7 @@ TEST_F(ScenarioRun, RecordWritesALoopingGifOfNPlusOneFrames) {
     ASSERT_EQ(still.frames.size(), 3u);
     EXPECT_EQ(still.frames[2], still.frames[0]) << "nothing ticks while the timer is stopped";
 
-    const DecodedGif moving = readGif(path("moving.gif"));
+    const DecodedGif moving = readGif(pathIn(r, "moving.gif"));
     ASSERT_TRUE(moving.ok);
     EXPECT_EQ(moving.width, 1266);
     EXPECT_EQ(moving.height, 754);
@@ -245,58 +243,112 @@ TEST_F(ScenarioRun, RecordWritesALoopingGifOfNPlusOneFrames) {
     for (int i = 0; i < 33; ++i) f.timerTick();
     EXPECT_EQ(r.dumps.at(0)["Phase"].toInt(), f.Phase) << "record ticks as tick does";
 
-    const struct {
-        const Bitmap& frame;
-        const char* shot;
-    } pairs[] = {{still.frames[0], "still.png"}, {moving.frames[0], "moving.png"}};
-    for (const auto& p : pairs) {
-        const Bitmap shot = readPng(path(p.shot));
-        ASSERT_EQ(shot.width(), p.frame.width()) << p.shot;
-        const Likeness l = compare(p.frame, shot);
-        EXPECT_LT(l.differing, shot.width() * shot.height() / 100) << p.shot;
-        EXPECT_LE(l.worstChannel, 8) << p.shot;
-        EXPECT_EQ(p.frame.at(56, 80), shot.at(56, 80)) << p.shot << ": the column's sky blue";
-    }
+    expectLike(still.frames[0], readPng(pathIn(r, "still.png")), "still");
+    expectLike(moving.frames[0], readPng(pathIn(r, "moving.png")), "moving");
 }
 
-TEST_F(ScenarioRun, ErrorsStopTheRunWithTheLineAndStatusTwo) {
+// From START through the transient into the first stable state, new colours
+// come in (the highlight of the conducting transistor): every frame of the
+// recording stays as close to the shot of its state as the first.
+TEST(ScenarioTool, EveryFrameOfARecordingIsLikeTheShotOfItsState) {
+    constexpr int kTicks = 16;
+    ScenarioRun recorded;
+    runScenario(recorded, QString("click Panel2\nclick Panel7\nrecord @r.gif %1\n").arg(kTicks));
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.errors.toStdString();
+    QString shots = "click Panel2\nclick Panel7\n";
+    for (int i = 0; i <= kTicks; ++i) shots += QString("shot @%1.png\ntick\n").arg(i);
+    ScenarioRun shot;
+    runScenario(shot, shots);
+    ASSERT_EQ(shot.exitCode, 0) << shot.errors.toStdString();
+
+    const DecodedGif gif = readGif(pathIn(recorded, "r.gif"));
+    ASSERT_TRUE(gif.ok);
+    ASSERT_EQ(gif.frames.size(), static_cast<size_t>(kTicks + 1));
+    EXPECT_FALSE(gif.ownColourTables.front());
+    EXPECT_TRUE(gif.ownColourTables.back()) << "the highlight brought colours the first frame lacked";
+    for (int i = 0; i <= kTicks; ++i)
+        expectLike(gif.frames[static_cast<size_t>(i)], readPng(shot.path(QString("%1.png").arg(i)).toStdString()),
+                   "frame " + std::to_string(i));
+}
+
+TEST(ScenarioTool, ErrorsStopTheRunWithTheLineAndStatusTwo) {
     struct Case {
         std::string script;
+        std::string output;  // what the lines before the error printed
         std::string message;
     };
-    const std::string unwritable = path("missing-directory/x.png");
+    ScenarioRun r0;
+    const std::string unwritable = pathIn(r0, "missing-directory/x.png");
+    const std::string unwritableGif = pathIn(r0, "missing-directory/x.gif");
+    const std::string phase0 = "{\"Phase\":0}\n";
     for (const Case& c : {
-             Case{"dump Phase\nfly away\n", "line 2: unknown command 'fly'"},
-             Case{"# note\n\nclick Panel10\n", "line 3: unknown element 'Panel10'"},
-             Case{"tick x\n", "line 1: bad number 'x'"},
-             Case{"key Escape\n", "line 1: unknown key 'Escape' (Tab, Space or Return)"},
-             Case{"shot\n", "line 1: shot needs a file name"},
-             Case{"dump\nshot " + unwritable + "\n", "line 2: cannot write '" + unwritable + "'"},
-             Case{"record " + unwritable + " 3\n", "line 1: cannot write '" + unwritable + "'"},
+             Case{"dump Phase\nfly away\n", phase0, "line 2: unknown command 'fly'"},
+             Case{"# note\n\nclick Panel10\n", "", "line 3: unknown element 'Panel10'"},
+             Case{"tick x\n", "", "line 1: bad number 'x'"},
+             Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space or Return)"},
+             Case{"shot\n", "", "line 1: shot needs a file name"},
+             Case{"dump Phase\nshot " + unwritable + "\n", phase0, "line 2: cannot write '" + unwritable + "'"},
+             Case{"record " + unwritableGif + " 3\n", "", "line 1: cannot write '" + unwritableGif + "'"},
+             Case{"click Panel7\ntick 864001\n", "", "line 2: too many ticks '864001' (at most 864000, a day)"},
+             Case{"tick 2147483647\n", "", "line 1: too many ticks '2147483647' (at most 864000, a day)"},
+             Case{"record r.gif 36001\n", "", "line 1: too many ticks '36001' (at most 36000, an hour of frames)"},
+             Case{"dump Phase\nshot x.jpg\n", phase0, "line 2: shot writes PNG: 'x.jpg' must end in .png"},
+             Case{"record r.PNG 3\n", "", "line 1: record writes GIF: 'r.PNG' must end in .gif"},
+             Case{"\xEF\xBB\xBF" "dump Phase # first\r\nclick Panel7\r\nclick Nowhere\r\n", phase0,
+                  "line 3: unknown element 'Nowhere'"},
          }) {
-        const RunResult r = run(c.script + "dump Phase\n");
-        EXPECT_EQ(r.status, 2) << c.script;
-        EXPECT_EQ(r.err, c.message + "\n") << c.script;
-        EXPECT_EQ(r.out.find("\"Phase\":0}\n{"), std::string::npos) << "ran past the error: " << c.script;
+        ScenarioRun r;
+        runScenario(r, QString::fromStdString(c.script + "dump Phase\n"));
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_EQ(r.errors.toStdString(), c.message + "\n") << c.script;
+        EXPECT_EQ(r.output, c.output) << "the run went on past the error: " << c.script;
     }
 }
 
-TEST_F(ScenarioRun, WhatEarlierLinesWroteStaysWritten) {
-    const RunResult r = run("dump Phase\nshot " + path("kept.png") + "\nclick Nowhere\nshot " + path("never.png") + "\n");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "{\"Phase\":0}\n");
-    EXPECT_TRUE(fs::exists(path("kept.png")));
-    EXPECT_FALSE(fs::exists(path("never.png")));
+TEST(ScenarioTool, WhatEarlierLinesWroteStaysWritten) {
+    ScenarioRun r;
+    runScenario(r, "dump Phase\nshot @kept.png\nclick Nowhere\nshot @never.png\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.output, "{\"Phase\":0}\n");
+    EXPECT_TRUE(QFile::exists(r.path("kept.png")));
+    EXPECT_FALSE(QFile::exists(r.path("never.png")));
 }
 
-TEST_F(ScenarioRun, MissingScriptOrExtraArgumentsIsStatusTwo) {
-    const std::string missing = path("no-such-script.txt");
-    int status = std::system(("'" KOVAREX_SCENARIO "' '" + missing + "' 2>'" + path("err") + "'").c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(readFile(path("err")), "kovarex-scenario: cannot read '" + missing + "'\n");
-    status = std::system(("'" KOVAREX_SCENARIO "' a b 2>'" + path("err") + "'").c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(readFile(path("err")), "usage: kovarex-scenario [SCRIPT]\n");
+TEST(ScenarioTool, CommandLineAndStandardInput) {
+    ScenarioRun help;
+    runScenarioWith(help, {"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.errors, "");
+    const std::string usage = help.output;
+    EXPECT_EQ(usage.rfind("usage: kovarex-scenario [SCRIPT]\n", 0), 0u) << usage;
+    EXPECT_NE(usage.find("record FILE.gif N [SCALE]"), std::string::npos) << usage;
+
+    ScenarioRun folder;
+    const std::string missing = pathIn(folder, "no-such-script.txt");
+    struct Case {
+        QStringList arguments;
+        Input input;
+        int status;
+        std::string output;
+        std::string errors;
+    };
+    for (const Case& c : {
+             Case{{"-h"}, Input::Closed, 0, usage, ""},
+             Case{{"--version"}, Input::Closed, 0, "kovarex-scenario " KOVAREX_VERSION "\n", ""},
+             Case{{QString::fromStdString(missing)}, Input::Piped, 2, "", "kovarex-scenario: cannot read '" + missing + "'\n"},
+             Case{{folder.dir.path()}, Input::Piped, 2, "",
+                  "kovarex-scenario: '" + folder.dir.path().toStdString() + "' is a folder, not a script\n"},
+             Case{{"a", "b"}, Input::Piped, 2, "", usage},
+             Case{{}, Input::Closed, 2, "", usage},
+             Case{{}, Input::Terminal, 2, "", usage},
+         }) {
+        const std::string what = c.arguments.join(' ').toStdString() + " with input " + std::to_string(int(c.input));
+        ScenarioRun r;
+        runScenarioWith(r, c.arguments, c.input, "dump Phase\n");
+        EXPECT_EQ(r.exitCode, c.status) << what;
+        EXPECT_EQ(r.output, c.output) << what;
+        EXPECT_EQ(r.errors.toStdString(), c.errors) << what;
+    }
 }
 
 }  // namespace

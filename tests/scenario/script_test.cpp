@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "script.h"
 
 namespace kovarex::scenario {
 namespace {
 
 TEST(Script, BlankAndCommentLinesHoldNoCommand) {
-    for (const char* line : {"", "   ", "\t", "\r", "# a note", "   # indented note", "#click Panel7"}) {
+    for (const char* line : {"", "   ", "\t", "\r", "# a note", "   # indented note", "#click Panel7", "\t#"}) {
         const ParsedLine p = parseLine(line);
         EXPECT_FALSE(p.command.has_value()) << line;
         EXPECT_EQ(p.error, "") << line;
@@ -42,6 +44,35 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(std::get<Record>(command("record a.gif 0")).scale, 1);
 }
 
+TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
+    auto command = [](const char* line) {
+        const ParsedLine p = parseLine(line);
+        EXPECT_EQ(p.error, "") << line;
+        return p.command.value_or(Key{KeyName::Tab});
+    };
+    EXPECT_EQ(std::get<Tick>(command("tick 864000")).count, kMaxTicks);
+    EXPECT_EQ(std::get<Record>(command("record a.gif 36000")).ticks, kMaxRecordTicks);
+    EXPECT_EQ(std::get<Shot>(command("shot Slide.PNG")).file, "Slide.PNG");
+    EXPECT_EQ(std::get<Record>(command("record flip.Gif 3")).file, "flip.Gif");
+    EXPECT_EQ(std::get<Click>(command("click Panel7 # START")).element, ElementId::Panel7);
+    EXPECT_EQ(std::get<Tick>(command("tick 3\t#three")).count, 3);
+    EXPECT_EQ(std::get<Tick>(command("tick #3")).count, 1) << "the number is part of the comment";
+    EXPECT_EQ(std::get<Shot>(command("shot take#2.png 2 # a hash inside a name is kept")).file, "take#2.png");
+    EXPECT_EQ(std::get<Dump>(command("dump Phase #Timer1")).names, (std::vector<std::string>{"Phase"}));
+}
+
+TEST(Script, LinesSkipTheByteOrderMarkAndWindowsLineEnds) {
+    std::istringstream in("\xEF\xBB\xBF" "click Panel7\r\ntick 2\r\n\r\n\xEF\xBB\xBF" "dump\nlast");
+    ScriptLines lines(in);
+    std::vector<std::string> read;
+    for (std::string line; lines.next(line);) {
+        read.push_back(line);
+        EXPECT_EQ(lines.number(), static_cast<int>(read.size()));
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"click Panel7", "tick 2", "", "\xEF\xBB\xBF" "dump", "last"}))
+        << "only the first line may start with the mark";
+}
+
 TEST(Script, EveryKindOfMistakeIsNamed) {
     struct Case {
         const char* line;
@@ -61,7 +92,9 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"tick -1", "bad number '-1'"},
              Case{"tick +3", "bad number '+3'"},
              Case{"tick 1.5", "bad number '1.5'"},
-             Case{"tick 99999999999", "bad number '99999999999'"},
+             Case{"tick 864001", "too many ticks '864001' (at most 864000, a day)"},
+             Case{"tick 2147483648", "too many ticks '2147483648' (at most 864000, a day)"},
+             Case{"tick 99999999999", "too many ticks '99999999999' (at most 864000, a day)"},
              Case{"tick 1 2", "tick takes at most one number"},
              Case{"dump Phase Panel10", "unknown element 'Panel10'"},
              Case{"shot", "shot needs a file name"},
@@ -70,6 +103,13 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"shot a.png 2 x", "shot takes a file name and a scale"},
              Case{"record a.gif", "record needs a file name and a number of ticks"},
              Case{"record a.gif ten", "bad number 'ten'"},
+             Case{"record a.gif 36001", "too many ticks '36001' (at most 36000, an hour of frames)"},
+             Case{"shot x.jpg", "shot writes PNG: 'x.jpg' must end in .png"},
+             Case{"shot picture 2", "shot writes PNG: 'picture' must end in .png"},
+             Case{"shot a.png.gif", "shot writes PNG: 'a.png.gif' must end in .png"},
+             Case{"record r.png 3", "record writes GIF: 'r.png' must end in .gif"},
+             Case{"record R.PNG 3", "record writes GIF: 'R.PNG' must end in .gif"},
+             Case{"click Panel7 Panel2 # two", "click takes one element name"},
              Case{"record a.gif 10 9", "bad scale '9' (1, 2 or 3)"},
          }) {
         const ParsedLine p = parseLine(c.line);

@@ -59,6 +59,8 @@ TEST(StateDump, NamedKeysKeepTheirOrderOnceEach) {
     form.InputTrace[144] = {144, 3};
     const std::vector<std::string> names{"LevelT2", "Phase", "LevelT2"};
     EXPECT_EQ(dumpState(form, ElementId::None, names), "{\"LevelT2\":4,\"Phase\":17}");
+    const std::vector<std::string> unknown{"Panel10", "Phase", "phase", ""};
+    EXPECT_EQ(dumpState(form, ElementId::None, unknown), "{\"Phase\":17}") << "names that are no keys are left out";
     const std::string trace = dumpState(form, ElementId::None, std::vector<std::string>{"InputTrace"});
     EXPECT_EQ(trace.rfind("{\"InputTrace\":[[1,28],[0,0],", 0), 0u) << trace;
     EXPECT_NE(trace.find(",[0,0],[144,3]]}"), std::string::npos) << trace;

@@ -1,6 +1,11 @@
-// Runs with a device pixel ratio of 2 (QT_SCALE_FACTOR=2, set before the
-// application starts).
+// Runs at the device pixel ratio that QT_SCALE_FACTOR asks for before the
+// application starts; ctest runs it at 2, at 1.5 and at 0.5.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
 
 #include "scene/compositor.h"
 #include "shown_window.h"
@@ -8,43 +13,123 @@
 namespace kovarex::test {
 namespace {
 
-using ScaledWindow = ShownWindow;
+qreal askedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
-bool underAWidget(const Form& form, int x, int y) {
-    for (ElementId id : {ElementId::Panel1, ElementId::Button3, ElementId::Button5})
-        if (form.windowRect(id).contains(x, y)) return true;
+// The device pixels that a window rectangle covers, at least in part.
+QRect deviceCover(const Rect& r, qreal ratio) {
+    const int left = static_cast<int>(std::floor(r.left * ratio));
+    const int top = static_cast<int>(std::floor(r.top * ratio));
+    return QRect(QPoint(left, top), QPoint(static_cast<int>(std::ceil(r.right() * ratio)) - 1,
+                                           static_cast<int>(std::ceil(r.bottom() * ratio)) - 1));
+}
+
+bool nearAWidget(const Form& form, QPoint device, qreal ratio) {
+    for (ElementId id : kWidgetsOverTheScene)
+        if (deviceCover(form.windowRect(id), ratio).contains(device)) return true;
     return false;
 }
 
-TEST_F(ScaledWindow, ScreenHasRatioTwoAndWindowKeepsItsLayoutSize) {
-    ASSERT_EQ(window.devicePixelRatio(), 2.0);
-    EXPECT_EQ(window.frameGeometry(), QRect(194, 125, 646, 412));
+QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }
+
+// What the scene must show at device pixel (x, y), where that is determined:
+// a device pixel within one scene pixel shows its colour; scaled down by a
+// whole factor, a device pixel mixes the block of scene pixels it covers.
+// Device pixels that straddle scene pixels when scaled up may show either.
+std::optional<QColor> expectedAt(const Bitmap& scene, int x, int y, qreal ratio) {
+    const int x0 = static_cast<int>(std::floor(x / ratio));
+    const int y0 = static_cast<int>(std::floor(y / ratio));
+    const int x1 = static_cast<int>(std::ceil((x + 1) / ratio)) - 1;
+    const int y1 = static_cast<int>(std::ceil((y + 1) / ratio)) - 1;
+    if (x1 >= scene.width() || y1 >= scene.height()) return std::nullopt;
+    if (x0 == x1 && y0 == y1) return toQColor(scene.at(x0, y0));
+    if (ratio >= 1 || 1 / ratio != std::floor(1 / ratio)) return std::nullopt;
+    int r = 0, g = 0, b = 0, n = 0;
+    for (int sy = y0; sy <= y1; ++sy)
+        for (int sx = x0; sx <= x1; ++sx, ++n) {
+            r += scene.at(sx, sy).r;
+            g += scene.at(sx, sy).g;
+            b += scene.at(sx, sy).b;
+        }
+    return QColor(r / n, g / n, b / n);
+}
+
+bool closeTo(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class ScaledWindow : public ShownWindow {
+protected:
+    const qreal ratio = askedRatio();
+};
+
+TEST_F(ScaledWindow, ScreenHasTheAskedRatioAndWindowKeepsItsLayoutSize) {
+    ASSERT_GT(ratio, 0) << "QT_SCALE_FACTOR is not set";
+    ASSERT_EQ(window.devicePixelRatio(), ratio);
+    // Below 1 the window can only stand on whole device pixels.
+    const int slack = ratio < 1 ? static_cast<int>(std::ceil(1 / ratio)) - 1 : 0;
+    const QRect frame = window.frameGeometry();
+    const QRect stored(194, 125, 646, 412);
+    for (auto [edge, shown, wanted] : {std::tuple{"left", frame.left(), stored.left()},
+                                       std::tuple{"top", frame.top(), stored.top()},
+                                       std::tuple{"width", frame.width(), stored.width()},
+                                       std::tuple{"height", frame.height(), stored.height()}})
+        EXPECT_LE(std::abs(shown - wanted), slack) << edge << " " << shown;
     EXPECT_EQ(window.widgetFor(ElementId::Panel9)->size(), QSize(633, 377));
 }
 
-TEST_F(ScaledWindow, EveryScenePixelIsAnExactTwoByTwoBlock) {
+TEST_F(ScaledWindow, EveryScenePixelShowsInTheDevicePixelsItCovers) {
     const QImage grabbed = window.grab().toImage();
-    ASSERT_EQ(grabbed.size(), window.size() * 2);
+    ASSERT_EQ(grabbed.size(), (QSizeF(window.size()) * ratio).toSize());
     const Bitmap scene = compositeScene(form);
+    // Scaled down, the mix may round either way.
+    const int tolerance = ratio < 1 ? 2 : 0;
+    int checked = 0;
     int mismatches = 0;
-    for (int y = 0; y < scene.height(); ++y)
-        for (int x = 0; x < scene.width(); ++x) {
-            if (underAWidget(form, x, y)) continue;
-            const Rgb c = scene.at(x, y);
-            const QColor expected(c.r, c.g, c.b);
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) mismatches += grabbed.pixelColor(2 * x + dx, 2 * y + dy) != expected;
+    for (int y = 0; y < grabbed.height(); ++y)
+        for (int x = 0; x < grabbed.width(); ++x) {
+            if (nearAWidget(form, {x, y}, ratio)) continue;
+            const std::optional<QColor> expected = expectedAt(scene, x, y, ratio);
+            if (!expected) continue;
+            ++checked;
+            if (!closeTo(grabbed.pixelColor(x, y), *expected, tolerance)) ++mismatches;
         }
+    EXPECT_GT(checked, scene.width() * scene.height() * ratio * ratio / 3) << "most device pixels are checked";
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(ScaledWindow, BevelsStayWholePixelBlocks) {
+// The bevel's three rings of layout pixels and the face inside them: every
+// device pixel that lies wholly in one of the two shows its colour.
+TEST_F(ScaledWindow, BevelsCoverTheDevicePixelsOfTheirLayoutPixels) {
     const QImage grabbed = window.grab().toImage();
     const Rect r = form.windowRect(ElementId::Panel7);
-    // Three rings of layout pixels are six device pixels of white on the left.
-    for (int dx = 0; dx < 6; ++dx)
-        EXPECT_EQ(grabbed.pixelColor(2 * r.left + dx, 2 * (r.top + 12)), QColor(255, 255, 255)) << dx;
-    EXPECT_EQ(grabbed.pixelColor(2 * r.left + 6, 2 * (r.top + 4)), QColor(240, 240, 240));
+    const int rings = definitionOf(ElementId::Panel7).bevelWidth;
+    const int row = static_cast<int>((r.top + 12) * ratio);
+    int ringPixels = 0;
+    for (int x = static_cast<int>(r.left * ratio); x < (r.left + rings + 4) * ratio; ++x) {
+        const qreal from = x / ratio;
+        const qreal to = (x + 1) / ratio;
+        if (from >= r.left && to <= r.left + rings) {
+            EXPECT_EQ(grabbed.pixelColor(x, row), QColor(255, 255, 255)) << "ring at device column " << x;
+            ++ringPixels;
+        } else if (from >= r.left + rings) {
+            EXPECT_EQ(grabbed.pixelColor(x, row), QColor(240, 240, 240)) << "face at device column " << x;
+        }
+    }
+    EXPECT_GE(ringPixels, 1);
+}
+
+TEST_F(ScaledWindow, NoPanelIsLeftUnpainted) {
+    const QImage grabbed = window.grab().toImage();
+    for (ElementId id : {ElementId::Panel1, ElementId::Panel7, ElementId::Panel2, ElementId::Panel3, ElementId::Panel6,
+                         ElementId::Panel8, ElementId::Panel4, ElementId::Panel5}) {
+        const QRect device = deviceCover(form.windowRect(id), ratio);
+        int face = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                face += grabbed.pixelColor(x, y) == toQColor(rgbOf(form[id].color()));
+        EXPECT_GT(face, device.width() * device.height() / 3) << form[id].name();
+    }
 }
 
 TEST_F(ScaledWindow, ClicksLandOnTheSameElementsAsAtRatioOne) {
@@ -65,7 +150,7 @@ TEST_F(ScaledWindow, ClicksLandOnTheSameElementsAsAtRatioOne) {
     }
     clickAt(centreOf(ElementId::Panel2));
     form.handled.clear();
-    clickAt({254, 279});  // Button5's bottom-right pixel
+    clickAt({266, 291});  // Button5's bottom-right pixel
     clickAt({242, 312});  // Button3's top-left pixel
     EXPECT_EQ(form.handled, (std::vector<Handler>{Handler::Button5Click, Handler::Button3Click}));
 }

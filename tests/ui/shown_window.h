@@ -23,6 +23,16 @@ protected:
     }
 };
 
+// The child widgets that lie over parts of the scene panel.
+inline constexpr ElementId kWidgetsOverTheScene[]{ElementId::Panel1, ElementId::Button3, ElementId::Button5};
+
+// Whether a scene pixel is covered by one of the window's child widgets.
+inline bool underAWidget(const Form& form, int x, int y) {
+    for (ElementId id : kWidgetsOverTheScene)
+        if (form.showing(id) && form.windowRect(id).contains(x, y)) return true;
+    return false;
+}
+
 // The real window, shown and active on the offscreen platform.
 class ShownWindow : public ::testing::Test {
 protected:

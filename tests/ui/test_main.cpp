@@ -19,9 +19,6 @@ void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, c
 int main(int argc, char** argv) {
     // Also when the test list is discovered at build time, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KOVAREX_TEST_SCALE_FACTOR
-    qputenv("QT_SCALE_FACTOR", KOVAREX_TEST_SCALE_FACTOR);
-#endif
     standardHandler = qInstallMessageHandler(quietOffscreenWarnings);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

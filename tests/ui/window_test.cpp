@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/label_widget.h"
 #include "ui/panel_widget.h"
+#include "ui/qt_conversions.h"
 #include "ui/window_geometry.h"
 
 namespace kovarex::test {
@@ -24,13 +24,6 @@ QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y);
 QColor sceneColor(const Bitmap& scene, int x, int y) {
     const Rgb c = scene.at(x, y);
     return {c.r, c.g, c.b};
-}
-
-// Whether a scene pixel is covered by one of the window's child widgets.
-bool underAWidget(const Form& form, int x, int y) {
-    for (ElementId id : {ElementId::Panel1, ElementId::Button3, ElementId::Button5})
-        if (form.showing(id) && form.windowRect(id).contains(x, y)) return true;
-    return false;
 }
 
 // Compares the grabbed scene (scale 1) with a full composite of the form's state
@@ -151,23 +144,13 @@ QString captionShown(const MainWindow& window, ElementId id) {
 }
 
 TEST_F(WindowTest, WidgetsShowTheCaptionsOfTheForm) {
-    struct Case {
-        ElementId id;
-        const char* caption;
-    };
-    for (const Case& c : {
-             Case{ElementId::Panel7, "START"},
-             Case{ElementId::Label1, "režim:"},
-             Case{ElementId::Panel2, "kladný impuls"},
-             Case{ElementId::Panel3, "záporný impuls"},
-             Case{ElementId::Panel6, "jeden vstup"},
-             Case{ElementId::Panel8, "společný vstup"},
-             Case{ElementId::Panel4, "tvarovač"},
-             Case{ElementId::Panel5, "dělič kmitočtu"},
-             Case{ElementId::Button5, "1"},
-             Case{ElementId::Button3, "2"},
-         })
-        EXPECT_EQ(captionShown(window, c.id), QString::fromUtf8(c.caption)) << c.caption;
+    int captioned = 0;
+    for (const ElementDef& def : kElements) {
+        if (def.caption.empty()) continue;
+        EXPECT_EQ(captionShown(window, form.find(def.name)->id()), toQString(def.caption)) << def.name;
+        ++captioned;
+    }
+    EXPECT_EQ(captioned, 10) << "START, the label, six selectors and two buttons";
 
     window.setManualClock(true);
     clickAt(centreOf(ElementId::Panel7));
@@ -268,10 +251,12 @@ TEST_F(WindowTest, TickRunsTheTimerHandlerOnlyWhileTimer1IsEnabled) {
     EXPECT_EQ(form.handled, (std::vector<Handler>{Handler::cas, Handler::cas}));
 }
 
-TEST_F(WindowTest, WindowShowsTheApplicationIcon) {
-    const bool built = QFile::exists(QStringLiteral(":/kovarex/icon.png"));
-    EXPECT_EQ(built, static_cast<bool>(KOVAREX_HAS_ICON)) << "the build and the resource disagree";
-    EXPECT_EQ(!window.windowIcon().isNull(), built);
+TEST_F(WindowTest, WindowShowsTheApplicationIconWithItsTransparency) {
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(icon.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(icon.pixelColor(16, 16).alpha(), 255);
 }
 
 }  // namespace

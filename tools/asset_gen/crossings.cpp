@@ -2,8 +2,6 @@
 // crossing. They repeat every 16 pixels along both axes, so that moving the
 // picture 2 pixels down and across per tick makes them march along the wire.
 
-#include <algorithm>
-
 #include "drawings.h"
 
 namespace asset_gen {
@@ -12,26 +10,38 @@ namespace {
 
 constexpr int kDashCount = 4;
 constexpr int kPeriod = 16;
-constexpr int kFirstRow = 2;
+constexpr int kSize = 60;
 
-// Dash n, running down to the right: its first row holds the single pixel
-// x = 16n, the next seven rows three pixels ending at x = 16n + k, and the last
-// row the single pixel x = 16n + 6. Pixels left of the bitmap fall away.
-void drawDashes(const Painter& p) {
+// Dash n is a band at 45 degrees, 3 pixels wide across a row, cut square at both
+// ends: the pixels whose centres (cx, cy) have 1.5 <= cy - cx < 4.5 and
+// 32n + 2.5 <= cx + cy < 32n + 17.5. At 1x that is row 2 + 16n holding the single
+// pixel x = 16n, the next seven rows three pixels ending at x = 16n + k, and the
+// last row the single pixel x = 16n + 6; at scale k the same band is ruled on the
+// finer pixels, so its edges step by one pixel, not by k. In whole numbers, with
+// the centre at ((x + 0.5) / k, (y + 0.5) / k):
+bool onDash(int x, int y, int k) {
+    const int across = 2 * (y - x);
+    if (across < 3 * k || across >= 9 * k) return false;
+    const int along = 2 * (x + y + 1);
     for (int n = 0; n < kDashCount; ++n) {
-        const int x0 = kPeriod * n;
-        const int y0 = kFirstRow + kPeriod * n;
-        p.block({x0, x0}, {y0, y0}, palette::blue);
-        for (int k = 1; k <= 7; ++k) p.block({std::max(0, x0 + k - 2), x0 + k}, {y0 + k, y0 + k}, palette::blue);
-        p.block({x0 + 6, x0 + 6}, {y0 + 8, y0 + 8}, palette::blue);
+        const int start = 4 * kPeriod * n;
+        if (along >= (start + 5) * k && along < (start + 35) * k) return true;
     }
+    return false;
+}
+
+void drawDashes(const Painter& p) {
+    const int k = p.scale();
+    for (int y = 0; y < kSize * k; ++y)
+        for (int x = 0; x < kSize * k; ++x)
+            if (onDash(x, y, k)) p.fine({x, x}, {y, y}, palette::blue);
 }
 
 }  // namespace
 
-void drawCrossingR2(Bitmap& b) { drawDashes(Painter(b)); }
+void drawCrossingR2(const Painter& p) { drawDashes(p); }
 
 // The same dashes running down to the left: x becomes 59 - x.
-void drawCrossingR3(Bitmap& b) { drawDashes(Painter(b).mirrored(b.width())); }
+void drawCrossingR3(const Painter& p) { drawDashes(p.mirrored(kSize)); }
 
 }  // namespace asset_gen

@@ -10,31 +10,32 @@
 namespace asset_gen {
 
 // Each drawing paints onto a white bitmap of its own size (from the table of
-// bitmaps) and leaves pure white wherever nothing is drawn.
-void drawSchematic(Bitmap& b);
-void drawCrossingR2(Bitmap& b);
-void drawCrossingR3(Bitmap& b);
-void drawHighlightT1(Bitmap& b);
-void drawHighlightT2(Bitmap& b);
-void drawNeedleAtZero(Bitmap& b);
-void drawNeedleLow(Bitmap& b);
-void drawNeedleMid(Bitmap& b);
-void drawNeedleHigh(Bitmap& b);
-void drawNeedleAtUcc(Bitmap& b);
-void drawPulsePositive(Bitmap& b);
-void drawPulseNegative(Bitmap& b);
-void drawNetworkTwoInputs(Bitmap& b);
-void drawNetworkSingleInput(Bitmap& b);
-void drawNetworkCommonInput(Bitmap& b);
-void drawPlotShaperInput(Bitmap& b);
-void drawPlotOutput(Bitmap& b);
-void drawPlotDividerInput(Bitmap& b);
-void drawPatchBlack(Bitmap& b);
-void drawPatchWhite(Bitmap& b);
+// bitmaps) times the painter's scale, and leaves pure white wherever nothing is
+// drawn.
+void drawSchematic(const Painter& p);
+void drawCrossingR2(const Painter& p);
+void drawCrossingR3(const Painter& p);
+void drawHighlightT1(const Painter& p);
+void drawHighlightT2(const Painter& p);
+void drawNeedleAtZero(const Painter& p);
+void drawNeedleLow(const Painter& p);
+void drawNeedleMid(const Painter& p);
+void drawNeedleHigh(const Painter& p);
+void drawNeedleAtUcc(const Painter& p);
+void drawPulsePositive(const Painter& p);
+void drawPulseNegative(const Painter& p);
+void drawNetworkTwoInputs(const Painter& p);
+void drawNetworkSingleInput(const Painter& p);
+void drawNetworkCommonInput(const Painter& p);
+void drawPlotShaperInput(const Painter& p);
+void drawPlotOutput(const Painter& p);
+void drawPlotDividerInput(const Painter& p);
+void drawPatchBlack(const Painter& p);
+void drawPatchWhite(const Painter& p);
 
 struct Drawing {
     kovarex::Art art;
-    void (*draw)(Bitmap&);
+    void (*draw)(const Painter&);
 };
 
 inline constexpr std::array kDrawings{
@@ -59,14 +60,5 @@ inline constexpr std::array kDrawings{
     Drawing{kovarex::Art::PatchBlack, drawPatchBlack},
     Drawing{kovarex::Art::PatchWhite, drawPatchWhite},
 };
-
-// The application icon: 32 x 32, a few colours, alpha 0 around the motif.
-struct Icon {
-    Bitmap picture;
-    std::vector<std::uint8_t> alpha;
-};
-inline constexpr int kIconSize = 32;
-inline constexpr const char* kIconFile = "icon.png";
-Icon drawIcon();
 
 }  // namespace asset_gen

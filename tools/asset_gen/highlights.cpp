@@ -8,14 +8,13 @@
 
 namespace asset_gen {
 
-void drawHighlightT1(Bitmap& b) {
-    drawTransistorSymbol(Painter(b).shifted(-kTransistorBoxX.from, -kTransistorBoxY.from), Fill::Highlight);
+void drawHighlightT1(const Painter& p) {
+    drawTransistorSymbol(p.shifted(-kTransistorBoxX.from, -kTransistorBoxY.from), Fill::Highlight);
 }
 
-void drawHighlightT2(Bitmap& b) {
+void drawHighlightT2(const Painter& p) {
     const int t2BoxLeft = kSchematicMirror - 1 - kTransistorBoxX.to;
-    drawTransistorSymbol(Painter(b).shifted(-t2BoxLeft, -kTransistorBoxY.from).mirrored(kSchematicMirror),
-                         Fill::Highlight);
+    drawTransistorSymbol(p.shifted(-t2BoxLeft, -kTransistorBoxY.from).mirrored(kSchematicMirror), Fill::Highlight);
 }
 
 }  // namespace asset_gen

@@ -5,7 +5,6 @@
 // the terminals beside the trigger buttons.
 
 #include <array>
-#include <string_view>
 
 #include "drawings.h"
 #include "stroke_font.h"
@@ -58,23 +57,19 @@ void drawMirroredRcNetwork(const Painter& p, int m, int bottom) {
     drawRcNetwork(p.mirrored(2 * m + 2), m, bottom);
 }
 
-constexpr std::string_view kTerminalRing[] = {
-    ".####.",
-    "#....#",
-    "#....#",
-    "#....#",
-    "#....#",
-    ".####.",
-};
+// A terminal: an open ring 6 x 6 pixels, drawn without anti-aliasing.
+constexpr int kTerminalSize = 6;
+constexpr double kTerminalCorner = 1.5;
 
-void drawTerminal(const Painter& p, int left, int top) { p.pattern(left, top, kTerminalRing); }
+void drawTerminal(const Painter& p, int left, int top) {
+    p.crisp().fill(roundedFrame({left, left + kTerminalSize - 1}, {top, top + kTerminalSize - 1}, kTerminalCorner));
+}
 
 }  // namespace
 
 // Two inputs Ug1 and Ug2; the terminals land at window centres about 277, 280
 // and 277, 322, just right of the trigger buttons.
-void drawNetworkTwoInputs(Bitmap& b) {
-    const Painter p(b);
+void drawNetworkTwoInputs(const Painter& p) {
     drawRcNetwork(p, 34, 103);
     p.block({29, 35}, {102, 103});
     drawTerminal(p, 23, 100);
@@ -87,8 +82,7 @@ void drawNetworkTwoInputs(Bitmap& b) {
 }
 
 // T1's network alone, 7 pixels further left in its bitmap.
-void drawNetworkSingleInput(Bitmap& b) {
-    const Painter p(b);
+void drawNetworkSingleInput(const Painter& p) {
     drawRcNetwork(p, 27, 123);
     p.block({22, 28}, {122, 123});
     drawTerminal(p, 16, 120);
@@ -96,8 +90,7 @@ void drawNetworkSingleInput(Bitmap& b) {
 }
 
 // Both networks joined into one input.
-void drawNetworkCommonInput(Bitmap& b) {
-    const Painter p(b);
+void drawNetworkCommonInput(const Painter& p) {
     drawRcNetwork(p, 28, 74);
     drawMirroredRcNetwork(p, 152, 74);
     constexpr std::array kJoin{

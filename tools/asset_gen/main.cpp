@@ -1,11 +1,13 @@
 // kovarex-asset-gen OUTDIR: draws every bitmap that the program loads from
-// assets/ and the application icon, and writes them as PNG files into OUTDIR.
+// assets/ at each scale (schematic.png, schematic@2x.png, ...) and the
+// application icon, and writes them as PNG files into OUTDIR.
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "drawings.h"
+#include "icon.h"
 #include "png_file.h"
 #include "scene/art_table.h"
 
@@ -46,13 +48,18 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        asset_gen::Bitmap picture(def.width, def.height, kovarex::palette::white);
-        drawing->draw(picture);
-        const std::filesystem::path file = outDir / def.file;
-        report(asset_gen::writeRgbPng(file, picture), file);
+        for (int scale = 1; scale <= kovarex::kMaxScale; ++scale) {
+            asset_gen::Bitmap picture(def.width * scale, def.height * scale, kovarex::palette::white);
+            drawing->draw(asset_gen::Painter(picture, scale));
+            const std::filesystem::path file = outDir / kovarex::scaledFile(def.file, scale);
+            report(asset_gen::writeRgbPng(file, picture), file);
+        }
     }
-    const asset_gen::Icon icon = asset_gen::drawIcon();
-    const std::filesystem::path iconFile = outDir / asset_gen::kIconFile;
-    report(asset_gen::writeRgbaPng(iconFile, icon.picture, icon.alpha), iconFile);
+    for (int size : asset_gen::kIconSizes) {
+        const asset_gen::Icon icon = asset_gen::drawIcon(size);
+        const std::filesystem::path file = outDir / asset_gen::iconFile(size);
+        std::filesystem::create_directories(file.parent_path(), error);
+        report(!error && asset_gen::writeRgbaPng(file, icon.picture, icon.alpha), file);
+    }
     return failures == 0 ? 0 : 1;
 }

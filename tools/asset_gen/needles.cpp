@@ -4,7 +4,6 @@
 // anti-aliasing so that they stay pure red.
 
 #include <cmath>
-#include <string_view>
 
 #include "drawings.h"
 
@@ -13,7 +12,9 @@ namespace asset_gen {
 namespace {
 
 // A slanted needle, 2 pixels wide: row y holds the pixels x and x + 1, x moving
-// evenly from the foot's left pixel to the tip's.
+// evenly from the foot's left pixel to the tip's. At scale k each of the k times
+// as many rows holds 2k pixels, placed by the same line, so the needle's edge
+// steps by single pixels.
 struct SlantedNeedle {
     int footX;
     int footY;
@@ -32,11 +33,13 @@ constexpr double kArrowLength = 5;
 constexpr double kArrowHalfWidth = 2.5;
 
 void drawSlanted(const Painter& p, const SlantedNeedle& n) {
+    const int k = p.scale();
     const int rows = n.footY - n.tipY;
-    for (int y = n.tipY; y <= n.footY; ++y) {
-        const double t = static_cast<double>(n.footY - y) / rows;
-        const int x = static_cast<int>(std::floor(n.footX + t * (n.tipX - n.footX) + 0.5));
-        p.block({x, x + 1}, {y, y}, palette::red);
+    for (int y = k * n.tipY; y < k * (n.footY + 1); ++y) {
+        const double row = (y + 0.5) / k - 0.5;  // in rows of the 1x needle
+        const double t = (n.footY - row) / rows;
+        const int x = static_cast<int>(std::floor(k * (n.footX + t * (n.tipX - n.footX)) + 0.5));
+        p.fine({x, x + 2 * k - 1}, {y, y}, palette::red);
     }
     // The arrowhead points along the needle, a little beyond the middle of its tip.
     const Pt foot{n.footX + 1.0, n.footY + 0.5};
@@ -48,28 +51,26 @@ void drawSlanted(const Painter& p, const SlantedNeedle& n) {
     p.crisp().fill(arrowhead(foot, point, kArrowLength, kArrowHalfWidth), palette::red);
 }
 
-// Upright, 1 pixel wide at x 13 from y 28 up to y 0, the arrowhead x 11-15, y 0-3.
-constexpr std::string_view kUpright[] = {
-    "..#..",
-    ".###.",
-    ".###.",
-    "#####",
-};
-constexpr int kUprightArrowLeft = 11;
+// Upright, 1 pixel wide at x 13 from y 28 up to y 0, the arrowhead x 11-15, y 0-3:
+// rows of 1, 3, 3 and 5 pixels at 1x.
 constexpr int kUprightX = 13;
 constexpr Span kUprightRows{0, 28};
+constexpr Pt kUprightArrowPoint{13.5, -0.5};
+constexpr Pt kUprightArrowFrom{13.5, 28};
+constexpr double kUprightArrowLength = 4.5;
+constexpr double kUprightArrowHalfWidth = 2.5;
 
 }  // namespace
 
-void drawNeedleAtZero(Bitmap& b) { drawSlanted(Painter(b), kAtZero); }
-void drawNeedleLow(Bitmap& b) { drawSlanted(Painter(b), kLow); }
-void drawNeedleHigh(Bitmap& b) { drawSlanted(Painter(b).mirrored(kMirror), kLow); }
-void drawNeedleAtUcc(Bitmap& b) { drawSlanted(Painter(b).mirrored(kMirror), kAtZero); }
+void drawNeedleAtZero(const Painter& p) { drawSlanted(p, kAtZero); }
+void drawNeedleLow(const Painter& p) { drawSlanted(p, kLow); }
+void drawNeedleHigh(const Painter& p) { drawSlanted(p.mirrored(kMirror), kLow); }
+void drawNeedleAtUcc(const Painter& p) { drawSlanted(p.mirrored(kMirror), kAtZero); }
 
-void drawNeedleMid(Bitmap& b) {
-    const Painter p(b);
+void drawNeedleMid(const Painter& p) {
     p.block({kUprightX, kUprightX}, kUprightRows, palette::red);
-    p.pattern(kUprightArrowLeft, kUprightRows.from, kUpright, palette::red);
+    p.crisp().fill(arrowhead(kUprightArrowFrom, kUprightArrowPoint, kUprightArrowLength, kUprightArrowHalfWidth),
+                   palette::red);
 }
 
 }  // namespace asset_gen

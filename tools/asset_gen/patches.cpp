@@ -5,14 +5,8 @@
 
 namespace asset_gen {
 
-void drawPatchBlack(Bitmap& b) {
-    const Painter p(b);
-    p.block({0, b.width() - 1}, {0, b.height() - 1});
-}
+void drawPatchBlack(const Painter& p) { p.block({0, p.width() - 1}, {0, p.height() - 1}); }
 
-void drawPatchWhite(Bitmap& b) {
-    const Painter p(b);
-    p.block({0, b.width() - 1}, {0, b.height() - 1}, palette::white);
-}
+void drawPatchWhite(const Painter& p) { p.block({0, p.width() - 1}, {0, p.height() - 1}, palette::white); }
 
 }  // namespace asset_gen

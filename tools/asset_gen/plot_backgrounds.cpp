@@ -39,18 +39,15 @@ constexpr Label kUccLabel{154, 24, "", "U", "cc"};
 
 }  // namespace
 
-void drawPlotShaperInput(Bitmap& b) {
-    const Painter p(b);
+void drawPlotShaperInput(const Painter& p) {
     for (const Run& r : kShaperInputLines) p.block(r.x, r.y);
 }
 
-void drawPlotDividerInput(Bitmap& b) {
-    const Painter p(b);
+void drawPlotDividerInput(const Painter& p) {
     for (const Run& r : kDividerInputLines) p.block(r.x, r.y);
 }
 
-void drawPlotOutput(Bitmap& b) {
-    const Painter p(b);
+void drawPlotOutput(const Painter& p) {
     for (const Run& r : kOutputLines) p.block(r.x, r.y);
     for (int x = kUccLevelDashes.from; x + 1 <= kUccLevelDashes.to; x += 3)
         p.block({x, x + 1}, {kUccLevelRow, kUccLevelRow});

@@ -53,8 +53,7 @@ constexpr PulseDiagram kNegative{
 constexpr Label kVoltageLabel{0, 23, "", "U", "g"};
 constexpr TextStyle kTimeLabel{0.8, 1.2, 0.15};
 
-void drawPulseDiagram(Bitmap& b, const PulseDiagram& d) {
-    const Painter p(b);
+void drawPulseDiagram(const Painter& p, const PulseDiagram& d) {
     p.block(kVoltageAxis.x, kVoltageAxis.y);
     p.block(d.timeAxis.x, d.timeAxis.y);
     for (const Run& r : d.signal) p.block(r.x, r.y);
@@ -66,7 +65,7 @@ void drawPulseDiagram(Bitmap& b, const PulseDiagram& d) {
 
 }  // namespace
 
-void drawPulsePositive(Bitmap& b) { drawPulseDiagram(b, kPositive); }
-void drawPulseNegative(Bitmap& b) { drawPulseDiagram(b, kNegative); }
+void drawPulsePositive(const Painter& p) { drawPulseDiagram(p, kPositive); }
+void drawPulseNegative(const Painter& p) { drawPulseDiagram(p, kNegative); }
 
 }  // namespace asset_gen

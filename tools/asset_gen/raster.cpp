@@ -104,6 +104,22 @@ Shape arrowhead(Pt from, Pt point, double length, double halfWidth) {
                     {back.x + halfWidth * u.y, back.y - halfWidth * u.x});
 }
 
+Shape roundedFrame(Span x, Span y, double r) {
+    const Pt centre{(x.from + x.to + 1) / 2.0, (y.from + y.to + 1) / 2.0};
+    // The centre line runs through the centres of the box's edge pixels.
+    const double straightX = (x.to - x.from) / 2.0 - r;
+    const double straightY = (y.to - y.from) / 2.0 - r;
+    return {{static_cast<double>(x.from), static_cast<double>(y.from)},
+            {static_cast<double>(x.to + 1), static_cast<double>(y.to + 1)},
+            [centre, straightX, straightY, r](Pt p) {
+                const double qx = std::abs(p.x - centre.x) - straightX;
+                const double qy = std::abs(p.y - centre.y) - straightY;
+                const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
+                const double toCentreLine = outside + std::min(std::max(qx, qy), 0.0) - r;
+                return std::abs(toCentreLine) <= 0.5;
+            }};
+}
+
 Shape clipRows(Shape s, double top, double bottom) {
     Shape out = s;
     out.min.y = std::max(s.min.y, top);
@@ -145,21 +161,30 @@ Painter Painter::crisp() const {
 }
 
 void Painter::fill(const Shape& s, Rgb colour) const {
-    double x0 = scaleX_ * s.min.x + offsetX_;
-    double x1 = scaleX_ * s.max.x + offsetX_;
+    const int k = scale_;
+    double x0 = k * (scaleX_ * s.min.x + offsetX_);
+    double x1 = k * (scaleX_ * s.max.x + offsetX_);
     if (x0 > x1) std::swap(x0, x1);
     const int left = std::max(0, static_cast<int>(std::floor(x0)));
     const int right = std::min(target_->width() - 1, static_cast<int>(std::ceil(x1)));
-    const int top = std::max(0, static_cast<int>(std::floor(s.min.y + offsetY_)));
-    const int bottom = std::min(target_->height() - 1, static_cast<int>(std::ceil(s.max.y + offsetY_)));
+    const int top = std::max(0, static_cast<int>(std::floor(k * (s.min.y + offsetY_))));
+    const int bottom = std::min(target_->height() - 1, static_cast<int>(std::ceil(k * (s.max.y + offsetY_))));
+    // A sample's source coordinate is (numerator - offset) / divisor with both
+    // terms whole numbers, which is exact at scale 1 and mirrors exactly at any.
+    const int perPixel = 2 * kSamples;
+    const double divisor = static_cast<double>(perPixel) * k;
+    const long sourceOffsetX = static_cast<long>(perPixel) * k * offsetX_;
+    const long sourceOffsetY = static_cast<long>(perPixel) * k * offsetY_;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
             int coverage = 0;
-            for (int j = 0; j < kSamples; ++j)
+            for (int j = 0; j < kSamples; ++j) {
+                const double sy = static_cast<double>(static_cast<long>(perPixel) * y + 2 * j + 1 - sourceOffsetY) / divisor;
                 for (int i = 0; i < kSamples; ++i) {
-                    const Pt sample{x + (2 * i + 1) / (2.0 * kSamples), y + (2 * j + 1) / (2.0 * kSamples)};
-                    if (s.inside(toSource(sample))) ++coverage;
+                    const long nx = static_cast<long>(perPixel) * x + 2 * i + 1 - sourceOffsetX;
+                    if (s.inside({scaleX_ * static_cast<double>(nx) / divisor, sy})) ++coverage;
                 }
+            }
             if (coverage == 0) continue;
             if (crisp_) {
                 if (2 * coverage >= kSamples * kSamples) target_->set(x, y, colour);
@@ -169,7 +194,12 @@ void Painter::fill(const Shape& s, Rgb colour) const {
         }
 }
 
-void Painter::block(Span x, Span y, Rgb colour) const { fill(asset_gen::block(x, y), colour); }
+// A block of whole pixels covers whole target pixels at any scale and
+// placement: they take the colour outright, as a full coverage would give them.
+void Painter::block(Span x, Span y, Rgb colour) const {
+    const int k = scale_;
+    fine({k * x.from, k * x.to + k - 1}, {k * y.from, k * y.to + k - 1}, colour);
+}
 
 void Painter::frame(Span x, Span y, int t, Rgb colour) const {
     block(x, {y.from, y.from + t - 1}, colour);
@@ -178,14 +208,14 @@ void Painter::frame(Span x, Span y, int t, Rgb colour) const {
     block({x.to - t + 1, x.to}, y, colour);
 }
 
-void Painter::pattern(int left, int top, std::span<const std::string_view> rows, Rgb colour) const {
-    for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c] == '#') {
-                const int x = left + static_cast<int>(c);
-                const int y = top + static_cast<int>(r);
-                block({x, x}, {y, y}, colour);
-            }
+void Painter::fine(Span x, Span y, Rgb colour) const {
+    const int k = scale_;
+    for (int fy = y.from; fy <= y.to; ++fy)
+        for (int fx = x.from; fx <= x.to; ++fx) {
+            const int tx = scaleX_ > 0 ? k * offsetX_ + fx : k * offsetX_ - 1 - fx;
+            const int ty = k * offsetY_ + fy;
+            if (tx >= 0 && tx < target_->width() && ty >= 0 && ty < target_->height()) target_->set(tx, ty, colour);
+        }
 }
 
 }  // namespace asset_gen

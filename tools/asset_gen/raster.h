@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "scene/bitmap.h"
@@ -50,17 +49,29 @@ Shape triangle(Pt a, Pt b, Pt c);
 // A filled arrowhead with its point at `point`, pointing along the line from
 // `from`: `length` long, `halfWidth` to each side at its back.
 Shape arrowhead(Pt from, Pt point, double length, double halfWidth);
+// A one-pixel outline just inside the box of whole pixels x, y, its corners
+// rounded with the given radius (measured on the outline's centre line).
+Shape roundedFrame(Span x, Span y, double cornerRadius);
 // The part of `s` between the rows top and bottom (continuous coordinates).
 Shape clipRows(Shape s, double top, double bottom);
 Shape unite(std::vector<Shape> parts);
 
-// Draws shapes onto a bitmap through a placement: a shift by whole pixels and an
-// optional left-right mirror. Shapes are anti-aliased by 16 x 16 supersampling;
-// because the sample positions are dyadic fractions, a mirrored drawing is the
-// exact pixel mirror of the unmirrored one.
+// Draws shapes onto a bitmap through a placement: a shift by whole pixels, an
+// optional left-right mirror and a whole-number scale. Shapes, shifts and mirror
+// axes are given in drawing units, the pixels of the picture at 1x; at scale k
+// the target has k x k pixels for each of them, so every stroke comes out k times
+// as wide from the same coordinates. Shapes are anti-aliased by 16 x 16
+// supersampling of each target pixel; each sample's position is one integer
+// numerator over one divisor, so a mirrored drawing is the exact pixel mirror of
+// the unmirrored one at every scale.
 class Painter {
 public:
-    explicit Painter(Bitmap& target) : target_(&target) {}
+    explicit Painter(Bitmap& target, int scale = 1) : target_(&target), scale_(scale) {}
+
+    int scale() const { return scale_; }
+    // The target's size in drawing units.
+    int width() const { return target_->width() / scale_; }
+    int height() const { return target_->height() / scale_; }
 
     // What is drawn at source point (x, y) lands at (x + dx, y + dy).
     Painter shifted(int dx, int dy) const;
@@ -75,13 +86,14 @@ public:
     void block(Span x, Span y, Rgb colour = palette::black) const;
     // A rectangle's outline `thickness` pixels wide inside the outer edges x, y.
     void frame(Span x, Span y, int thickness, Rgb colour = palette::black) const;
-    // Pixel art: '#' paints the pixel, anything else leaves it.
-    void pattern(int left, int top, std::span<const std::string_view> rows, Rgb colour = palette::black) const;
+    // Whole target pixels, counted in 1/scale of a drawing unit from the drawing's
+    // origin (so {0, scale - 1} is the first drawing pixel's first row or column):
+    // for the few drawings that are ruled pixel by pixel at every scale.
+    void fine(Span x, Span y, Rgb colour = palette::black) const;
 
 private:
-    Pt toSource(Pt target) const { return {scaleX_ * (target.x - offsetX_), target.y - offsetY_}; }
-
     Bitmap* target_;
+    int scale_ = 1;
     int scaleX_ = 1;  // -1 when mirrored
     int offsetX_ = 0;
     int offsetY_ = 0;

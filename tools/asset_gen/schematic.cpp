@@ -6,7 +6,6 @@
 // T2's emitter lead 387-388.
 
 #include <array>
-#include <string_view>
 
 #include "drawings.h"
 #include "stroke_font.h"
@@ -83,17 +82,11 @@ constexpr Pt kArrowBackUpper{468, 115.5};
 constexpr Pt kArrowBackLower{468, 122.5};
 constexpr double kArrowStroke = 1.5;
 
-constexpr std::string_view kTerminalRing[] = {
-    ".###.",
-    "#...#",
-    "#...#",
-    "#...#",
-    "#...#",
-    ".###.",
-};
-constexpr int kTerminalLeft = 470;
-constexpr int kSupplyTerminalTop = 13;
-constexpr int kGroundTerminalTop = 220;
+// The terminals: open rings 5 x 6 pixels, drawn without anti-aliasing.
+constexpr Span kTerminalColumns{470, 474};
+constexpr Span kSupplyTerminalRows{13, 18};
+constexpr Span kGroundTerminalRows{220, 225};
+constexpr double kTerminalCorner = 1.5;
 
 constexpr std::array kLabels{
     Label{454, 21, "+", "U", "cc"},
@@ -120,8 +113,7 @@ Shape slant(Pt top, Pt bottom) {
 
 }  // namespace
 
-void drawSchematic(Bitmap& b) {
-    const Painter p(b);
+void drawSchematic(const Painter& p) {
     for (const Run& w : kWires) p.block(w.x, w.y);
     for (const Run& r : kResistors) {
         p.block(r.x, r.y, palette::white);
@@ -132,8 +124,8 @@ void drawSchematic(Bitmap& b) {
     p.fill(slant(kFromR3Top, kFromR3Bottom));
     p.fill(stroke(kArrowTip, kArrowBackUpper, kArrowStroke));
     p.fill(stroke(kArrowTip, kArrowBackLower, kArrowStroke));
-    p.pattern(kTerminalLeft, kSupplyTerminalTop, kTerminalRing);
-    p.pattern(kTerminalLeft, kGroundTerminalTop, kTerminalRing);
+    p.crisp().fill(roundedFrame(kTerminalColumns, kSupplyTerminalRows, kTerminalCorner));
+    p.crisp().fill(roundedFrame(kTerminalColumns, kGroundTerminalRows, kTerminalCorner));
 
     drawTransistorSymbol(p, Fill::None);
     drawTransistorSymbol(p.mirrored(kSchematicMirror), Fill::None);

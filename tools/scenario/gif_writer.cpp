@@ -4,16 +4,22 @@
 #include <gif_lib.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace kovarex::scenario {
 
 namespace {
+
+// The application extension that browsers read as "loop": its identifier and
+// authentication code, then a sub-block of 1 and a little-endian repeat count,
+// where 0 means for ever.
+constexpr std::string_view kLoopApplication = "NETSCAPE2.0";
+constexpr std::array<GifByteType, 3> kLoopForever{1, 0, 0};
 
 std::string describe(int code) {
     const char* text = GifErrorString(code);
@@ -23,12 +29,13 @@ std::string describe(int code) {
 struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
+using ColourMap = std::unique_ptr<ColorMapObject, MapDeleter>;
 
 // GIF colour tables hold a power of two of entries; the unused ones stay black.
-std::unique_ptr<ColorMapObject, MapDeleter> colourMap(const std::vector<Rgb>& palette) {
+ColourMap colourMap(const std::vector<Rgb>& palette) {
     int size = 2;
     while (size < static_cast<int>(palette.size())) size *= 2;
-    std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(size, nullptr));
+    ColourMap map(GifMakeMapObject(size, nullptr));
     if (!map) return map;
     for (int i = 0; i < size; ++i) {
         const Rgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<size_t>(i)] : Rgb{};
@@ -38,15 +45,13 @@ std::unique_ptr<ColorMapObject, MapDeleter> colourMap(const std::vector<Rgb>& pa
 }
 
 bool putLoopForever(GifFileType* gif) {
-    static const char kApplication[] = "NETSCAPE2.0";
-    static const std::array<GifByteType, 3> kLoop{1, 0, 0};  // sub-block 1, repeat count 0: for ever
     return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 11, kApplication) == GIF_OK &&
-           EGifPutExtensionBlock(gif, static_cast<int>(kLoop.size()), kLoop.data()) == GIF_OK &&
+           EGifPutExtensionBlock(gif, static_cast<int>(kLoopApplication.size()), kLoopApplication.data()) == GIF_OK &&
+           EGifPutExtensionBlock(gif, static_cast<int>(kLoopForever.size()), kLoopForever.data()) == GIF_OK &&
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
-bool putFrame(GifFileType* gif, const IndexedFrames& frames, size_t n, int scale, int delay) {
+bool putDelay(GifFileType* gif, int delay) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
@@ -54,18 +59,7 @@ bool putFrame(GifFileType* gif, const IndexedFrames& frames, size_t n, int scale
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()) != GIF_OK)
-        return false;
-    const int width = frames.width * scale;
-    if (EGifPutImageDesc(gif, 0, 0, width, frames.height * scale, false, nullptr) != GIF_OK) return false;
-    std::vector<GifPixelType> row(static_cast<size_t>(width));
-    for (int y = 0; y < frames.height; ++y) {
-        const std::uint8_t* from = frames.frames[n].data() + static_cast<size_t>(y) * frames.width;
-        for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = from[x / scale];
-        for (int copy = 0; copy < scale; ++copy)
-            if (EGifPutLine(gif, row.data(), width) != GIF_OK) return false;
-    }
-    return true;
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()) == GIF_OK;
 }
 
 }  // namespace
@@ -75,7 +69,8 @@ GifWriter::~GifWriter() {
     if (gif_ != nullptr) EGifCloseFile(gif_, &code);
 }
 
-std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, std::string& error) {
+std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, int scale, int delayCentiseconds,
+                                             std::string& error) {
     // The library's own open makes the file readable by its owner only; a GIF
     // for slides gets the usual permissions of the user's umask instead.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -90,25 +85,59 @@ std::unique_ptr<GifWriter> GifWriter::create(const std::string& path, std::strin
         error = describe(code);
         return nullptr;
     }
-    return std::unique_ptr<GifWriter>(new GifWriter(gif));
+    return std::unique_ptr<GifWriter>(new GifWriter(gif, scale, delayCentiseconds));
 }
 
-std::string GifWriter::write(const IndexedFrames& frames, int scale, int delayCentiseconds) {
-    GifFileType* gif = gif_;
-    if (gif == nullptr) return "the file is already closed";
-    const auto map = colourMap(frames.palette);
-    if (!map) return "out of memory";
-    EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, frames.width * scale, frames.height * scale, map->BitsPerPixel, 0, map.get()) == GIF_OK &&
-              putLoopForever(gif);
-    for (size_t n = 0; ok && n < frames.frames.size(); ++n) ok = putFrame(gif, frames, n, scale, delayCentiseconds);
-    const int failure = ok ? 0 : gif->Error;
-    int code = 0;
-    const bool closed = EGifCloseFile(gif, &code) == GIF_OK;
-    gif_ = nullptr;
-    if (!ok) return describe(failure);
-    if (!closed) return describe(code);
+// The screen takes the first frame's size and palette as its global colour table.
+bool GifWriter::putHeader(const Bitmap& first) {
+    width_ = first.width();
+    height_ = first.height();
+    EGifSetGifVersion(gif_, true);
+    const ColourMap map = colourMap(palettes_.palette());
+    return map && EGifPutScreenDesc(gif_, width_ * scale_, height_ * scale_, map->BitsPerPixel, 0, map.get()) == GIF_OK &&
+           putLoopForever(gif_);
+}
+
+bool GifWriter::putFrame(const IndexedFrame& frame) {
+    if (!putDelay(gif_, delay_)) return false;
+    ColourMap own;
+    if (ownTables_) {
+        own = colourMap(palettes_.palette());
+        if (!own) return false;
+    }
+    const int width = width_ * scale_;
+    if (EGifPutImageDesc(gif_, 0, 0, width, height_ * scale_, false, own.get()) != GIF_OK) return false;
+    std::vector<GifPixelType> row(static_cast<size_t>(width));
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* from = frame.indices.data() + static_cast<size_t>(y) * width_;
+        for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = from[x / scale_];
+        for (int copy = 0; copy < scale_; ++copy)
+            if (EGifPutLine(gif_, row.data(), width) != GIF_OK) return false;
+    }
+    return true;
+}
+
+std::string GifWriter::add(const Bitmap& frame) {
+    if (gif_ == nullptr) return "the file is already closed";
+    if (started_ && (frame.width() != width_ || frame.height() != height_)) return "the frames differ in size";
+    const IndexedFrame indexed = palettes_.index(frame);
+    if (!started_) {
+        if (!putHeader(frame)) return describe(gif_->Error);
+        started_ = true;
+    } else if (indexed.newPalette) {
+        ownTables_ = true;
+    }
+    if (!putFrame(indexed)) return describe(gif_->Error);
     return {};
+}
+
+std::string GifWriter::finish() {
+    if (gif_ == nullptr) return "the file is already closed";
+    if (!started_) return "no frame to write";
+    int code = 0;
+    const bool closed = EGifCloseFile(gif_, &code) == GIF_OK;
+    gif_ = nullptr;
+    return closed ? std::string() : describe(code);
 }
 
 }  // namespace kovarex::scenario

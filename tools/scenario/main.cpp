@@ -1,10 +1,17 @@
 // kovarex-scenario [SCRIPT]: plays a script of clicks, keys and ticks on the real
 // window without a display, and writes state dumps, screenshots and GIFs.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "form1.h"
 #include "scenario_runner.h"
@@ -16,22 +23,51 @@ namespace {
 
 constexpr int kScriptError = 2;
 
-// Standard error carries the script's errors and nothing else: Qt's debug
-// output and warnings about the headless platform are left out.
+std::string usage() {
+    return "usage: kovarex-scenario [SCRIPT]\n"
+           "       kovarex-scenario --help | --version\n"
+           "\n"
+           "Plays a script on the Kovarex window without a display: clicks, keys and\n"
+           "timer ticks, with state dumps, PNG shots and GIF recordings. The script is\n"
+           "the file SCRIPT, or standard input when a script is piped in.\n"
+           "\n"
+           "One command a line; a word starting with # begins a comment:\n"
+           "  click NAME                 clicks an element (Panel7 is START/STOP)\n"
+           "  key Tab|Space|Return       presses a key on the focused button\n"
+           "  tick [N]                   lets N ticks of 0.1 s pass (default 1, at most " +
+           std::to_string(kovarex::scenario::kMaxTicks) +
+           ")\n"
+           "  dump [NAME ...]            prints the state as one line of JSON\n"
+           "  shot FILE.png [SCALE]      writes a PNG of the scene (SCALE 1, 2 or 3)\n"
+           "  record FILE.gif N [SCALE]  writes a looping GIF of now and N ticks (N at most " +
+           std::to_string(kovarex::scenario::kMaxRecordTicks) +
+           ")\n"
+           "\n"
+           "A mistake stops the script at its line with exit status 2.\n";
+}
+
+// A closed standard input has no script to give, and its descriptor would be
+// reused by the first file opened; a terminal would wait for a script typed by
+// hand that nobody means to type.
+bool standardInputHoldsAScript() { return ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ::isatty(STDIN_FILENO) == 0; }
+
+// Standard error carries the script's errors and warnings and nothing else: Qt's
+// debug output and warnings about the headless platform are left out.
 void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
 int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    kovarex::scenario::ScriptLines lines(script);
+    for (std::string line; lines.next(line);) {
         const kovarex::scenario::ParsedLine parsed = kovarex::scenario::parseLine(line);
-        std::string error = parsed.error;
-        if (error.empty() && parsed.command) error = runner.run(*parsed.command);
-        if (!error.empty()) {
-            std::cerr << "line " << number << ": " << error << '\n';
+        kovarex::scenario::Outcome outcome{parsed.error, {}};
+        if (outcome.error.empty() && parsed.command) outcome = runner.run(*parsed.command);
+        if (!outcome.error.empty()) {
+            std::cerr << "line " << lines.number() << ": " << outcome.error << '\n';
             return kScriptError;
         }
+        if (!outcome.warning.empty()) std::cerr << "line " << lines.number() << ": warning: " << outcome.warning << '\n';
     }
     return 0;
 }
@@ -39,17 +75,36 @@ int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: kovarex-scenario [SCRIPT]\n";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto given = [&](std::string_view option) { return std::ranges::find(arguments, option) != arguments.end(); };
+    if (given("--help") || given("-h")) {
+        std::cout << usage();
+        return 0;
+    }
+    if (given("--version")) {
+        std::cout << "kovarex-scenario " KOVAREX_VERSION "\n";
+        return 0;
+    }
+    if (arguments.size() > 1) {
+        std::cerr << usage();
         return kScriptError;
     }
     std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "kovarex-scenario: cannot read '" << argv[1] << "'\n";
+    if (arguments.size() == 1) {
+        const std::string name(arguments[0]);
+        std::error_code ignored;
+        if (std::filesystem::is_directory(name, ignored)) {
+            std::cerr << "kovarex-scenario: '" << name << "' is a folder, not a script\n";
             return kScriptError;
         }
+        file.open(name);
+        if (!file) {
+            std::cerr << "kovarex-scenario: cannot read '" << name << "'\n";
+            return kScriptError;
+        }
+    } else if (!standardInputHoldsAScript()) {
+        std::cerr << usage();
+        return kScriptError;
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -71,5 +126,5 @@ int main(int argc, char** argv) {
     }
 
     kovarex::scenario::ScenarioRunner runner(window, std::cout);
-    return play(argc == 2 ? static_cast<std::istream&>(file) : std::cin, runner);
+    return play(arguments.size() == 1 ? static_cast<std::istream&>(file) : std::cin, runner);
 }

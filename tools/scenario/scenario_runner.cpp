@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QTest>
 #include <cstring>
-#include <vector>
 
 #include "enlarge.h"
 #include "gif_writer.h"
@@ -32,13 +31,13 @@ Bitmap toBitmap(const QImage& grabbed) {
     return b;
 }
 
-std::string cannotWrite(const std::string& file) { return "cannot write '" + file + "'"; }
+Outcome cannotWrite(const std::string& file) { return {"cannot write '" + file + "'", {}}; }
 
 }  // namespace
 
-std::string ScenarioRunner::run(const Command& command) { return std::visit([this](const auto& c) { return perform(c); }, command); }
+Outcome ScenarioRunner::run(const Command& command) { return std::visit([this](const auto& c) { return perform(c); }, command); }
 
-std::string ScenarioRunner::perform(const Click& c) {
+Outcome ScenarioRunner::perform(const Click& c) {
     const Rect r = window_.form().windowRect(c.element);
     const QPoint centre(r.left + r.width / 2, r.top + r.height / 2);
     const QPoint at = window_.scene()->mapTo(&window_, centre);
@@ -47,7 +46,7 @@ std::string ScenarioRunner::perform(const Click& c) {
     return {};
 }
 
-std::string ScenarioRunner::perform(const Key& k) {
+Outcome ScenarioRunner::perform(const Key& k) {
     const Qt::Key key = k.key == KeyName::Tab ? Qt::Key_Tab : k.key == KeyName::Space ? Qt::Key_Space : Qt::Key_Return;
     QTest::keyClick(window_.windowHandle(), key);
     return {};
@@ -57,7 +56,11 @@ void ScenarioRunner::tickWhileEnabled(int count) {
     for (int i = 0; i < count && window_.form().Timer1.Enabled; ++i) window_.tick();
 }
 
-std::string ScenarioRunner::perform(const Tick& t) {
+Outcome ScenarioRunner::perform(const Tick& t) {
+    // The timer of a stopped animation does not fire, so the ticks are lost; a
+    // script that forgot START would otherwise show nothing and say nothing.
+    if (t.count > 0 && !window_.form().Timer1.Enabled)
+        return {{}, "the animation is stopped, so tick changes nothing (click Panel7 starts it)"};
     tickWhileEnabled(t.count);
     return {};
 }
@@ -69,32 +72,30 @@ ElementId ScenarioRunner::focusedElement() const {
     return ElementId::None;
 }
 
-std::string ScenarioRunner::perform(const Dump& d) {
+Outcome ScenarioRunner::perform(const Dump& d) {
     out_ << dumpState(window_.form(), focusedElement(), d.names) << '\n' << std::flush;
     return {};
 }
 
 Bitmap ScenarioRunner::sceneAsShown() const { return toBitmap(window_.grabScene(1)); }
 
-std::string ScenarioRunner::perform(const Shot& s) {
+Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = toQImage(enlarge(sceneAsShown(), s.scale));
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
     return {};
 }
 
-std::string ScenarioRunner::perform(const Record& r) {
+Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
-    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, why);
+    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, r.scale, kFrameDelayCentiseconds, why);
     if (!gif) return cannotWrite(r.file);
-    std::vector<Bitmap> frames;
-    frames.reserve(static_cast<size_t>(r.ticks) + 1);
-    frames.push_back(sceneAsShown());
-    for (int i = 0; i < r.ticks; ++i) {
+    why = gif->add(sceneAsShown());
+    for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
-        frames.push_back(sceneAsShown());
+        why = gif->add(sceneAsShown());
     }
-    why = gif->write(indexFrames(frames), r.scale, kFrameDelayCentiseconds);
-    return why.empty() ? std::string() : cannotWrite(r.file);
+    if (why.empty()) why = gif->finish();
+    return why.empty() ? Outcome{} : cannotWrite(r.file);
 }
 
 }  // namespace kovarex::scenario

@@ -9,6 +9,13 @@
 
 namespace kovarex::scenario {
 
+// What a command came to. An error stops the script, and nothing of the command
+// has taken effect then; a warning is only said.
+struct Outcome {
+    std::string error;
+    std::string warning;
+};
+
 // Plays script commands on the real window: clicks and keys go through Qt as a
 // user's would, ticks are the timer's own, and pictures are grabbed from the
 // widgets as they are shown.
@@ -16,17 +23,15 @@ class ScenarioRunner {
 public:
     ScenarioRunner(MainWindow& window, std::ostream& out) : window_(window), out_(out) {}
 
-    // Runs one command; returns what went wrong (nothing has taken effect then),
-    // empty on success.
-    std::string run(const Command& command);
+    Outcome run(const Command& command);
 
 private:
-    std::string perform(const Click& c);
-    std::string perform(const Key& k);
-    std::string perform(const Tick& t);
-    std::string perform(const Dump& d);
-    std::string perform(const Shot& s);
-    std::string perform(const Record& r);
+    Outcome perform(const Click& c);
+    Outcome perform(const Key& k);
+    Outcome perform(const Tick& t);
+    Outcome perform(const Dump& d);
+    Outcome perform(const Shot& s);
+    Outcome perform(const Record& r);
 
     void tickWhileEnabled(int count);
     Bitmap sceneAsShown() const;

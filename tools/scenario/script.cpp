@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "scene/element_table.h"
@@ -9,16 +11,30 @@ namespace kovarex::scenario {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The words up to a comment.
 std::vector<std::string_view> splitWords(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i < line.size() && line[i] == '#') break;
         const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        while (i < line.size() && !isSpace(line[i])) ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+bool endsWithIgnoringCase(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size()) return false;
+    const std::string_view tail = name.substr(name.size() - ending.size());
+    for (size_t i = 0; i < ending.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) return false;
+    return true;
 }
 
 std::string quoted(std::string_view word) {
@@ -30,13 +46,21 @@ std::string quoted(std::string_view word) {
 
 ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
 
-// A count written in plain decimal digits.
-std::optional<int> parseCount(std::string_view word) {
+struct CountResult {
+    int count = 0;
+    std::string error;
+};
+
+// A count written in plain decimal digits, at most `most`; `what` names the
+// limit in the message.
+CountResult parseCount(std::string_view word, int most, std::string_view what) {
+    const bool digits = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return {0, "bad number " + quoted(word)};
     int value = 0;
-    if (word.empty() || word.front() < '0' || word.front() > '9') return std::nullopt;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    return value;
+    if (ec != std::errc() || value > most)
+        return {0, "too many ticks " + quoted(word) + " (at most " + std::to_string(most) + ", " + std::string(what) + ")"};
+    return {value, {}};
 }
 
 struct ScaleResult {
@@ -45,9 +69,16 @@ struct ScaleResult {
 };
 
 ScaleResult parseScale(std::string_view word) {
-    const std::optional<int> scale = parseCount(word);
-    if (!scale || *scale < 1 || *scale > 3) return {1, "bad scale " + quoted(word) + " (1, 2 or 3)"};
-    return {*scale, {}};
+    if (word != "1" && word != "2" && word != "3") return {1, "bad scale " + quoted(word) + " (1, 2 or 3)"};
+    return {word.front() - '0', {}};
+}
+
+// The picture goes in the format the name promises, or the name is refused.
+std::string checkExtension(std::string_view command, std::string_view file, std::string_view format) {
+    std::string ending = ".";
+    for (char c : format) ending += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (endsWithIgnoringCase(file, ending)) return {};
+    return std::string(command) + " writes " + std::string(format) + ": " + quoted(file) + " must end in " + ending;
 }
 
 std::optional<ElementId> elementNamed(std::string_view name) {
@@ -75,9 +106,9 @@ ParsedLine parseKey(const std::vector<std::string_view>& w) {
 ParsedLine parseTick(const std::vector<std::string_view>& w) {
     if (w.size() > 2) return fail("tick takes at most one number");
     if (w.size() == 1) return {Tick{}, {}};
-    const std::optional<int> n = parseCount(w[1]);
-    if (!n) return fail("bad number " + quoted(w[1]));
-    return {Tick{*n}, {}};
+    const CountResult n = parseCount(w[1], kMaxTicks, "a day");
+    if (!n.error.empty()) return fail(n.error);
+    return {Tick{n.count}, {}};
 }
 
 ParsedLine parseDump(const std::vector<std::string_view>& w) {
@@ -92,6 +123,7 @@ ParsedLine parseDump(const std::vector<std::string_view>& w) {
 ParsedLine parseShot(const std::vector<std::string_view>& w) {
     if (w.size() < 2) return fail("shot needs a file name");
     if (w.size() > 3) return fail("shot takes a file name and a scale");
+    if (std::string error = checkExtension("shot", w[1], "PNG"); !error.empty()) return fail(error);
     Shot shot{std::string(w[1])};
     if (w.size() == 3) {
         const ScaleResult s = parseScale(w[2]);
@@ -104,10 +136,11 @@ ParsedLine parseShot(const std::vector<std::string_view>& w) {
 ParsedLine parseRecord(const std::vector<std::string_view>& w) {
     if (w.size() < 3) return fail("record needs a file name and a number of ticks");
     if (w.size() > 4) return fail("record takes a file name, a number of ticks and a scale");
+    if (std::string error = checkExtension("record", w[1], "GIF"); !error.empty()) return fail(error);
     Record record{std::string(w[1])};
-    const std::optional<int> n = parseCount(w[2]);
-    if (!n) return fail("bad number " + quoted(w[2]));
-    record.ticks = *n;
+    const CountResult n = parseCount(w[2], kMaxRecordTicks, "an hour of frames");
+    if (!n.error.empty()) return fail(n.error);
+    record.ticks = n.count;
     if (w.size() == 4) {
         const ScaleResult s = parseScale(w[3]);
         if (!s.error.empty()) return fail(s.error);
@@ -120,7 +153,7 @@ ParsedLine parseRecord(const std::vector<std::string_view>& w) {
 
 ParsedLine parseLine(std::string_view line) {
     const std::vector<std::string_view> words = splitWords(line);
-    if (words.empty() || words.front().front() == '#') return {};
+    if (words.empty()) return {};
     const std::string_view command = words.front();
     if (command == "click") return parseClick(words);
     if (command == "key") return parseKey(words);
@@ -129,6 +162,13 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "shot") return parseShot(words);
     if (command == "record") return parseRecord(words);
     return fail("unknown command " + quoted(command));
+}
+
+bool ScriptLines::next(std::string& line) {
+    if (!std::getline(in_, line)) return false;
+    if (++number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    if (line.ends_with('\r')) line.pop_back();
+    return true;
 }
 
 }  // namespace kovarex::scenario

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 #include "scene/element_def.h"
 
 namespace kovarex::scenario {
+
+// The most ticks one command may ask for: a day of the animation for `tick`,
+// an hour of frames for `record`. Beyond them a typo would keep the computer
+// busy for days or fill the disk.
+inline constexpr int kMaxTicks = 864'000;
+inline constexpr int kMaxRecordTicks = 36'000;
 
 enum class KeyName { Tab, Space, Return };
 
@@ -37,12 +44,29 @@ struct Record {
 using Command = std::variant<Click, Key, Tick, Dump, Shot, Record>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
-// with it.
+// with it. A word that starts with '#' begins a comment that runs to the end of
+// the line.
 struct ParsedLine {
     std::optional<Command> command;
     std::string error;
 };
 
 ParsedLine parseLine(std::string_view line);
+
+// The lines of a script as any editor saves them: a UTF-8 byte-order mark before
+// the first line is skipped, and Windows line ends (CR LF) count as line ends.
+class ScriptLines {
+public:
+    explicit ScriptLines(std::istream& in) : in_(in) {}
+
+    // Reads the next line into `line`; false at the end of the script.
+    bool next(std::string& line);
+    // The number of the line read last, from 1.
+    int number() const { return number_; }
+
+private:
+    std::istream& in_;
+    int number_ = 0;
+};
 
 }  // namespace kovarex::scenario

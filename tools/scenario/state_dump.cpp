@@ -55,20 +55,19 @@ void writeTrace(JsonWriter& json, const TraceArray& trace) {
 }
 
 void writeKey(JsonWriter& json, const TForm1& form, ElementId focused, std::string_view name) {
-    json.key(name);
     for (const IntegerValue& v : kIntegers)
         if (v.name == name) {
-            json.value(v.read(form));
+            json.key(name).value(v.read(form));
             return;
         }
     if (name == kTimer) {
-        json.beginObject().key("Enabled").value(form.Timer1.Enabled).key("Interval").value(form.Timer1.Interval).endObject();
+        json.key(name).beginObject();
+        json.key("Enabled").value(form.Timer1.Enabled).key("Interval").value(form.Timer1.Interval).endObject();
         return;
     }
-    if (name == kTraces[0]) return writeTrace(json, form.InputTrace);
-    if (name == kTraces[1]) return writeTrace(json, form.OutputTrace);
-    const Element& e = *form.find(name);
-    writeElement(json, e, e.id() == focused);
+    if (name == kTraces[0]) return writeTrace(json.key(name), form.InputTrace);
+    if (name == kTraces[1]) return writeTrace(json.key(name), form.OutputTrace);
+    if (const Element* e = form.find(name)) writeElement(json.key(name), *e, e->id() == focused);
 }
 
 std::vector<std::string_view> allKeys() {

@@ -13,7 +13,7 @@ namespace kovarex::scenario {
 bool isDumpKey(std::string_view name);
 
 // The form's state as one line of JSON: the keys in `names`, in that order, or
-// every key when `names` is empty. `focused` is the element holding the keyboard
+// every key when `names` is empty. A name that is no key is left out. `focused` is the element holding the keyboard
 // focus (ElementId::None for none).
 std::string dumpState(const TForm1& form, ElementId focused, std::span<const std::string> names);
 

@@ -1,5 +1,7 @@
 #include "web_session.h"
 
+#include <algorithm>
+
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
 
@@ -7,13 +9,13 @@ namespace kovarex::web {
 
 WebSession::WebSession(int scale) {
     form_.processPaints();
-    scene_ = compositeScene(form_);
     setScale(scale);
 }
 
 void WebSession::setScale(int scale) {
-    canvas_.setScale(scale);
-    canvas_.redraw(form_, scene_, kSceneRect);
+    scale_ = std::clamp(scale, 1, kMaxScale);
+    scene_ = compositeScene(form_, scale_);
+    canvas_.assign(scene_);
     dirty_ = {kSceneRect};
 }
 
@@ -32,15 +34,14 @@ void WebSession::afterEvent() {
     for (const Rect& r : coalesce(form_.processPaints())) {
         const Rect area = intersect(r, kSceneRect);
         if (area.empty()) continue;
-        composite(form_, area, scene_);
-        canvas_.redraw(form_, scene_, area);
+        composite(form_, area, scene_, scale_);
+        canvas_.copy(scene_, scaled(area, scale_));
         dirty_.push_back(area);
     }
 }
 
 const CanvasPixels& WebSession::freshScene(int scale) {
-    fresh_.setScale(scale);
-    fresh_.redraw(form_, compositeScene(form_), kSceneRect);
+    fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale)));
     return fresh_;
 }
 

@@ -8,11 +8,14 @@
 
 namespace kovarex::web {
 
-// The program behind one page: the form with its handlers, the scene at scale 1
-// and the canvas's pixels. Like the desktop window it decides nothing: events
-// go to the form, and afterwards it recomposites what the form invalidated.
+// The program behind one page: the form with its handlers and the scene at the
+// canvas's scale, in RGB as the compositor draws it and in RGBA as the canvas
+// takes it. Like the desktop window it decides nothing: events go to the form,
+// and afterwards it recomposites what the form invalidated.
 class WebSession {
 public:
+    static constexpr int kMaxScale = 3;
+
     explicit WebSession(int scale);
 
     TForm1& form() { return form_; }
@@ -23,7 +26,7 @@ public:
     void click(ElementId id);
     void tick();
 
-    // Recomposites the whole canvas at another scale.
+    // Recomposites the whole canvas at another scale (1 to 3).
     void setScale(int scale);
 
     const std::vector<Rect>& dirty() const { return dirty_; }
@@ -36,6 +39,7 @@ private:
     void afterEvent();
 
     TForm1 form_;
+    int scale_ = 1;
     Bitmap scene_;
     CanvasPixels canvas_;
     std::vector<Rect> dirty_;

@@ -7,7 +7,6 @@ export function runScenario(lines) {
     input: lines.join('\n') + '\n',
     encoding: 'utf8',
     maxBuffer: 256 * 1024 * 1024,
-    env: { ...process.env, ASAN_OPTIONS: process.env.ASAN_OPTIONS || 'detect_leaks=0' },
   });
   if (run.error) throw run.error;
   if (run.status !== 0) throw new Error(`kovarex-scenario exited with ${run.status}: ${run.stderr}`);

@@ -1,0 +1,17 @@
+#include "idle_reset.h"
+
+#include "animation/picture_lists.h"
+#include "modes/selector_look.h"
+
+namespace kovarex {
+
+void showStartLook(Form& form) {
+    form[ElementId::Panel7].setCaption("START");
+    setPressedLook(form[ElementId::Panel7], false);
+}
+
+void hideAnimatedPictures(Form& form) {
+    for (ElementId id : picture_lists::kAnimated) form[id].setVisible(false);
+}
+
+}  // namespace kovarex

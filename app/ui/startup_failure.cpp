@@ -1,0 +1,75 @@
+#include "startup_failure.h"
+
+#include <optional>
+
+namespace kovarex {
+
+namespace {
+
+// The toolkit's words, as Qt 6 logs them.
+constexpr std::string_view kX11Category = "qt.qpa.xcb";
+constexpr std::string_view kNoConnection = "could not connect to display";
+constexpr std::string_view kPluginCategory = "qt.qpa.plugin";
+constexpr std::string_view kPluginNotFound = "Could not find the Qt platform plugin";
+constexpr std::string_view kPluginFailed = "Could not load the Qt platform plugin";
+constexpr std::string_view kAvailable = "Available platform plugins are: ";
+
+std::string hint(std::string_view program) {
+    return "; run it in a desktop session or under xvfb-run: xvfb-run " + std::string(program);
+}
+
+std::string_view trimmed(std::string_view s) {
+    const size_t first = s.find_first_not_of(" \n");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \n") - first + 1);
+}
+
+// The text after `prefix` of the first message of `category` that starts with it.
+std::optional<std::string_view> after(std::span<const StartupMessage> log, std::string_view category,
+                                      std::string_view prefix) {
+    for (const StartupMessage& m : log)
+        if (m.category == category && std::string_view(m.text).starts_with(prefix))
+            return std::string_view(m.text).substr(prefix.size());
+    return std::nullopt;
+}
+
+// The first "quoted" word of a text.
+std::string_view quoted(std::string_view text) {
+    const size_t open = text.find('"');
+    const size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
+    if (close == std::string_view::npos) return {};
+    return text.substr(open + 1, close - open - 1);
+}
+
+// "minimal, offscreen, xcb" from the toolkit's closing message, or empty.
+std::string_view availablePlugins(std::span<const StartupMessage> log) {
+    for (const StartupMessage& m : log) {
+        const size_t at = m.text.find(kAvailable);
+        if (at == std::string::npos) continue;
+        const std::string_view list = trimmed(std::string_view(m.text).substr(at + kAvailable.size()));
+        return list.ends_with('.') ? list.substr(0, list.size() - 1) : list;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string startupFailureLine(std::span<const StartupMessage> log, std::string_view program) {
+    if (const auto display = after(log, kX11Category, kNoConnection)) {
+        const std::string_view name = trimmed(*display);
+        if (name.empty()) return "kovarex: no display found" + hint(program);
+        return "kovarex: cannot open the display '" + std::string(name) + "'" + hint(program);
+    }
+    if (const auto plugin = after(log, kPluginCategory, kPluginNotFound)) {
+        std::string line = "kovarex: cannot load the Qt platform plugin '" + std::string(quoted(*plugin)) + "'";
+        if (const std::string_view available = availablePlugins(log); !available.empty())
+            line += "; the installed ones are " + std::string(available);
+        return line;
+    }
+    if (const auto plugin = after(log, kPluginCategory, kPluginFailed))
+        return "kovarex: the Qt platform plugin '" + std::string(quoted(*plugin)) + "' could not start" + hint(program);
+    const std::string_view last = log.empty() ? std::string_view() : trimmed(log.back().text);
+    return "kovarex: the window system could not be started: " + std::string(last.substr(0, last.find('\n')));
+}
+
+}  // namespace kovarex

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "include_graph.h"
+
+namespace kovarex::layout {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string joined(const std::vector<std::string>& folders) {
+    std::string out;
+    for (const std::string& f : folders) out += (out.empty() ? "" : " -> ") + f;
+    return out;
+}
+
+TEST(IncludeGraph, FindsACycleOnlyWhereOneIs) {
+    struct Case {
+        FolderGraph graph;
+        std::vector<std::string> cycle;
+    };
+    for (const Case& c : {
+             Case{{}, {}},
+             Case{{{"a", {"b"}}, {"b", {"c"}}, {"c", {}}}, {}},
+             Case{{{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}, {}},  // two ways to one folder
+             Case{{{"a", {"b"}}, {"b", {"a"}}}, {"a", "b", "a"}},
+             Case{{{".", {"x"}}, {"x", {"y"}}, {"y", {"z"}}, {"z", {"x"}}}, {"x", "y", "z", "x"}},
+         })
+        EXPECT_EQ(joined(findCycle(c.graph)), joined(c.cycle));
+}
+
+class SourceTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(::testing::TempDir()) / ("kovarex_layout_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+
+    fs::path root;
+};
+
+TEST_F(SourceTree, QuotedIncludesAreFoundBesideTheFileOrFromTheRoot) {
+    write("form.h", "#include \"anim/levels.h\"\n#include <vector>\n");
+    write("anim/levels.h", "#pragma once\n");
+    write("anim/run.cpp", "#include \"levels.h\"\n  #  include \"form.h\"\n#include \"QWidget\"\n");
+    write("ui/window.cpp", "#include \"anim/levels.h\"\n// #include \"form.h\" is not read as an include\n");
+    const FolderGraph graph = folderIncludes(root);
+    EXPECT_EQ(graph, (FolderGraph{{".", {"anim"}}, {"anim", {"."}}, {"ui", {"anim"}}}));
+    EXPECT_EQ(joined(findCycle(graph)), ". -> anim -> .");
+}
+
+TEST(AppFolders, IncludeEachOtherWithoutACycle) {
+    const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
+    for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "ui"})
+        EXPECT_TRUE(graph.contains(folder)) << folder;
+    EXPECT_EQ(joined(findCycle(graph)), "");
+}
+
+}  // namespace
+}  // namespace kovarex::layout

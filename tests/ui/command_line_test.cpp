@@ -1,0 +1,139 @@
+// The command line: the program's own options, Qt's options let through, and a
+// one-line answer with status 2 for anything else. The built program is run
+// without a display, as a package test or a user in a terminal would.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ui/command_line.h"
+#include "version.h"
+
+namespace kovarex {
+namespace {
+
+TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool help = false;
+        bool version = false;
+        std::string platform{};
+        std::string display{};
+    };
+    for (const Case& c : {
+             Case{.arguments = {}},
+             Case{.arguments = {"--help"}, .help = true},
+             Case{.arguments = {"-h"}, .help = true},
+             Case{.arguments = {"--version"}, .version = true},
+             Case{.arguments = {"-platform", "offscreen"}, .platform = "offscreen"},
+             Case{.arguments = {"--platform", "offscreen", "--version"}, .version = true, .platform = "offscreen"},
+             Case{.arguments = {"-display", ":5", "-reverse"}, .display = ":5"},
+             // A value is taken as it stands, even when it looks like an option.
+             Case{.arguments = {"-qwindowtitle", "--help"}},
+             Case{.arguments = {"-style=fusion", "-stylesheet", "a.qss", "-platformtheme", "gtk3"}},
+         }) {
+        const CommandLine parsed = parseCommandLine(c.arguments);
+        const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
+        EXPECT_EQ(parsed.error, "") << shown;
+        EXPECT_EQ(parsed.help, c.help) << shown;
+        EXPECT_EQ(parsed.version, c.version) << shown;
+        EXPECT_EQ(parsed.platform, c.platform) << shown;
+        EXPECT_EQ(parsed.display, c.display) << shown;
+    }
+}
+
+TEST(CommandLine, NamesTheMistakeInOneLine) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{{"--zoom"}, "kovarex: unknown option '--zoom'; see 'kovarex --help'"},
+             Case{{"--bogus=3"}, "kovarex: unknown option '--bogus'; see 'kovarex --help'"},
+             Case{{"-platform=xcb"}, "kovarex: unknown option '-platform=xcb'; see 'kovarex --help'"},
+             Case{{"lesson.txt"}, "kovarex: unexpected argument 'lesson.txt'; see 'kovarex --help'"},
+             Case{{"-"}, "kovarex: unexpected argument '-'; see 'kovarex --help'"},
+             Case{{"-platform"}, "kovarex: option '-platform' needs a value; see 'kovarex --help'"},
+             Case{{"--version=2"}, "kovarex: option '--version' takes no value; see 'kovarex --help'"},
+             // A mistake wins over --help: nothing is half done.
+             Case{{"--help", "-x"}, "kovarex: unknown option '-x'; see 'kovarex --help'"},
+         }) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();
+    }
+}
+
+struct Answer {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Answer answerTo(std::vector<std::string_view> arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> status = answerWithoutWindow(parseCommandLine(arguments), out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
+    const Answer help = answerTo({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
+    for (std::string_view line : {"  -h, --help ", "      --version ", "-platform NAME"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+
+    const Answer version = answerTo({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kovarex " + std::string(kVersion) + "\n");
+
+    const Answer mistake = answerTo({"--help", "--nonsense"});
+    EXPECT_EQ(mistake.status, 2);
+    EXPECT_EQ(mistake.out, "");
+    EXPECT_EQ(mistake.err, "kovarex: unknown option '--nonsense'; see 'kovarex --help'\n");
+
+    EXPECT_EQ(answerTo({"-platform", "offscreen"}).status, std::nullopt);
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the built program with no display of any kind.
+Answer runProgram(const std::string& arguments) {
+    const std::string out = ::testing::TempDir() + "kovarex_command_line.out";
+    const std::string err = ::testing::TempDir() + "kovarex_command_line.err";
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + KOVAREX_BINARY +
+                                "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status)) return {std::nullopt, "", "ended by a signal"};
+    return {WEXITSTATUS(status), readWhole(out), readWhole(err)};
+}
+
+TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+    const Answer version = runProgram("--version");
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "kovarex " + std::string(kVersion) + "\n");
+    EXPECT_EQ(version.err, "");
+
+    const Answer help = runProgram("-platform xcb --help");
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out, helpText());
+
+    const Answer mistake = runProgram("--fulscreen");
+    EXPECT_EQ(mistake.status, 2);
+    EXPECT_EQ(mistake.out, "");
+    EXPECT_EQ(mistake.err, "kovarex: unknown option '--fulscreen'; see 'kovarex --help'\n");
+}
+
+}  // namespace
+}  // namespace kovarex

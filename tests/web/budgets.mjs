@@ -57,7 +57,7 @@ function nativeTicks() {
     const scale = { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
     byName[b.run_name] = b.cpu_time * scale;
   }
-  return { pulses: byName['BM_Tick/shaper:0'], shaper: byName['BM_Tick/shaper:1'] };
+  return { pulses: byName['BM_Tick/shaper:0/scale:1'], shaper: byName['BM_Tick/shaper:1/scale:1'] };
 }
 
 const native = only.includes('tick') ? nativeTicks() : null;

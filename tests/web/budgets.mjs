@@ -25,48 +25,54 @@ if (only.includes('size')) {
 }
 
 // 2. A running tick in WebAssembly: the handler, its paints and the
-// recomposition of what it invalidated, as kovarex_bench's BM_Tick, plus the
-// conversion of those rectangles to the canvas's RGBA. CPU time on both sides,
-// so that other work on the machine does not count.
-async function wasmTick(shaper) {
+// recomposition of what it invalidated, as kovarex_bench's BM_Tick at scale 1,
+// plus the conversion of those rectangles to the canvas's RGBA. CPU time on
+// both sides; the two are measured in turns, five rounds, and the median
+// round's ratio is reported, since other work on a shared machine moves both.
+async function wasmTicker(shaper) {
   const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
   const m = await create();
   m._kx_start(1);
   const find = m.cwrap('kx_find', 'number', ['string']);
   if (shaper) m._kx_click(find('Panel4'));
   m._kx_click(find('Panel7'));
-  for (let i = 0; i < 200; ++i) m._kx_tick();
-  const runs = [];
-  for (let r = 0; r < 5; ++r) {
+  // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
+  // optimised code for hot functions in the background.
+  for (let i = 0; i < 3000; ++i) m._kx_tick();
+  await new Promise((r) => setTimeout(r, 500));
+  return () => {
     const n = 5000;
     const t0 = process.cpuUsage();
     for (let i = 0; i < n; ++i) m._kx_tick();
     const used = process.cpuUsage(t0);
-    runs.push((used.user + used.system) / n);
-  }
-  return median(runs);
+    return (used.user + used.system) / n;
+  };
 }
 
 function nativeTicks() {
-  if (!nativeBench) return null;
-  const out = execFileSync(nativeBench, ['--benchmark_filter=BM_Tick', '--benchmark_repetitions=5',
-    '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
+  const out = execFileSync(nativeBench, ['--benchmark_filter=BM_Tick/shaper:./scale:1$', '--benchmark_format=json'],
+    { encoding: 'utf8' });
   const byName = {};
-  for (const b of JSON.parse(out).benchmarks) {
-    if (b.aggregate_name !== 'median') continue;
-    const scale = { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
-    byName[b.run_name] = b.cpu_time * scale;
-  }
+  for (const b of JSON.parse(out).benchmarks) byName[b.run_name] = b.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
   return { pulses: byName['BM_Tick/shaper:0/scale:1'], shaper: byName['BM_Tick/shaper:1/scale:1'] };
 }
 
-const native = only.includes('tick') ? nativeTicks() : null;
-for (const [mode, shaper] of only.includes('tick') ? [['positive pulses', false], ['shaper', true]] : []) {
-  const wasm = await wasmTick(shaper);
-  const nat = native && native[shaper ? 'shaper' : 'pulses'];
-  rows.push([`running tick, ${mode}: WebAssembly / native`,
-    nat ? `${wasm.toFixed(1)} µs / ${nat.toFixed(1)} µs CPU = ${(wasm / nat).toFixed(2)}×` : `${wasm.toFixed(1)} µs CPU / (no native bench given)`,
-    '≤ 2×']);
+if (only.includes('tick')) {
+  const tickers = { pulses: await wasmTicker(false), shaper: await wasmTicker(true) };
+  const rounds = [];
+  for (let r = 0; r < 5; ++r) {
+    const native = nativeBench ? nativeTicks() : null;
+    rounds.push(Object.fromEntries(Object.entries(tickers).map(([mode, tick]) => [mode, { wasm: tick(), native: native && native[mode] }])));
+  }
+  for (const [mode, label] of [['pulses', 'positive pulses'], ['shaper', 'shaper']]) {
+    const byRatio = rounds.map((r) => r[mode]).sort((a, b) => a.wasm / a.native - b.wasm / b.native);
+    const mid = byRatio[2];
+    const ratios = byRatio.map((x) => (x.wasm / x.native).toFixed(2));
+    rows.push([`running tick, ${label}: WebAssembly / native`,
+      nativeBench ? `${mid.wasm.toFixed(1)} µs / ${mid.native.toFixed(1)} µs CPU = ${ratios[2]}× (rounds ${ratios.join(', ')})`
+                  : `${mid.wasm.toFixed(1)} µs CPU / (no native bench given)`,
+      '≤ 2×']);
+  }
 }
 
 // 3. First frame: from the start of navigation to the frame after the first

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/install-web-deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVAREX_SANITIZE=ON
 cmake --build build-test -j"$(nproc)"
 # LeakSanitizer stays on: a leak fails the run unless tests/lsan.supp names it

@@ -83,14 +83,14 @@ std::vector<std::string_view> allKeys() {
 
 bool isDumpKey(std::string_view name) {
     static const std::vector<std::string_view> keys = allKeys();
-    return std::ranges::find(keys, name) != keys.end();
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
 std::string dumpState(const TForm1& form, ElementId focused, std::span<const std::string> names) {
     std::vector<std::string_view> keys;
     if (names.empty()) keys = allKeys();
     for (const std::string& n : names)
-        if (std::ranges::find(keys, std::string_view(n)) == keys.end()) keys.push_back(n);
+        if (std::find(keys.begin(), keys.end(), std::string_view(n)) == keys.end()) keys.push_back(n);
     JsonWriter json;
     json.beginObject();
     for (std::string_view k : keys) writeKey(json, form, focused, k);

@@ -1,0 +1,206 @@
+// Measures the browser edition's budgets and prints them as a Markdown table:
+//   site size; first frame after navigation from 127.0.0.1; a running tick in
+//   WebAssembly against the native kovarex_bench; the animating page's CPU in
+//   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
+//   canvas every 100 ms, both open side by side.
+// Usage (see the README): xvfb-run -a -s '-screen 0 1600x900x24' \
+//   node tests/web/budgets.mjs [path/to/kovarex_bench] [--only=size,tick,first,cpu]
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { close, launch } from './lib/browser.mjs';
+import { siteDir } from './lib/paths.mjs';
+import { serve } from './lib/server.mjs';
+
+const nativeBench = process.argv.slice(2).find((a) => !a.startsWith('--'));
+const only = (process.argv.find((a) => a.startsWith('--only=')) || '--only=size,tick,first,cpu').slice(7).split(',');
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const rows = [];
+
+// 1. Every file of the site, uncompressed.
+if (only.includes('size')) {
+  const siteBytes = fs.readdirSync(siteDir).reduce((sum, f) => sum + fs.statSync(path.join(siteDir, f)).size, 0);
+  rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB']);
+}
+
+// 2. A running tick in WebAssembly: the handler, its paints and the
+// recomposition of what it invalidated, as kovarex_bench's BM_Tick at scale 1,
+// plus the conversion of those rectangles to the canvas's RGBA. CPU time on
+// both sides; the two are measured in turns, five rounds, and the median
+// round's ratio is reported, since other work on a shared machine moves both.
+async function wasmTicker(shaper) {
+  const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
+  const m = await create();
+  m._kx_start(1);
+  const find = m.cwrap('kx_find', 'number', ['string']);
+  if (shaper) m._kx_click(find('Panel4'));
+  m._kx_click(find('Panel7'));
+  // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
+  // optimised code for hot functions in the background.
+  for (let i = 0; i < 3000; ++i) m._kx_tick();
+  await new Promise((r) => setTimeout(r, 500));
+  return () => {
+    const n = 5000;
+    const t0 = process.cpuUsage();
+    for (let i = 0; i < n; ++i) m._kx_tick();
+    const used = process.cpuUsage(t0);
+    return (used.user + used.system) / n;
+  };
+}
+
+function nativeTicks() {
+  const out = execFileSync(nativeBench, ['--benchmark_filter=BM_Tick/shaper:./scale:1$', '--benchmark_format=json'],
+    { encoding: 'utf8' });
+  const byName = {};
+  for (const b of JSON.parse(out).benchmarks) byName[b.run_name] = b.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
+  return { pulses: byName['BM_Tick/shaper:0/scale:1'], shaper: byName['BM_Tick/shaper:1/scale:1'] };
+}
+
+if (only.includes('tick')) {
+  const tickers = { pulses: await wasmTicker(false), shaper: await wasmTicker(true) };
+  const rounds = [];
+  for (let r = 0; r < 5; ++r) {
+    const native = nativeBench ? nativeTicks() : null;
+    rounds.push(Object.fromEntries(Object.entries(tickers).map(([mode, tick]) => [mode, { wasm: tick(), native: native && native[mode] }])));
+  }
+  for (const [mode, label] of [['pulses', 'positive pulses'], ['shaper', 'shaper']]) {
+    const byRatio = rounds.map((r) => r[mode]).sort((a, b) => a.wasm / a.native - b.wasm / b.native);
+    const mid = byRatio[2];
+    const ratios = byRatio.map((x) => (x.wasm / x.native).toFixed(2));
+    rows.push([`running tick, ${label}: WebAssembly / native`,
+      nativeBench ? `${mid.wasm.toFixed(1)} µs / ${mid.native.toFixed(1)} µs CPU = ${ratios[2]}× (rounds ${ratios.join(', ')})`
+                  : `${mid.wasm.toFixed(1)} µs CPU / (no native bench given)`,
+      '≤ 2×']);
+  }
+}
+
+// 3. First frame: from the start of navigation to the frame after the first
+// copy to the canvas, each load in a fresh tab, the site served from 127.0.0.1
+// by the same server as scripts/web.sh's, in a process of its own.
+const server = await serve(siteDir);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const httpServer = spawn('python3', ['-m', 'http.server', '8089', '--bind', '127.0.0.1', '--directory', siteDir], { stdio: 'ignore' });
+await sleep(1500);
+const headless = await launch();
+const firstFrames = [];
+for (let i = 0; i < (only.includes('first') ? 10 : 0); ++i) {
+  const page = await headless.newPage();
+  await page.goto('http://127.0.0.1:8089/');
+  await page.waitForFunction(() => performance.getEntriesByName('kovarex-first-frame').length > 0);
+  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('kovarex-first-frame')[0].startTime));
+  await page.close();
+}
+await close(headless);
+httpServer.kill();
+if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
+  `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
+
+// 4. CPU side by side, both pages animating at once in one run, measured two
+// ways: (a) the renderer process of each page, two windows of one headed
+// Chromium on the Xvfb display this script runs under; (b) everything each
+// page costs, two Chromium instances each on an Xvfb display of its own: all
+// of its browser's processes (browser, GPU/display compositor, renderer) and
+// its X server.
+const kPlainPage = `<!doctype html><canvas width="633" height="377"></canvas><script>
+  const ctx = document.querySelector('canvas').getContext('2d');
+  const frames = [0, 1].map((f) => {
+    const image = ctx.createImageData(633, 377);
+    for (let p = 0; p < image.data.length; p += 4) {
+      image.data[p] = ((p >> 2) % 633) ^ (f * 255); image.data[p + 1] = 128; image.data[p + 2] = 64; image.data[p + 3] = 255;
+    }
+    return image;
+  });
+  let frame = 0;
+  setInterval(() => ctx.putImageData(frames[frame++ % 2], 0, 0), 100);
+</script>`;
+const plainFile = path.resolve(siteDir, '..', 'plain-canvas.html');
+fs.writeFileSync(plainFile, kPlainPage);
+const plainUrl = 'file://' + plainFile;
+const kovarexUrl = server.url.replace('127.0.0.1', 'localhost');
+async function startKovarex(page, mode) {
+  await page.waitForFunction(() => window.kovarex !== undefined);
+  await page.evaluate((mode) => { if (mode) kovarex.click(mode); kovarex.click('Panel7'); }, mode);
+}
+
+async function renderersSideBySide(seconds, mode) {
+  const browser = await launch({ headless: false, defaultViewport: null, args: ['--site-per-process', '--window-size=700,480'] });
+  const openWindow = async (url) => {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Target.createTarget', { url, newWindow: true });
+    return (await browser.waitForTarget((t) => t.url() === url)).page();
+  };
+  const kovarex = await openWindow(kovarexUrl);
+  await startKovarex(kovarex, mode);
+  const plain = await openWindow(plainUrl);
+  const reader = async (page) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Performance.enable');
+    return async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
+  };
+  const readKovarex = await reader(kovarex);
+  const readPlain = await reader(plain);
+  await sleep(2000);
+  const [k0, p0] = [await readKovarex(), await readPlain()];
+  await sleep(seconds * 1000);
+  const [k1, p1] = [await readKovarex(), await readPlain()];
+  await close(browser);
+  return { kovarex: (k1 - k0) / seconds, plain: (p1 - p0) / seconds };
+}
+
+// CPU seconds used so far by a process and all its descendants.
+function treeCpu(rootPids) {
+  const ticks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+  const procs = [];
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      procs.push({ pid: Number(pid), ppid: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) / ticks });
+    } catch { /* gone meanwhile */ }
+  }
+  const inTree = new Set(rootPids);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of procs) if (!inTree.has(p.pid) && inTree.has(p.ppid)) { inTree.add(p.pid); grew = true; }
+  }
+  return procs.filter((p) => inTree.has(p.pid)).reduce((sum, p) => sum + p.cpu, 0);
+}
+
+async function xvfbStack(display, url) {
+  const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '800x600x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+  await sleep(1000);
+  const browser = await launch({ headless: false, defaultViewport: null, args: ['--window-size=700,480'],
+                                 env: { ...process.env, DISPLAY: `:${display}` } });
+  const page = (await browser.pages())[0];
+  await page.goto(url);
+  return { xvfb, browser, page, pids: [xvfb.pid, browser.process().pid] };
+}
+
+async function stacksSideBySide(seconds, mode) {
+  const base = 90 + Math.floor(Math.random() * 400);
+  const kovarex = await xvfbStack(base, kovarexUrl);
+  await startKovarex(kovarex.page, mode);
+  const plain = await xvfbStack(base + 1, plainUrl);
+  await sleep(2000);
+  const [k0, p0] = [treeCpu(kovarex.pids), treeCpu(plain.pids)];
+  await sleep(seconds * 1000);
+  const [k1, p1] = [treeCpu(kovarex.pids), treeCpu(plain.pids)];
+  for (const s of [kovarex, plain]) {
+    await close(s.browser);
+    s.xvfb.kill();
+  }
+  return { kovarex: (k1 - k0) / seconds, plain: (p1 - p0) / seconds };
+}
+
+const percent = (c) => `${(c.kovarex * 100).toFixed(2)} % / ${(c.plain * 100).toFixed(2)} % of a core = ${(c.kovarex / c.plain).toFixed(2)}`;
+for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
+  if (process.env.DISPLAY) rows.push([`renderer process CPU over 20 s, ${label}: Kovarex / plain page`, percent(await renderersSideBySide(20, mode)), '≤ 0.5']);
+  rows.push([`browser + X server CPU over 20 s, ${label}: Kovarex / plain page`, percent(await stacksSideBySide(20, mode)), '≤ 0.5']);
+}
+fs.rmSync(plainFile);
+await server.close();
+
+console.log(`load average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);
+console.log('| budget | measured | limit |\n|---|---|---|');
+for (const r of rows) console.log(`| ${r.join(' | ')} |`);

@@ -1,0 +1,58 @@
+// Debian's Chromium, headless, driven by puppeteer-core; never a downloaded browser.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { siteUrl } from './paths.mjs';
+
+const chromiumFlags = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+// `options` go to puppeteer.launch; its `args` are added to the flags above.
+export async function launch({ args = [], ...options } = {}) {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [...chromiumFlags, ...args],
+    userDataDir,
+    ...options,
+  });
+  browser.userDataDir = userDataDir;
+  return browser;
+}
+
+// Closes the browser and removes its profile folder.
+export async function close(browser) {
+  await browser.close();
+  fs.rmSync(browser.userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+}
+
+// A new tab with the page loaded and window.kovarex ready, its real-time timer
+// paused unless `running` is set. Page errors fail the test that reads them.
+export async function openPage(browser, { scale = 1, url = siteUrl, running = false, width = 800, height = 500 } = {}) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  await page.goto(url);
+  await page.waitForFunction(() => window.kovarex !== undefined);
+  if (!running) await page.evaluate(() => kovarex.pause());
+  return page;
+}
+
+// RGBA bytes of the ImageData that `expression` makes in the page, carried over as base64.
+export async function imageBytes(page, expression) {
+  const { width, height, base64 } = await page.evaluate(async (expression) => {
+    const image = (0, eval)(expression);
+    const url = await new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reader.readAsDataURL(new Blob([image.data]));
+    });
+    return { width: image.width, height: image.height, base64: url.slice(url.indexOf(',') + 1) };
+  }, expression);
+  return { width, height, data: Buffer.from(base64, 'base64') };
+}

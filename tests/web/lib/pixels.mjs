@@ -1,0 +1,29 @@
+// Pixel comparisons of RGBA images.
+import fs from 'node:fs';
+import { PNG } from 'pngjs';
+
+export function readPng(file) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  return { width: png.width, height: png.height, data: png.data };
+}
+
+// Pixels whose RGB differ, outside the rectangles `skip` (in image pixels);
+// the first few are listed for the failure message.
+export function differences(a, b, skip = []) {
+  if (a.width !== b.width || a.height !== b.height) {
+    return { count: Infinity, first: [`sizes ${a.width}x${a.height} and ${b.width}x${b.height}`] };
+  }
+  let count = 0;
+  const first = [];
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = 0; x < a.width; ++x) {
+      if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
+      const p = 4 * (y * a.width + x);
+      if (a.data[p] !== b.data[p] || a.data[p + 1] !== b.data[p + 1] || a.data[p + 2] !== b.data[p + 2]) {
+        if (first.length < 5) first.push(`(${x}, ${y}): ${a.data.slice(p, p + 3)} vs ${b.data.slice(p, p + 3)}`);
+        ++count;
+      }
+    }
+  }
+  return { count, first };
+}

@@ -1,0 +1,252 @@
+// The page as a user and assistive technology meet it: where the panels and
+// buttons stand and how they look, their roles and names, focus and keys, the
+// real-time timer, and what a tick copies to the canvas.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { PNG } from 'pngjs';
+import { close, launch, openPage } from './lib/browser.mjs';
+import { siteDir } from './lib/paths.mjs';
+import { serve } from './lib/server.mjs';
+
+const kColors = { clWhite: 'rgb(255, 255, 255)', clSkyBlue: 'rgb(166, 202, 240)', clSilver: 'rgb(192, 192, 192)',
+                  clBtnFace: 'rgb(240, 240, 240)' };
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await close(browser); });
+
+async function withPage(options, body) {
+  const page = await openPage(browser, options);
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+}
+
+const dump = (page, ...names) => page.evaluate((names) => kovarex.dump(...names), names);
+
+test('panels, label and buttons stand where the program puts them, in every mode', async () => {
+  await withPage({}, async (page) => {
+    for (const step of [null, 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Panel2', 'Panel7']) {
+      if (step) await page.evaluate((n) => kovarex.click(n), step);
+      const mismatches = await page.evaluate((colors) => {
+        const state = kovarex.dump();
+        const out = [];
+        for (const node of document.querySelectorAll('[data-element]')) {
+          const e = state[node.id];
+          const parent = node.parentElement.closest('[data-element]');
+          const origin = parent ? parent.getBoundingClientRect() : { left: 0, top: 0 };
+          const r = node.getBoundingClientRect();
+          const shown = getComputedStyle(node).display !== 'none';
+          if (shown !== e.Visible) out.push(`${node.id} visible ${shown}`);
+          if (!e.Visible) continue;
+          const where = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+          if (where.join() !== [e.Left, e.Top, e.Width, e.Height].join()) out.push(`${node.id} at ${where}`);
+          const caption = node.querySelector(':scope > span').textContent;
+          if ('Caption' in e && caption !== e.Caption) out.push(`${node.id} reads '${caption}'`);
+          if ('Color' in e && getComputedStyle(node).backgroundColor !== colors[e.Color]) out.push(`${node.id} colour`);
+        }
+        return out;
+      }, kColors);
+      assert.deepEqual(mismatches, [], `after ${step ?? 'loading'}`);
+    }
+  });
+});
+
+test('captions use Times New Roman or its metric twin Liberation Serif, the buttons a sans serif', async () => {
+  await withPage({}, async (page) => {
+    const cdp = await page.createCDPSession();
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    const used = {};
+    for (const [name, selector] of [['Panel2', '#Panel2 > span'], ['Label1', '#Label1 > span'], ['Button3', '#Button3 > span']]) {
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+      used[name] = fonts.map((f) => f.familyName);
+    }
+    for (const name of ['Panel2', 'Label1']) assert.ok(['Times New Roman', 'Liberation Serif'].includes(used[name][0]), `${name}: ${used[name]}`);
+    assert.ok(['MS Sans Serif', 'Liberation Sans'].includes(used.Button3[0]), `Button3: ${used.Button3}`);
+  });
+});
+
+// The RGB of a device pixel of a screenshot.
+function pixel(png, x, y) {
+  const p = 4 * (y * png.width + x);
+  return [png.data[p], png.data[p + 1], png.data[p + 2]].join(',');
+}
+
+for (const scale of [1, 2]) {
+  test(`bevels are rings of whole pixels, raised and lowered, at scale ${scale}`, async () => {
+    await withPage({ scale }, async (page) => {
+      const shot = async () => PNG.sync.read(await page.screenshot({ clip: { x: 0, y: 0, width: 633, height: 377 } }));
+      const at = (png, x, y) => pixel(png, Math.floor(x * scale), Math.floor(y * scale));
+      const { Left: left, Top: top, Width: width } = (await dump(page, 'Panel7')).Panel7;
+      const face = { clBtnFace: '240,240,240', clSilver: '192,192,192' };
+
+      let png = await shot();
+      for (let ring = 0; ring < 3; ++ring) {
+        assert.equal(at(png, left + ring, top + 12), '255,255,255', `raised: left ring ${ring}`);
+        assert.equal(at(png, left + width - 1 - ring, top + 12), '128,128,128', `raised: right ring ${ring}`);
+      }
+      assert.equal(at(png, left + width - 1, top), '128,128,128', 'raised: the top right corner is shadow');
+      assert.equal(at(png, left + width - 2, top), '255,255,255', 'raised: left of it, light');
+      assert.equal(at(png, left + 3, top + 4), face.clBtnFace);
+
+      await page.evaluate(() => kovarex.click('Panel7'));
+      png = await shot();
+      for (let ring = 0; ring < 3; ++ring) {
+        assert.equal(at(png, left + ring, top + 12), '128,128,128', `lowered: left ring ${ring}`);
+        assert.equal(at(png, left + width - 1 - ring, top + 12), '255,255,255', `lowered: right ring ${ring}`);
+      }
+      assert.equal(at(png, left + 3, top + 4), face.clSilver);
+    });
+  });
+}
+
+function findAll(node, match, out = []) {
+  if (match(node)) out.push(node);
+  for (const child of node.children || []) findAll(child, match, out);
+  return out;
+}
+
+test('assistive technology finds the scene, the panels as buttons with the active mode pressed, and the trigger buttons', async () => {
+  await withPage({}, async (page) => {
+    const selectors = ['kladný impuls', 'záporný impuls', 'jeden vstup', 'společný vstup', 'tvarovač', 'dělič kmitočtu'];
+    const look = async () => {
+      const tree = await page.accessibility.snapshot({ interestingOnly: false });
+      const buttons = findAll(tree, (n) => n.role === 'button');
+      return {
+        pressed: buttons.filter((b) => b.pressed === true).map((b) => b.name),
+        names: buttons.map((b) => b.name),
+        image: findAll(tree, (n) => n.role === 'img' || n.role === 'image').map((n) => n.name),
+      };
+    };
+    let a11y = await look();
+    assert.deepEqual(a11y.image, ['Kovarex']);
+    assert.deepEqual([...a11y.names].sort(), [...selectors, 'START', '1', '2'].sort());
+    assert.deepEqual(a11y.pressed, ['kladný impuls']);
+
+    await page.evaluate(() => kovarex.click('Panel4'));
+    a11y = await look();
+    assert.deepEqual(a11y.pressed, ['tvarovač']);
+    assert.ok(!a11y.names.includes('1') && !a11y.names.includes('2'), 'hidden buttons are out of the tree');
+  });
+});
+
+test('Tab moves between the two buttons, Space and Return press the focused one, panels keep the focus', async () => {
+  await withPage({}, async (page) => {
+    const focused = async () => {
+      const d = await dump(page, 'Button3', 'Button5');
+      return Object.keys(d).filter((n) => d[n].Focused);
+    };
+    const phase = async () => (await dump(page, 'Phase')).Phase;
+    const clickMouse = async (name) => {
+      const box = await (await page.$(`#${name}`)).boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    assert.deepEqual(await focused(), ['Button3'], 'the first tab stop has the focus at start');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), ['Button5']);
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), ['Button3']);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.deepEqual(await focused(), ['Button5']);
+
+    // Common input, settled with T1 conducting: every press flips the state.
+    await clickMouse('Panel8');
+    await clickMouse('Panel7');
+    assert.deepEqual(await focused(), ['Button5'], 'clicking panels leaves the focus where it was');
+    await page.evaluate(() => kovarex.tick(20));
+    const before = await phase();
+    assert.ok(before >= 13 && before <= 20, `settled in T1's state, Phase ${before}`);
+    await page.keyboard.press('Space');
+    assert.equal(await phase(), 22);
+    await page.keyboard.press('Enter');
+    assert.equal(await phase(), 13);
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');  // held: a repeat
+    await page.keyboard.up('Enter');
+    assert.equal(await phase(), 22, 'a held Return presses once');
+
+    await clickMouse('Panel4');
+    assert.deepEqual(await focused(), [], 'no button left to hold the focus');
+    await clickMouse('Panel2');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await focused(), ['Button3'], 'Tab starts again at the first tab stop');
+  });
+});
+
+test('the real-time timer ticks every 100 ms of page time, not while the page is hidden, and resumes without a burst', async () => {
+  await withPage({ running: true }, async (page) => {
+    const cdp = await page.createCDPSession();
+    const advance = async (ms) => {
+      const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms });
+      await expired;
+    };
+    const phase = async () => (await dump(page, 'Phase')).Phase;
+    await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+    await page.evaluate(() => kovarex.click('Panel7'));
+    await advance(1050);
+    assert.equal(await phase(), 11, 'START set 1, then ten ticks');
+
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await advance(3000);
+    assert.equal(await phase(), 11, 'no tick while hidden');
+    await setHidden(false);
+    await advance(250);
+    assert.equal(await phase(), 13, 'two ticks in 250 ms after returning');
+  });
+});
+
+test('a tick copies only the rectangles it invalidated to the canvas', async () => {
+  await withPage({}, async (page) => {
+    const copies = await page.evaluate(() => {
+      kovarex.click('Panel7');
+      kovarex.tick(20);
+      const calls = [];
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        calls.push(args.slice(1));
+        return put.apply(this, args);
+      };
+      kovarex.tick();
+      CanvasRenderingContext2D.prototype.putImageData = put;
+      return calls;
+    });
+    assert.ok(copies.length > 0);
+    let area = 0;
+    for (const c of copies) {
+      assert.equal(c.length, 6, 'putImageData with a dirty rectangle');
+      area += c[4] * c[5];
+    }
+    assert.ok(area < 0.1 * 633 * 377, `${area} pixels copied`);
+  });
+});
+
+test('served over http from 127.0.0.1 the page runs as it does from disk', async () => {
+  const server = await serve(siteDir);
+  try {
+    const failed = [];
+    const page = await browser.newPage();
+    page.on('response', (r) => { if (r.status() !== 200) failed.push(`${r.status()} ${r.url()}`); });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    const d = await page.evaluate(() => { kovarex.pause(); kovarex.click('Panel5'); return kovarex.dump('Panel5', 'PaintBox1'); });
+    assert.equal(d.Panel5.Color, 'clSilver');
+    assert.equal(d.PaintBox1.Visible, true);
+    assert.deepEqual(failed, []);
+    await page.close();
+  } finally {
+    await server.close();
+  }
+});

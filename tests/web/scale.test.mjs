@@ -1,0 +1,103 @@
+// The canvas at device scale factors 1, 2 and 1.5: a backing store with one
+// pixel per device pixel, never scaled by CSS, holding after many incremental
+// updates exactly what the program composites afresh at that scale.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { close, imageBytes, launch, openPage } from './lib/browser.mjs';
+import { differences, readPng } from './lib/pixels.mjs';
+
+const kScene = { width: 633, height: 377 };
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await close(browser); });
+
+// Shaper mode, running: both plots and most overlays change on every tick.
+async function animate(page) {
+  await page.evaluate(() => {
+    kovarex.click('Panel4');
+    kovarex.click('Panel7');
+    kovarex.tick(37);
+  });
+}
+
+const canvasPixels = `(() => { const c = document.querySelector('canvas');
+  return c.getContext('2d').getImageData(0, 0, c.width, c.height); })()`;
+
+// A whole-picture draw of the composite at k, smoothly scaled to the canvas:
+// what the incremental, clipped draws must add up to at a fractional ratio.
+const wholeDownscale = (k) => `(() => {
+  const c = document.querySelector('canvas');
+  const source = new OffscreenCanvas(${kScene.width} * ${k}, ${kScene.height} * ${k});
+  source.getContext('2d').putImageData(kovarex.scene(${k}), 0, 0);
+  const target = new OffscreenCanvas(c.width, c.height);
+  const ctx = target.getContext('2d');
+  ctx.imageSmoothingEnabled = true;
+  ctx.imageSmoothingQuality = 'high';
+  ctx.drawImage(source, 0, 0, c.width, c.height);
+  return ctx.getImageData(0, 0, c.width, c.height); })()`;
+
+function scaled(rects, s) {
+  return rects.map((r) => ({ left: Math.floor(r.left * s) - 1, top: Math.floor(r.top * s) - 1,
+                              width: Math.ceil(r.width * s) + 2, height: Math.ceil(r.height * s) + 2 }));
+}
+
+async function windowedRects(page) {
+  return page.evaluate(() => [...document.querySelectorAll('.panel, .label, .button')]
+    .filter((n) => n.offsetParent !== null && n.parentElement.id === 'Panel9' || n.id === 'Panel1')
+    .map((n) => { const r = n.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; }));
+}
+
+for (const ratio of [1, 2, 1.5]) {
+  test(`device scale factor ${ratio}`, { timeout: 60000 }, async () => {
+    const page = await openPage(browser, { scale: ratio });
+    try {
+      await animate(page);
+      const size = await page.evaluate(() => {
+        const c = document.querySelector('canvas');
+        const r = c.getBoundingClientRect();
+        return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+      });
+      assert.deepEqual(size, { width: Math.round(kScene.width * ratio), height: Math.round(kScene.height * ratio),
+                               cssWidth: kScene.width, cssHeight: kScene.height });
+
+      const k = Math.ceil(ratio);
+      const shown = await imageBytes(page, canvasPixels);
+      const expected = await imageBytes(page, Number.isInteger(ratio) ? `kovarex.scene(${k})` : wholeDownscale(k));
+      const diff = differences(shown, expected);
+      assert.equal(diff.count, 0, `canvas against the composite at ${k}: ${diff.first.join('; ')}`);
+
+      if (Number.isInteger(ratio)) {
+        // On screen, device pixel for device pixel: nothing scaled the canvas.
+        const png = await page.screenshot({ clip: { x: 0, y: 0, ...kScene }, captureBeyondViewport: false });
+        const file = path.join(os.tmpdir(), `kovarex-screen-${process.pid}-${ratio}.png`);
+        fs.writeFileSync(file, png);
+        const screen = readPng(file);
+        fs.rmSync(file);
+        const onScreen = differences(screen, shown, scaled(await windowedRects(page), ratio));
+        assert.equal(onScreen.count, 0, `screen against the canvas: ${onScreen.first.join('; ')}`);
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+test('a change of device pixel ratio (another screen, browser zoom) resizes and redraws the canvas', { timeout: 60000 }, async () => {
+  const page = await openPage(browser, { scale: 1 });
+  try {
+    await animate(page);
+    await page.setViewport({ width: 800, height: 500, deviceScaleFactor: 2 });
+    await page.evaluate(() => kovarex.tick(3));
+    assert.equal(await page.evaluate(() => document.querySelector('canvas').width), 1266);
+    const diff = differences(await imageBytes(page, canvasPixels), await imageBytes(page, 'kovarex.scene(2)'));
+    assert.equal(diff.count, 0, diff.first.join('; '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

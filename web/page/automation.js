@@ -1,0 +1,63 @@
+// window.kovarex: the program driven by a script, for tests and for teachers'
+// own pages. The names and commands are those of kovarex-scenario.
+(function (ns) {
+  'use strict';
+
+  // shell: { core, windows, keyboard, clock, sceneSize, tick() }
+  function automation(shell) {
+    const { core, windows, keyboard, clock } = shell;
+
+    function elementIndex(name) {
+      const i = core.find(String(name));
+      if (i < 0) throw new Error(`unknown element '${name}'`);
+      return i;
+    }
+
+    return {
+      // Clicks the middle of an element as the mouse would: whatever lies on
+      // top at that point gets the click, and a push button takes the focus.
+      click(name) {
+        const r = core.windowRect(elementIndex(name));
+        const origin = windows.scene.getBoundingClientRect();
+        const x = origin.left + r.left + Math.floor(r.width / 2) + 0.5;
+        const y = origin.top + r.top + Math.floor(r.height / 2) + 0.5;
+        const hit = document.elementFromPoint(x, y);
+        const node = hit && hit.closest('[data-element]');
+        if (!node) return;
+        if (node instanceof HTMLButtonElement) node.focus({ preventScroll: true });
+        node.click();
+      },
+
+      key(name) {
+        if (name === 'Tab') keyboard.tab(false);
+        else if (name === 'Space' || name === 'Return') keyboard.press();
+        else throw new Error(`unknown key '${name}' (Tab, Space or Return)`);
+      },
+
+      // N timer ticks, only while the animation runs.
+      tick(n = 1) {
+        if (!Number.isInteger(n) || n < 0) throw new Error(`tick count must be a whole number, not '${n}'`);
+        for (let i = 0; i < n && core.timerEnabled(); ++i) shell.tick();
+      },
+
+      dump(...names) {
+        for (const n of names) if (!core.isDumpKey(String(n))) throw new Error(`unknown name '${n}'`);
+        return JSON.parse(core.dump(names.map(String), keyboard.focused()));
+      },
+
+      // The scene panel without the panels and buttons above it, at scale 1
+      // or composited at the scale of 2x or 3x screens.
+      scene(scale = 1) {
+        if (![1, 2, 3].includes(scale)) throw new Error(`scale must be 1, 2 or 3, not '${scale}'`);
+        const { width, height } = shell.sceneSize;
+        return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
+      },
+
+      // Stops and restarts the real-time timer; tick() still works meanwhile.
+      pause() { clock.pause(); },
+      resume() { clock.resume(); },
+    };
+  }
+
+  ns.automation = automation;
+})(window.KovarexPage = window.KovarexPage || {});

@@ -1,0 +1,107 @@
+// The program compiled to WebAssembly, seen through its C interface.
+(function (ns) {
+  'use strict';
+
+  class Core {
+    static async load(scale) {
+      const module = await createKovarexCore();
+      module._kx_start(scale);
+      return new Core(module);
+    }
+
+    constructor(module) {
+      this.m = module;
+      const str = (name) => module.cwrap(name, 'string', ['number']);
+      this.find = module.cwrap('kx_find', 'number', ['string']);
+      const isDumpKey = module.cwrap('kx_is_dump_key', 'number', ['string']);
+      this.isDumpKey = (name) => isDumpKey(name) !== 0;
+      this.dumpText = module.cwrap('kx_dump', 'string', ['string', 'number']);
+      this.windowCaption = module.cwrap('kx_window_caption', 'string', []);
+      this.nameOf = str('kx_element_name');
+      this.kindOf = str('kx_element_kind');
+      this.fontOf = str('kx_element_font');
+      this.captionOf = str('kx_element_caption');
+      this.bevelOf = str('kx_element_bevel');
+    }
+
+    // The form definition: what never changes about each element.
+    elements() {
+      const m = this.m;
+      const list = [];
+      for (let i = 0; i < m._kx_element_count(); ++i) {
+        list.push({
+          index: i,
+          name: this.nameOf(i),
+          kind: this.kindOf(i),
+          parent: m._kx_element_parent(i),
+          bevelWidth: m._kx_element_bevel_width(i),
+          font: this.fontOf(i),
+          tabOrder: m._kx_element_tab_order(i),
+          clickable: m._kx_element_clickable(i) !== 0,
+        });
+      }
+      return list;
+    }
+
+    // The properties the handlers write.
+    state(i) {
+      const m = this.m;
+      return {
+        left: m._kx_element_left(i),
+        top: m._kx_element_top(i),
+        width: m._kx_element_width(i),
+        height: m._kx_element_height(i),
+        visible: m._kx_element_visible(i) !== 0,
+        caption: this.captionOf(i),
+        color: m._kx_element_color(i),
+        bevel: this.bevelOf(i),
+      };
+    }
+
+    // The element's rectangle in window coordinates.
+    windowRect(i) {
+      const m = this.m;
+      return { left: m._kx_element_window_left(i), top: m._kx_element_window_top(i),
+               width: m._kx_element_width(i), height: m._kx_element_height(i) };
+    }
+
+    // Changes whenever a property of a panel, the label or a button does.
+    windowsFingerprint() { return this.m._kx_windows_fingerprint() >>> 0; }
+
+    click(i) { this.m._kx_click(i); }
+    tick() { this.m._kx_tick(); }
+    timerEnabled() { return this.m._kx_timer_enabled() !== 0; }
+    timerInterval() { return this.m._kx_timer_interval(); }
+
+    // What the last event or scale change redrew, in layout pixels.
+    dirtyRects() {
+      const n = this.m._kx_dirty_count();
+      const at = this.m._kx_dirty_rects() >> 2;
+      const heap = this.m.HEAP32;
+      const out = [];
+      for (let r = 0; r < n; ++r) {
+        const p = at + 4 * r;
+        out.push({ left: heap[p], top: heap[p + 1], width: heap[p + 2], height: heap[p + 3] });
+      }
+      return out;
+    }
+
+    setScale(k) { this.m._kx_set_scale(k); }
+
+    // Where the canvas's pixels lie in the program's memory (valid until the
+    // next scale change or memory growth).
+    canvasBytes(width, height) {
+      return { buffer: this.m.HEAPU8.buffer, byteOffset: this.m._kx_canvas_pixels(), length: width * height * 4 };
+    }
+
+    // A copy of the whole scene composited afresh at scale k.
+    sceneBytes(width, height, k) {
+      const at = this.m._kx_scene_pixels(k);
+      return new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at, at + width * height * k * k * 4));
+    }
+
+    dump(names, focused) { return this.dumpText(names.join('\n'), focused); }
+  }
+
+  ns.Core = Core;
+})(window.KovarexPage = window.KovarexPage || {});

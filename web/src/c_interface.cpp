@@ -1,0 +1,161 @@
+// The C interface the page calls. Elements are passed by their index in the
+// form's creation order; strings are UTF-8 and stay valid until the next call
+// that returns a string.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/element_table.h"
+#include "state_dump.h"
+#include "web_session.h"
+
+using kovarex::ElementId;
+using kovarex::web::WebSession;
+
+namespace {
+
+std::unique_ptr<WebSession> session;
+std::string text;
+std::vector<std::int32_t> rects;
+
+bool validIndex(int i) { return i >= 0 && i < kovarex::kElementCount; }
+
+ElementId idOf(int i) { return static_cast<ElementId>(i); }
+
+const kovarex::Element& element(int i) { return session->form()[idOf(i)]; }
+
+const char* keep(std::string_view s) {
+    text.assign(s);
+    return text.c_str();
+}
+
+std::string_view kindName(kovarex::Kind k) {
+    switch (k) {
+        case kovarex::Kind::Picture: return "Picture";
+        case kovarex::Kind::Panel: return "Panel";
+        case kovarex::Kind::Button: return "Button";
+        case kovarex::Kind::PaintBox: return "PaintBox";
+        case kovarex::Kind::Label: return "Label";
+    }
+    return {};
+}
+
+std::string_view fontName(kovarex::FontRole f) {
+    switch (f) {
+        case kovarex::FontRole::None: return "";
+        case kovarex::FontRole::Selector: return "Selector";
+        case kovarex::FontRole::Caption: return "Caption";
+        case kovarex::FontRole::Button: return "Button";
+    }
+    return {};
+}
+
+std::vector<std::string> splitLines(std::string_view s) {
+    std::vector<std::string> out;
+    while (!s.empty()) {
+        const size_t end = s.find('\n');
+        out.emplace_back(s.substr(0, end));
+        if (end == std::string_view::npos) break;
+        s.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the program with its canvas at the given scale (1 to 3).
+EMSCRIPTEN_KEEPALIVE void kx_start(int scale) { session = std::make_unique<WebSession>(scale); }
+
+EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
+
+EMSCRIPTEN_KEEPALIVE const char* kx_window_caption() { return keep(kovarex::kWindow.caption); }
+
+// The form's elements as stored: the parts that never change.
+EMSCRIPTEN_KEEPALIVE int kx_element_count() { return kovarex::kElementCount; }
+EMSCRIPTEN_KEEPALIVE int kx_find(const char* name) {
+    const kovarex::Element* e = session->form().find(name);
+    return e == nullptr ? -1 : kovarex::indexOf(e->id());
+}
+EMSCRIPTEN_KEEPALIVE const char* kx_element_name(int i) { return validIndex(i) ? keep(element(i).name()) : ""; }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_kind(int i) { return keep(kindName(element(i).kind())); }
+EMSCRIPTEN_KEEPALIVE int kx_element_parent(int i) {
+    const ElementId p = element(i).def().parent;
+    return p == ElementId::None ? -1 : kovarex::indexOf(p);
+}
+EMSCRIPTEN_KEEPALIVE int kx_element_bevel_width(int i) { return element(i).def().bevelWidth; }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_font(int i) { return keep(fontName(element(i).def().font)); }
+EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }
+EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) {
+    return element(i).def().handler != kovarex::Handler::None && element(i).kind() != kovarex::Kind::PaintBox;
+}
+
+// The properties the handlers write.
+EMSCRIPTEN_KEEPALIVE int kx_element_left(int i) { return element(i).left(); }
+EMSCRIPTEN_KEEPALIVE int kx_element_top(int i) { return element(i).top(); }
+EMSCRIPTEN_KEEPALIVE int kx_element_width(int i) { return element(i).width(); }
+EMSCRIPTEN_KEEPALIVE int kx_element_height(int i) { return element(i).height(); }
+// Left and top in window coordinates, the parents' offsets added.
+EMSCRIPTEN_KEEPALIVE int kx_element_window_left(int i) { return session->form().windowRect(idOf(i)).left; }
+EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().windowRect(idOf(i)).top; }
+EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_caption(int i) { return keep(element(i).caption()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_element_bevel(int i) { return keep(nameOf(element(i).bevelOuter())); }
+EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) {
+    const kovarex::Rgb c = kovarex::rgbOf(element(i).color());
+    return c.r << 16 | c.g << 8 | c.b;
+}
+
+// A fingerprint of every property of the panels, the label and the buttons:
+// the page re-reads them only when it changes, which a tick never does.
+EMSCRIPTEN_KEEPALIVE std::uint32_t kx_windows_fingerprint() {
+    std::uint32_t h = 2166136261u;
+    const auto mix = [&h](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i, v >>= 8) h = (h ^ (v & 0xffu)) * 16777619u;
+    };
+    for (int i = 0; i < kovarex::kElementCount; ++i) {
+        const kovarex::Element& e = element(i);
+        if (e.kind() == kovarex::Kind::Picture || e.kind() == kovarex::Kind::PaintBox) continue;
+        for (int v : {e.left(), e.top(), e.width(), e.height(), int(e.visible()), int(e.color()), int(e.bevelOuter())})
+            mix(static_cast<std::uint32_t>(v));
+        for (unsigned char c : e.caption()) mix(c);
+        mix(0);
+    }
+    return h;
+}
+
+// Events. Afterwards kx_dirty_rects() lists what changed on the canvas.
+EMSCRIPTEN_KEEPALIVE void kx_click(int i) {
+    if (validIndex(i)) session->click(idOf(i));
+}
+EMSCRIPTEN_KEEPALIVE void kx_tick() { session->tick(); }
+EMSCRIPTEN_KEEPALIVE int kx_timer_enabled() { return session->form().Timer1.Enabled; }
+EMSCRIPTEN_KEEPALIVE int kx_timer_interval() { return session->form().Timer1.Interval; }
+
+// Left, top, width, height of each rectangle, in layout pixels.
+EMSCRIPTEN_KEEPALIVE int kx_dirty_count() { return static_cast<int>(session->dirty().size()); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
+    rects.clear();
+    for (const kovarex::Rect& r : session->dirty()) rects.insert(rects.end(), {r.left, r.top, r.width, r.height});
+    return rects.data();
+}
+
+// The canvas's RGBA pixels at its scale, and the whole scene composited afresh
+// at scale k (its pixels stay valid until the next call).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
+
+// The dump of kovarex-scenario: `names` one per line (none: everything),
+// `focused` the index of the element with the keyboard focus or -1.
+EMSCRIPTEN_KEEPALIVE int kx_is_dump_key(const char* name) { return kovarex::scenario::isDumpKey(name); }
+EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
+    const ElementId f = validIndex(focused) ? idOf(focused) : ElementId::None;
+    return keep(kovarex::scenario::dumpState(session->form(), f, splitLines(names)));
+}
+
+}  // extern "C"

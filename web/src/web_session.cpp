@@ -1,0 +1,48 @@
+#include "web_session.h"
+
+#include <algorithm>
+
+#include "scene/compositor.h"
+#include "scene/dirty_region.h"
+
+namespace kovarex::web {
+
+WebSession::WebSession(int scale) {
+    form_.processPaints();
+    setScale(scale);
+}
+
+void WebSession::setScale(int scale) {
+    scale_ = std::clamp(scale, 1, kMaxScale);
+    scene_ = compositeScene(form_, scale_);
+    canvas_.assign(scene_);
+    dirty_ = {kSceneRect};
+}
+
+void WebSession::click(ElementId id) {
+    form_.click(id);
+    afterEvent();
+}
+
+void WebSession::tick() {
+    form_.timerTick();
+    afterEvent();
+}
+
+void WebSession::afterEvent() {
+    dirty_.clear();
+    for (const Rect& r : coalesce(form_.processPaints())) {
+        const Rect area = intersect(r, kSceneRect);
+        if (area.empty()) continue;
+        composite(form_, area, scene_, scale_);
+        canvas_.copy(scene_, scaled(area, scale_));
+        dirty_.push_back(area);
+    }
+}
+
+const CanvasPixels& WebSession::freshScene(int scale) {
+    fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale)));
+    return fresh_;
+}
+
+}  // namespace kovarex::web

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "canvas_pixels.h"
+#include "form1.h"
+#include "scene/bitmap.h"
+
+namespace kovarex::web {
+
+// The program behind one page: the form with its handlers and the scene at the
+// canvas's scale, in RGB as the compositor draws it and in RGBA as the canvas
+// takes it. Like the desktop window it decides nothing: events go to the form,
+// and afterwards it recomposites what the form invalidated.
+class WebSession {
+public:
+    static constexpr int kMaxScale = 3;
+
+    explicit WebSession(int scale);
+
+    TForm1& form() { return form_; }
+    const TForm1& form() const { return form_; }
+
+    // A click on an element, as the mouse delivers it, and one timer tick. Each
+    // leaves in dirty() the layout rectangles whose pixels changed.
+    void click(ElementId id);
+    void tick();
+
+    // Recomposites the whole canvas at another scale (1 to 3).
+    void setScale(int scale);
+
+    const std::vector<Rect>& dirty() const { return dirty_; }
+    const CanvasPixels& canvas() const { return canvas_; }
+
+    // The whole scene composited afresh at scale k, as RGBA.
+    const CanvasPixels& freshScene(int scale);
+
+private:
+    void afterEvent();
+
+    TForm1 form_;
+    int scale_ = 1;
+    Bitmap scene_;
+    CanvasPixels canvas_;
+    std::vector<Rect> dirty_;
+    CanvasPixels fresh_;
+};
+
+}  // namespace kovarex::web

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <QApplication>
-
-#include "ui/application_setup.h"
 #include "ui/classroom_menu.h"
 #include "ui/frame_history.h"
 #include "ui/main_window.h"
@@ -65,13 +62,3 @@ BENCHMARK(BM_RecordOneFrame)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::k
 
 }  // namespace
 }  // namespace kovarex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kovarex::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

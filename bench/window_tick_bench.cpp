@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "ui/application_setup.h"
 #include "ui/main_window.h"
 
 namespace kovarex {
@@ -35,13 +34,3 @@ BENCHMARK(BM_WindowTick)->ArgsProduct({{0, 1}, {1, 2}})->ArgNames({"shaper", "zo
 
 }  // namespace
 }  // namespace kovarex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kovarex::prepareApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

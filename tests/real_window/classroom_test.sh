@@ -16,17 +16,7 @@ trap cleanup EXIT
 command -v xclip >/dev/null || { echo "xclip is missing (the test command installs it)"; exit 1; }
 
 # 1600 x 1000: the scene fits twice but not three times.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-"$program" 2>"$work/stderr" &
-app_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+source "$(dirname "$0")/start_window.sh" 1600x1000x24
 
 shot() {
   import -window root "$work/$1.png"

@@ -12,17 +12,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-
-"$program" 2>"$work/stderr" &
-app_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$X
-origin_y=$Y
+source "$(dirname "$0")/start_window.sh" 1024x768x24
 
 fail() { echo "FAIL: $*"; import -window root "$work/last.png" 2>/dev/null && cp "$work/last.png" /tmp/real_window_failure.png; exit 1; }
 

@@ -1,0 +1,14 @@
+# Sourced by the real-window tests: starts an X server of the size "$1" and the
+# program "$program" on it, waits for its window and sets origin_x and origin_y
+# to the window's top-left corner. "$work" is the test's scratch folder.
+Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+"$program" 2>"$work/stderr" &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X
+origin_y=$Y

@@ -5,14 +5,6 @@
 # With SHOTS set to a folder, the screenshots are kept there to be looked at.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-cleanup() {
-  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 command -v xclip >/dev/null || { echo "xclip is missing (the test command installs it)"; exit 1; }
 
 # 1600 x 1000: the scene fits twice but not three times.

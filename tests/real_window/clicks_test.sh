@@ -4,14 +4,6 @@
 # screen until the expected picture appears (or give up after a deadline).
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-cleanup() {
-  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/start_window.sh" 1024x768x24
 
 fail() { echo "FAIL: $*"; import -window root "$work/last.png" 2>/dev/null && cp "$work/last.png" /tmp/real_window_failure.png; exit 1; }

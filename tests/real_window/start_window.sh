@@ -1,6 +1,15 @@
-# Sourced by the real-window tests: starts an X server of the size "$1" and the
-# program "$program" on it, waits for its window and sets origin_x and origin_y
-# to the window's top-left corner. "$work" is the test's scratch folder.
+# Sourced by the real-window tests: makes the scratch folder "$work", starts an
+# X server of the size "$1" and the program "$program" on it, waits for its
+# window and sets origin_x and origin_y to the window's top-left corner. Both
+# processes and the folder go when the test ends.
+work=$(mktemp -d)
+cleanup() {
+  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -96,14 +96,17 @@ httpServer.kill();
 if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
   `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 
-// 4. CPU side by side, both pages animating at once in one run, measured two
-// ways: (a) the renderer process of each page, two windows of one headed
+// 4. CPU side by side, the pages animating at once in one run, measured two
+// ways: (a) the renderer process of each page, a window each of one headed
 // Chromium on the Xvfb display this script runs under; (b) everything each
-// page costs, two Chromium instances each on an Xvfb display of its own: all
-// of its browser's processes (browser, GPU/display compositor, renderer) and
-// its X server.
-const kPlainPage = `<!doctype html><canvas width="633" height="377"></canvas><script>
-  const ctx = document.querySelector('canvas').getContext('2d');
+// page costs, a Chromium instance each on an Xvfb display of its own: all of
+// its browser's processes (browser, GPU/display compositor, renderer) and its
+// X server. Beside Kovarex and the plain page runs a floor page: the same
+// canvas as Kovarex's (opaque, low-latency, 633 x 377) with one 30 x 30
+// square redrawn every 100 ms and nothing else, which is what Chromium itself
+// costs for any page that shows a changing canvas of that size.
+const canvasPage = (options, redraw) => `<!doctype html><canvas width="633" height="377"></canvas><script>
+  const ctx = document.querySelector('canvas').getContext('2d', ${options});
   const frames = [0, 1].map((f) => {
     const image = ctx.createImageData(633, 377);
     for (let p = 0; p < image.data.length; p += 4) {
@@ -112,40 +115,55 @@ const kPlainPage = `<!doctype html><canvas width="633" height="377"></canvas><sc
     return image;
   });
   let frame = 0;
-  setInterval(() => ctx.putImageData(frames[frame++ % 2], 0, 0), 100);
+  setInterval(() => ctx.putImageData(frames[frame++ % 2], 0, 0, ${redraw}), 100);
 </script>`;
-const plainFile = path.resolve(siteDir, '..', 'plain-canvas.html');
-fs.writeFileSync(plainFile, kPlainPage);
-const plainUrl = 'file://' + plainFile;
-const kovarexUrl = server.url.replace('127.0.0.1', 'localhost');
+const pageFiles = {
+  plain: canvasPage('{}', '0, 0, 633, 377'),
+  floor: canvasPage('{ desynchronized: true, alpha: false }', '300, 170, 30, 30'),
+};
+const urls = { kovarex: server.url.replace('127.0.0.1', 'localhost') };
+for (const [name, html] of Object.entries(pageFiles)) {
+  const file = path.resolve(siteDir, '..', `${name}-canvas.html`);
+  fs.writeFileSync(file, html);
+  urls[name] = 'file://' + file;
+}
 async function startKovarex(page, mode) {
   await page.waitForFunction(() => window.kovarex !== undefined);
   await page.evaluate((mode) => { if (mode) kovarex.click(mode); kovarex.click('Panel7'); }, mode);
 }
 
+// Every page's CPU seconds read at the start and end of kRounds windows of
+// `seconds` each, back to back: the shares of a core in each window.
+const kRounds = 3;
+async function measureRounds(seconds, readers) {
+  const readAll = async () => Object.fromEntries(await Promise.all(Object.entries(readers).map(async ([n, read]) => [n, await read()])));
+  const rounds = [];
+  let before = await readAll();
+  for (let r = 0; r < kRounds; ++r) {
+    await sleep(seconds * 1000);
+    const after = await readAll();
+    rounds.push(Object.fromEntries(Object.keys(readers).map((n) => [n, (after[n] - before[n]) / seconds])));
+    before = after;
+  }
+  return rounds;
+}
+
 async function renderersSideBySide(seconds, mode) {
   const browser = await launch({ headless: false, defaultViewport: null, args: ['--site-per-process', '--window-size=700,480'] });
-  const openWindow = async (url) => {
+  const readers = {};
+  for (const [name, url] of Object.entries(urls)) {
     const cdp = await browser.target().createCDPSession();
     await cdp.send('Target.createTarget', { url, newWindow: true });
-    return (await browser.waitForTarget((t) => t.url() === url)).page();
-  };
-  const kovarex = await openWindow(kovarexUrl);
-  await startKovarex(kovarex, mode);
-  const plain = await openWindow(plainUrl);
-  const reader = async (page) => {
-    const cdp = await page.createCDPSession();
-    await cdp.send('Performance.enable');
-    return async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
-  };
-  const readKovarex = await reader(kovarex);
-  const readPlain = await reader(plain);
+    const page = await (await browser.waitForTarget((t) => t.url() === url)).page();
+    if (name === 'kovarex') await startKovarex(page, mode);
+    const metrics = await page.createCDPSession();
+    await metrics.send('Performance.enable');
+    readers[name] = async () => (await metrics.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
+  }
   await sleep(2000);
-  const [k0, p0] = [await readKovarex(), await readPlain()];
-  await sleep(seconds * 1000);
-  const [k1, p1] = [await readKovarex(), await readPlain()];
+  const rounds = await measureRounds(seconds, readers);
   await close(browser);
-  return { kovarex: (k1 - k0) / seconds, plain: (p1 - p0) / seconds };
+  return rounds;
 }
 
 // CPU seconds used so far by a process and all its descendants.
@@ -178,27 +196,39 @@ async function xvfbStack(display, url) {
 }
 
 async function stacksSideBySide(seconds, mode) {
-  const base = 90 + Math.floor(Math.random() * 400);
-  const kovarex = await xvfbStack(base, kovarexUrl);
-  await startKovarex(kovarex.page, mode);
-  const plain = await xvfbStack(base + 1, plainUrl);
+  let display = 90 + Math.floor(Math.random() * 400);
+  const stacks = {};
+  for (const [name, url] of Object.entries(urls)) {
+    stacks[name] = await xvfbStack(display++, url);
+    if (name === 'kovarex') await startKovarex(stacks[name].page, mode);
+  }
   await sleep(2000);
-  const [k0, p0] = [treeCpu(kovarex.pids), treeCpu(plain.pids)];
-  await sleep(seconds * 1000);
-  const [k1, p1] = [treeCpu(kovarex.pids), treeCpu(plain.pids)];
-  for (const s of [kovarex, plain]) {
+  const rounds = await measureRounds(seconds, Object.fromEntries(Object.entries(stacks).map(([n, s]) => [n, async () => treeCpu(s.pids)])));
+  for (const s of Object.values(stacks)) {
     await close(s.browser);
     s.xvfb.kill();
   }
-  return { kovarex: (k1 - k0) / seconds, plain: (p1 - p0) / seconds };
+  return rounds;
 }
 
-const percent = (c) => `${(c.kovarex * 100).toFixed(2)} % / ${(c.plain * 100).toFixed(2)} % of a core = ${(c.kovarex / c.plain).toFixed(2)}`;
-for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
-  if (process.env.DISPLAY) rows.push([`renderer process CPU over 20 s, ${label}: Kovarex / plain page`, percent(await renderersSideBySide(20, mode)), '≤ 0.5']);
-  rows.push([`browser + X server CPU over 20 s, ${label}: Kovarex / plain page`, percent(await stacksSideBySide(20, mode)), '≤ 0.5']);
+// The median window by the ratio of `page` to the plain page, and every window's ratio.
+function percent(rounds, page) {
+  const ratios = rounds.map((c) => c[page] / c.plain);
+  const mid = rounds[ratios.indexOf(median(ratios))];
+  return `${(mid[page] * 100).toFixed(2)} % / ${(mid.plain * 100).toFixed(2)} % of a core = ${median(ratios).toFixed(2)}` +
+    ` (windows ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
 }
-fs.rmSync(plainFile);
+const kWindows = `median of ${kRounds} × 20 s`;
+for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
+  const measures = [['browser + X server', stacksSideBySide]];
+  if (process.env.DISPLAY) measures.unshift(['renderer process', renderersSideBySide]);
+  for (const [what, measure] of measures) {
+    const rounds = await measure(20, mode);
+    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kWindows})`, percent(rounds, 'kovarex'), '≤ 0.5']);
+    rows.push([`${what} CPU, same run: floor page / plain page`, percent(rounds, 'floor'), '(reference)']);
+  }
+}
+for (const url of Object.values(urls).filter((u) => u.startsWith('file://'))) fs.rmSync(new URL(url));
 await server.close();
 
 console.log(`load average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);

@@ -35,16 +35,17 @@
       if (run === this.running) return;
       this.running = run;
       if (run) {
-        this.due = this.host.now() + this.interval;
-        this.arm();
+        const now = this.host.now();
+        this.due = now + this.interval;
+        this.arm(now);
       } else if (this.handle !== null) {
         this.host.clearTimer(this.handle);
         this.handle = null;
       }
     }
 
-    arm() {
-      this.handle = this.host.setTimer(() => this.fire(), Math.max(0, this.due - this.host.now()));
+    arm(now) {
+      this.handle = this.host.setTimer(() => this.fire(), Math.max(0, this.due - now));
     }
 
     fire() {
@@ -55,7 +56,7 @@
       const now = this.host.now();
       this.due += this.interval;
       if (this.due < now) this.due += Math.ceil((now - this.due) / this.interval) * this.interval;
-      this.arm();
+      this.arm(now);
     }
   }
 

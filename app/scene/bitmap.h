@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <vector>
 
 #include "color.h"
@@ -12,6 +13,23 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Rgb fill = palette::white)
         : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+    // Rgb's member initialisers make it a non-trivial type, which a vector
+    // copies a pixel at a time; a bitmap is copied as one block of bytes.
+    Bitmap(const Bitmap& other)
+        : width_(other.width_), height_(other.height_), pixels_(other.pixels_.size()) {
+        copyPixels(other);
+    }
+    Bitmap& operator=(const Bitmap& other) {
+        if (this == &other) return *this;
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_.resize(other.pixels_.size());
+        copyPixels(other);
+        return *this;
+    }
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -28,6 +46,10 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    void copyPixels(const Bitmap& other) {
+        if (!pixels_.empty()) std::memcpy(pixels_.data(), other.pixels_.data(), pixels_.size() * sizeof(Rgb));
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgb> pixels_;

@@ -192,22 +192,30 @@ void MainWindow::setManualClock(bool manual) {
     syncTimer();
 }
 
-QImage MainWindow::grabScene(int scale) const {
+Bitmap MainWindow::scenePicture(int scale) const {
     // The scene the screen shows is reused when it is at that scale already, as
-    // on every tick the history records at zoom 1.
-    QImage image = scene_->compositeScale() == scale ? scene_->image().copy() : toQImage(compositeScene(form_, scale)).convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
+    // on every tick the history records at zoom 1; only the widgets' own
+    // rectangles go through a QImage.
+    Bitmap picture = scene_->compositeScale() == scale ? scene_->pixels() : compositeScene(form_, scale);
     // The child widgets are drawn as the window draws them at zoom `scale`:
     // their captions at that size, not enlarged.
     auto* self = const_cast<MainWindow*>(this);
     if (scale != zoom_) self->zoomChildWidgets(scale);
     const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (QObject* child : scene_->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isHidden())
-            widget->render(&image, widget->pos(), QRegion(), flags);
+    for (QObject* child : scene_->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isHidden()) continue;
+        const Rect area = intersect(toRect(widget->geometry()), {0, 0, picture.width(), picture.height()});
+        if (area.empty()) continue;
+        QImage patch = toQImage(picture, area);
+        widget->render(&patch, widget->pos() - QPoint(area.left, area.top), QRegion(), flags);
+        copyInto(patch, {area.left, area.top}, picture);
+    }
     if (scale != zoom_) self->zoomChildWidgets(zoom_);
-    return image;
+    return picture;
 }
+
+QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
 
 void MainWindow::zoomChildWidgets(int zoom) {
     for (int i = 0; i < kElementCount; ++i) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "form1.h"
+#include "scene/bitmap.h"
 #include "playback.h"
 
 class QScrollArea;
@@ -45,6 +46,7 @@ public:
     // Panel9 with its child widgets at a whole scale, whatever the zoom and the
     // screen: (633 x 377) x scale pixels, the scene composited at that scale and
     // the widgets drawn as the window draws them at zoom `scale`.
+    Bitmap scenePicture(int scale) const;
     QImage grabScene(int scale) const;
 
     const QTimer& timer() const { return timer_; }

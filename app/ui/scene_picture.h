@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "scene/bitmap.h"
+#include "scene/geometry.h"
 
 namespace kovarex {
 
@@ -15,6 +16,9 @@ class MainWindow;
 Bitmap scenePicture(const MainWindow& window, int scale);
 
 QImage toQImage(const Bitmap& bitmap);
-Bitmap toBitmap(const QImage& image);
+// The rectangle `area` of a bitmap, in the window system's format.
+QImage toQImage(const Bitmap& bitmap, const Rect& area);
+// Writes an image's pixels into a bitmap with its top-left corner at `at`.
+void copyInto(const QImage& image, Point at, Bitmap& bitmap);
 
 }  // namespace kovarex

@@ -1,0 +1,61 @@
+// Lets the page animate in a headed Chromium for a while and reports, once a
+// minute, the JavaScript heap in use and the private memory of the page's
+// renderer process, then the growth from the first minute to the end and the
+// renderer's CPU in between.
+// Usage (see the README): xvfb-run -a -s '-screen 0 1024x768x24' \
+//   node tests/web/soak.mjs [seconds, default 600] [mode element, default Panel4 (the shaper)]
+import fs from 'node:fs';
+import { close, launch } from './lib/browser.mjs';
+import { siteDir } from './lib/paths.mjs';
+import { serve } from './lib/server.mjs';
+
+const seconds = Number(process.argv[2] || 600);
+const mode = process.argv[3] || 'Panel4';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const server = await serve(siteDir);
+const browser = await launch({ headless: false, defaultViewport: null, args: ['--window-size=700,480'] });
+const page = (await browser.pages())[0];
+await page.goto(server.url);
+await page.waitForFunction(() => window.kovarex !== undefined);
+await page.evaluate((mode) => { kovarex.click(mode); kovarex.click('Panel7'); }, mode);
+const cdp = await page.createCDPSession();
+await cdp.send('Performance.enable');
+
+// The private memory (RssAnon) of this browser's renderer processes together (the page's
+// and any spare one Chromium keeps ready): its descendants that say so.
+function privateKb() {
+  const procs = [];
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      procs.push({ pid: Number(pid), ppid: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]),
+                   renderer: fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer'),
+                   kb: Number(/RssAnon:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0) });
+    } catch { /* gone meanwhile */ }
+  }
+  const tree = new Set([browser.process().pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const p of procs) if (!tree.has(p.pid) && tree.has(p.ppid)) { tree.add(p.pid); grew = true; }
+  }
+  return procs.filter((p) => p.renderer && tree.has(p.pid)).reduce((sum, p) => sum + p.kb, 0);
+}
+const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+
+const samples = [];
+for (let t = 60; t <= seconds; t += 60) {
+  await sleep(60000);
+  const m = await metrics();
+  samples.push({ t, heapKb: Math.round(m.JSHeapUsedSize / 1024), privateKb: privateKb(), cpu: m.ProcessTime });
+  const s = samples.at(-1);
+  console.log(`${String(t).padStart(5)} s  JS heap ${s.heapKb} kB  renderers private memory (RssAnon) ${s.privateKb} kB`);
+}
+await close(browser);
+await server.close();
+
+const first = samples[0];
+const last = samples.at(-1);
+const span = last.t - first.t;
+console.log(`growth from minute 1 to ${last.t} s: JS heap ${last.heapKb - first.heapKb} kB, renderers private memory (RssAnon) ${last.privateKb - first.privateKb} kB`);
+if (span > 0) console.log(`renderer CPU over those ${span} s: ${(last.cpu - first.cpu).toFixed(2)} s = ${((last.cpu - first.cpu) / span * 100).toFixed(2)} % of one core`);

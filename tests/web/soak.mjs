@@ -1,7 +1,7 @@
 // Lets the page animate in a headed Chromium for a while and reports, once a
 // minute, the JavaScript heap in use and the private memory of the page's
-// renderer process, then the growth from the first minute to the end and the
-// renderer's CPU in between.
+// renderer processes, then the growth from the first minute to the end, the
+// renderer's CPU in between, and the memory after a full garbage collection.
 // Usage (see the README): xvfb-run -a -s '-screen 0 1024x768x24' \
 //   node tests/web/soak.mjs [seconds, default 600] [mode element, default Panel4 (the shaper)]
 import fs from 'node:fs';
@@ -51,6 +51,13 @@ for (let t = 60; t <= seconds; t += 60) {
   const s = samples.at(-1);
   console.log(`${String(t).padStart(5)} s  JS heap ${s.heapKb} kB  renderers private memory (RssAnon) ${s.privateKb} kB`);
 }
+// Between two full collections the renderer's memory creeps up with garbage
+// of the page's own timer; one forced collection at the end tells garbage from
+// memory that is really held.
+await cdp.send('HeapProfiler.enable');
+await cdp.send('HeapProfiler.collectGarbage');
+await sleep(5000);
+const collectedKb = privateKb();
 await close(browser);
 await server.close();
 
@@ -59,3 +66,4 @@ const last = samples.at(-1);
 const span = last.t - first.t;
 console.log(`growth from minute 1 to ${last.t} s: JS heap ${last.heapKb - first.heapKb} kB, renderers private memory (RssAnon) ${last.privateKb - first.privateKb} kB`);
 if (span > 0) console.log(`renderer CPU over those ${span} s: ${(last.cpu - first.cpu).toFixed(2)} s = ${((last.cpu - first.cpu) / span * 100).toFixed(2)} % of one core`);
+console.log(`after a full garbage collection: renderers private memory (RssAnon) ${collectedKb} kB, ${collectedKb - first.privateKb} kB against minute 1`);

@@ -28,10 +28,8 @@ public:
 
     // The scale at which the scene is composited for the screen.
     int compositeScale() const { return scene_.scale(); }
-    // The scene as composited at that scale, and the same pixels in the window
-    // system's format.
+    // The scene as composited at that scale.
     const Bitmap& pixels() const { return scene_.pixels(); }
-    const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

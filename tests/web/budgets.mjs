@@ -11,6 +11,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { close, launch } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';
+import { processTree } from './lib/processes.mjs';
 import { serve } from './lib/server.mjs';
 
 const nativeBench = process.argv.slice(2).find((a) => !a.startsWith('--'));
@@ -166,24 +167,8 @@ async function renderersSideBySide(seconds, mode) {
   return rounds;
 }
 
-// CPU seconds used so far by a process and all its descendants.
-function treeCpu(rootPids) {
-  const ticks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-  const procs = [];
-  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      procs.push({ pid: Number(pid), ppid: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) / ticks });
-    } catch { /* gone meanwhile */ }
-  }
-  const inTree = new Set(rootPids);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const p of procs) if (!inTree.has(p.pid) && inTree.has(p.ppid)) { inTree.add(p.pid); grew = true; }
-  }
-  return procs.filter((p) => inTree.has(p.pid)).reduce((sum, p) => sum + p.cpu, 0);
-}
+// CPU seconds used so far by some processes and all their descendants.
+const treeCpu = (rootPids) => processTree(rootPids).reduce((sum, p) => sum + p.cpu, 0);
 
 async function xvfbStack(display, url) {
   const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '800x600x24', '-nolisten', 'tcp'], { stdio: 'ignore' });

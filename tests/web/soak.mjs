@@ -4,9 +4,9 @@
 // renderer's CPU in between, and the memory after a full garbage collection.
 // Usage (see the README): xvfb-run -a -s '-screen 0 1024x768x24' \
 //   node tests/web/soak.mjs [seconds, default 600] [mode element, default Panel4 (the shaper)]
-import fs from 'node:fs';
 import { close, launch } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';
+import { processTree } from './lib/processes.mjs';
 import { serve } from './lib/server.mjs';
 
 const seconds = Number(process.argv[2] || 600);
@@ -22,25 +22,11 @@ await page.evaluate((mode) => { kovarex.click(mode); kovarex.click('Panel7'); },
 const cdp = await page.createCDPSession();
 await cdp.send('Performance.enable');
 
-// The private memory (RssAnon) of this browser's renderer processes together (the page's
-// and any spare one Chromium keeps ready): its descendants that say so.
-function privateKb() {
-  const procs = [];
-  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      procs.push({ pid: Number(pid), ppid: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]),
-                   renderer: fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer'),
-                   kb: Number(/RssAnon:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] || 0) });
-    } catch { /* gone meanwhile */ }
-  }
-  const tree = new Set([browser.process().pid]);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const p of procs) if (!tree.has(p.pid) && tree.has(p.ppid)) { tree.add(p.pid); grew = true; }
-  }
-  return procs.filter((p) => p.renderer && tree.has(p.pid)).reduce((sum, p) => sum + p.kb, 0);
-}
+// The private memory (RssAnon) of this browser's renderer processes together
+// (the page's and any spare one Chromium keeps ready).
+const privateKb = () => processTree([browser.process().pid])
+  .filter((p) => p.cmdline().includes('--type=renderer'))
+  .reduce((sum, p) => sum + Number(/RssAnon:\s+(\d+)/.exec(p.status())?.[1] || 0), 0);
 const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
 
 const samples = [];

@@ -101,3 +101,17 @@ test('a change of device pixel ratio (another screen, browser zoom) resizes and 
     await page.close();
   }
 });
+
+test('the canvas keeps up after the program\'s memory grows and moves', { timeout: 60000 }, async () => {
+  const page = await openPage(browser, { scale: 1 });
+  try {
+    await animate(page);
+    // A fresh composite at 3 needs more memory than the program has at 1.
+    await page.evaluate(() => { kovarex.scene(3); kovarex.tick(5); });
+    const diff = differences(await imageBytes(page, canvasPixels), await imageBytes(page, 'kovarex.scene(1)'));
+    assert.equal(diff.count, 0, diff.first.join('; '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

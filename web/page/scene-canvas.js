@@ -7,7 +7,6 @@
   'use strict';
 
   const kMaxScale = 3;
-  const kBlockCopy = 256;  // pixels
 
   function scaleFor(ratio) {
     return Math.min(kMaxScale, Math.max(1, Math.ceil(ratio - 1e-9)));
@@ -55,42 +54,18 @@
       this.copy(this.core.dirtyRects());
     }
 
-    // The canvas's pixels in an ImageData of its own: Chromium copes badly
-    // with ImageData that lies in the program's (large, growable) memory.
+    // The program's own copy of the canvas's pixels, seen as an ImageData
+    // without copying them out. A new view is needed after a scale change and
+    // after the program's memory grows, which moves its buffer.
     imageData() {
       const w = this.width * this.k;
       const h = this.height * this.k;
-      if (this.image === null || this.image.width !== w) {
-        this.image = new ImageData(w, h);
-        this.imageWords = new Uint32Array(this.image.data.buffer);
-        this.sourceWords = null;
+      const bytes = this.core.canvasBytes(w, h);
+      const image = this.image;
+      if (image === null || image.width !== w || image.data.buffer !== bytes.buffer || image.data.byteOffset !== bytes.byteOffset) {
+        this.image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), w, h);
       }
       return this.image;
-    }
-
-    // Brings the rectangle r (layout pixels) of imageData() up to date. Wide
-    // rows go as block copies; the narrow ones of a tick a pixel at a time,
-    // since a view per row would feed the garbage collector on every tick.
-    fetch(r) {
-      const k = this.k;
-      const w = this.image.width;
-      const bytes = this.core.canvasBytes(w, this.image.height);
-      if (this.sourceWords === null || this.sourceWords.buffer !== bytes.buffer || this.sourceOffset !== bytes.byteOffset) {
-        this.sourceWords = new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length >> 2);
-        this.sourceOffset = bytes.byteOffset;
-      }
-      const from = this.sourceWords;
-      const to = this.imageWords;
-      const left = r.left * k;
-      const right = (r.left + r.width) * k;
-      for (let y = r.top * k; y < (r.top + r.height) * k; ++y) {
-        const row = y * w;
-        if (right - left >= kBlockCopy) {
-          to.set(from.subarray(row + left, row + right), row + left);
-          continue;
-        }
-        for (let p = row + left; p < row + right; ++p) to[p] = from[p];
-      }
     }
 
     copy(rects) {
@@ -98,10 +73,7 @@
       const image = this.imageData();
       const k = this.k;
       const target = this.fractional ? this.sourceCtx : this.ctx;
-      for (const r of rects) {
-        this.fetch(r);
-        target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
-      }
+      for (const r of rects) target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
       if (!this.fractional) return;
       // A part of the smoothed picture depends on its neighbours: draw the whole
       // picture clipped to each rectangle (one device pixel wider for the filter).

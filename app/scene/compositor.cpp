@@ -80,7 +80,11 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
     const Rect area = scaled(intersect(clip, kSceneRect), scale);
     if (area.empty()) return;
     const Rgb background = rgbOf(form[ElementId::Panel9].color());
-    for (int y = area.top; y < area.bottom(); ++y) std::fill(scene.row(y) + area.left, scene.row(y) + area.right(), background);
+    // Three-byte pixels fill one at a time; whole rows copy as blocks. So one
+    // row is filled and the others are copied from it.
+    Rgb* first = scene.row(area.top) + area.left;
+    std::fill(first, first + area.width, background);
+    for (int y = area.top + 1; y < area.bottom(); ++y) std::copy(first, first + area.width, scene.row(y) + area.left);
     for (int i = 0; i < kElementCount; ++i) {
         const Element& e = form[static_cast<ElementId>(i)];
         if (e.kind() != Kind::Picture || !e.visible()) continue;

@@ -5,22 +5,38 @@ import { test } from 'node:test';
 
 const { Clock } = createRequire(import.meta.url)('../../web/page/clock.js');
 
-// Timers that fire when the test moves time on, each `lateBy` ms after it was due.
-function fakeHost(lateBy = 0) {
-  const host = { time: 0, timers: new Set(), fired: [] };
+// How a browser's repeating timer picks its next time after firing at `firedAt`
+// (it was due at `dueAt`): on its own grid, skipping beats it missed, as
+// Chromium does; or one interval after it ran, so that late callbacks drift.
+const repeatOnGrid = (dueAt, firedAt, every) => dueAt + every * Math.max(1, Math.ceil((firedAt - dueAt) / every));
+const repeatAfterRun = (skew) => (dueAt, firedAt, every) => firedAt + every + skew;
+
+// Timers that fire when the test moves time on, each `lateBy` ms after it was
+// due, or as soon as a busy page (stall) lets them.
+function fakeHost({ lateBy = 0, repeat = repeatOnGrid } = {}) {
+  const host = { time: 0, timers: new Set() };
   host.now = () => host.time;
   host.setTimer = (fn, ms) => {
     const t = { fn, at: host.time + ms };
     host.timers.add(t);
     return t;
   };
+  host.setRepeating = (fn, ms) => {
+    const t = host.setTimer(fn, ms);
+    t.every = ms;
+    return t;
+  };
   host.clearTimer = (t) => host.timers.delete(t);
+  host.stall = (until) => { host.time = until; };
   host.runUntil = (end) => {
     for (;;) {
       const next = [...host.timers].sort((a, b) => a.at - b.at)[0];
-      if (!next || next.at + lateBy > end) break;
-      host.timers.delete(next);
-      host.time = next.at + lateBy;
+      if (!next) break;
+      const firesAt = Math.max(next.at + lateBy, host.time);
+      if (firesAt > end) break;
+      host.time = firesAt;
+      if (next.every) next.at = repeat(next.at, firesAt, next.every);
+      else host.timers.delete(next);
       next.fn();
     }
     host.time = end;
@@ -39,22 +55,35 @@ function started(host, onTick = () => {}) {
 }
 
 test('ticks stay on the 100 ms grid when every callback runs late', () => {
-  const host = fakeHost(7);
+  const host = fakeHost({ lateBy: 7 });
   const { ticks } = started(host);
   host.runUntil(1050);
   assert.deepEqual(ticks, [107, 207, 307, 407, 507, 607, 707, 807, 907, 1007]);
+  assert.equal(host.timers.size, 1);
+});
+
+test('a repeating timer that drifts or runs fast is put back on the grid', () => {
+  for (const [repeat, lateBy] of [[repeatAfterRun(0), 7], [repeatAfterRun(-30), 0], [repeatAfterRun(25), 0]]) {
+    const host = fakeHost({ lateBy, repeat });
+    const { ticks } = started(host);
+    host.runUntil(60050);
+    assert.equal(ticks.length, 600, 'one tick per interval, none lost or added');
+    ticks.forEach((t, i) => {
+      const due = 100 * (i + 1);
+      assert.ok(t >= due - 10 && t <= due + 25 + lateBy, `tick ${i} at ${t}, due at ${due}`);
+    });
+  }
 });
 
 test('ticks missed while the page was busy are skipped, not caught up in a burst', () => {
-  const host = fakeHost();
-  const { ticks } = started(host);
-  host.runUntil(100);
-  const pending = [...host.timers][0];
-  host.timers.clear();
-  host.time = 480;
-  pending.fn();
-  host.runUntil(760);
-  assert.deepEqual(ticks, [100, 480, 500, 600, 700]);
+  for (const repeat of [repeatOnGrid, repeatAfterRun(0)]) {
+    const host = fakeHost({ repeat });
+    const { ticks } = started(host);
+    host.runUntil(100);
+    host.stall(480);
+    host.runUntil(760);
+    assert.deepEqual(ticks, [100, 480, 500, 600, 700]);
+  }
 });
 
 test('a hidden page schedules nothing, and on return the next tick is one interval away', () => {
@@ -98,4 +127,16 @@ test('a tick that stops the timer is the last; one that restarts it starts a new
   host2.runUntil(350);
   assert.deepEqual(restarted.ticks, [100, 200, 300]);
   assert.equal(host2.timers.size, 1);
+});
+
+test('a new interval takes over after the tick that was already due', () => {
+  const host = fakeHost();
+  const { clock, ticks } = started(host);
+  host.runUntil(150);
+  clock.sync(true, 200);
+  host.runUntil(450);
+  clock.sync(true, 50);
+  host.runUntil(760);
+  assert.deepEqual(ticks, [100, 200, 400, 600, 650, 700, 750]);
+  assert.equal(host.timers.size, 1);
 });

@@ -27,6 +27,8 @@
     const clock = new ns.Clock({
       now: () => performance.now(),
       setTimer: (fn, ms) => setTimeout(fn, ms),
+      setRepeating: (fn, ms) => setInterval(fn, ms),
+      // Timeouts and intervals share one list of timers, which either call clears.
       clearTimer: (handle) => clearTimeout(handle),
     }, tick);
 

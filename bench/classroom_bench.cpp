@@ -4,7 +4,6 @@
 #include "ui/classroom_menu.h"
 #include "ui/frame_history.h"
 #include "ui/main_window.h"
-#include "ui/scene_picture.h"
 
 namespace kovarex {
 namespace {
@@ -35,7 +34,7 @@ void BM_HistoryMemory(benchmark::State& state) {
         FrameHistory history(ClassroomMenu::kHistoryFrames);
         for (int i = 0; i < 150; ++i) {
             window.tick();
-            history.add(scenePicture(window, 1));
+            history.add(window.scenePicture(1));
         }
         state.counters["history_MB"] = static_cast<double>(history.bytes()) / 1e6;
         state.counters["allocated_MB"] = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
@@ -55,7 +54,7 @@ void BM_RecordOneFrame(benchmark::State& state) {
         form.timerTick();
         window.syncWithForm();
         state.ResumeTiming();
-        history.add(scenePicture(window, 1));
+        history.add(window.scenePicture(1));
     }
 }
 BENCHMARK(BM_RecordOneFrame)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);

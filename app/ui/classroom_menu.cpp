@@ -193,15 +193,15 @@ void ClassroomMenu::refresh() {
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
 // picture of that zoom; a change of zoom starts the history anew.
-void ClassroomMenu::record() { history_.add(scenePicture(window_, window_.zoom())); }
+void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.zoom())); }
 
 void ClassroomMenu::copyPicture() const {
-    QGuiApplication::clipboard()->setImage(toQImage(scenePicture(window_, window_.zoom())));
+    QGuiApplication::clipboard()->setImage(toQImage(window_.scenePicture(window_.zoom())));
 }
 
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
-    const QImage picture = toQImage(scenePicture(window_, window_.zoom()));
+    const QImage picture = toQImage(window_.scenePicture(window_.zoom()));
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
                                      QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {

@@ -45,7 +45,8 @@ public:
 
     // Panel9 with its child widgets at a whole scale, whatever the zoom and the
     // screen: (633 x 377) x scale pixels, the scene composited at that scale and
-    // the widgets drawn as the window draws them at zoom `scale`.
+    // the widgets drawn as the window draws them at zoom `scale`. The picture
+    // that slides, the clipboard and GIFs get.
     Bitmap scenePicture(int scale) const;
     QImage grabScene(int scale) const;
 

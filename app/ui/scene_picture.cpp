@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "main_window.h"
-
 namespace kovarex {
 
 QImage toQImage(const Bitmap& b) {
@@ -37,7 +35,5 @@ void copyInto(const QImage& image, Point at, Bitmap& b) {
                      static_cast<std::uint8_t>(qBlue(from[x]))};
     }
 }
-
-Bitmap scenePicture(const MainWindow& window, int scale) { return window.scenePicture(scale); }
 
 }  // namespace kovarex

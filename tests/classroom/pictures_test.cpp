@@ -11,7 +11,6 @@
 #include "classroom_window.h"
 #include "gif_reader.h"
 #include "scenario_session.h"
-#include "ui/scene_picture.h"
 
 namespace kovarex::test {
 namespace {

@@ -6,7 +6,6 @@
 #include "classroom_window.h"
 #include "scene/compositor.h"
 #include "ui/qt_conversions.h"
-#include "ui/scene_picture.h"
 #include "ui/scene_widget.h"
 #include "ui/zoom.h"
 

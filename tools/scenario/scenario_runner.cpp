@@ -61,10 +61,10 @@ Outcome ScenarioRunner::perform(const Dump& d) {
     return {};
 }
 
-Bitmap ScenarioRunner::sceneAsShown(int scale) const { return scenePicture(window_, scale); }
+Bitmap ScenarioRunner::sceneAsShown(int scale) const { return window_.scenePicture(scale); }
 
 Outcome ScenarioRunner::perform(const Shot& s) {
-    const QImage image = toQImage(scenePicture(window_, s.scale));
+    const QImage image = toQImage(window_.scenePicture(s.scale));
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
     return {};
 }

@@ -136,6 +136,7 @@ async function startKovarex(page, mode) {
 // Every page's CPU seconds read at the start and end of kRounds windows of
 // `seconds` each, back to back: the shares of a core in each window.
 const kRounds = 3;
+const kWindowSeconds = 20;
 async function measureRounds(seconds, readers) {
   const readAll = async () => Object.fromEntries(await Promise.all(Object.entries(readers).map(async ([n, read]) => [n, await read()])));
   const rounds = [];
@@ -203,12 +204,12 @@ function percent(rounds, page) {
   return `${(mid[page] * 100).toFixed(2)} % / ${(mid.plain * 100).toFixed(2)} % of a core = ${median(ratios).toFixed(2)}` +
     ` (windows ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
 }
-const kWindows = `median of ${kRounds} × 20 s`;
+const kWindows = `median of ${kRounds} × ${kWindowSeconds} s`;
 for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
   const measures = [['browser + X server', stacksSideBySide]];
   if (process.env.DISPLAY) measures.unshift(['renderer process', renderersSideBySide]);
   for (const [what, measure] of measures) {
-    const rounds = await measure(20, mode);
+    const rounds = await measure(kWindowSeconds, mode);
     rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kWindows})`, percent(rounds, 'kovarex'), '≤ 0.5']);
     rows.push([`${what} CPU, same run: floor page / plain page`, percent(rounds, 'floor'), '(reference)']);
   }

@@ -2,8 +2,8 @@
 //   site size; first frame after navigation from 127.0.0.1; a running tick in
 //   WebAssembly against the native kovarex_bench; the animating page's CPU in
 //   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
-//   canvas every 100 ms, both open side by side.
-// Usage (see the README): xvfb-run -a -s '-screen 0 1600x900x24' \
+//   canvas every 100 ms, open side by side.
+// Usage (see the README): xvfb-run -a -s '-screen 0 2200x600x24' \
 //   node tests/web/budgets.mjs [path/to/kovarex_bench] [--only=size,tick,first,cpu]
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -97,15 +97,21 @@ httpServer.kill();
 if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
   `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 
-// 4. CPU side by side, the pages animating at once in one run, measured two
-// ways: (a) the renderer process of each page, a window each of one headed
-// Chromium on the Xvfb display this script runs under; (b) everything each
-// page costs, a Chromium instance each on an Xvfb display of its own: all of
-// its browser's processes (browser, GPU/display compositor, renderer) and its
-// X server. Beside Kovarex and the plain page runs a floor page: the same
-// canvas as Kovarex's (opaque, low-latency, 633 x 377) with one 30 x 30
-// square redrawn every 100 ms and nothing else, which is what Chromium itself
-// costs for any page that shows a changing canvas of that size.
+// 4. CPU side by side: the pages animate at once, each in a window of its own,
+// and take turns in the windows, so that each page spends as long in every
+// window as the others. Which window a page is in weighs on what it costs:
+// the same page twice, in the first and the last of three windows, came out a
+// tenth of the plain page apart with the windows stacked as Chromium opens
+// them, and still up to 0.04 apart side by side. Taking turns evens that out. Two
+// measures: (a) the renderer process of each page, the windows side by side,
+// none covering another, in one headed Chromium on the Xvfb display this script
+// runs under; (b) everything each page costs, a Chromium instance each on an
+// Xvfb display of its own: all of its browser's processes (browser, GPU/display
+// compositor, renderer) and its X server. Beside Kovarex and the plain page
+// runs a floor page: the same canvas as Kovarex's (opaque, low-latency,
+// 633 x 377) with one 30 x 30 square redrawn every 100 ms and nothing else,
+// which is what Chromium itself costs for any page that shows a changing canvas
+// of that size.
 const canvasPage = (options, redraw) => `<!doctype html><canvas width="633" height="377"></canvas><script>
   const ctx = document.querySelector('canvas').getContext('2d', ${options});
   const frames = [0, 1].map((f) => {
@@ -128,90 +134,116 @@ for (const [name, html] of Object.entries(pageFiles)) {
   fs.writeFileSync(file, html);
   urls[name] = 'file://' + file;
 }
-async function startKovarex(page, mode) {
+const pageNames = Object.keys(urls);
+
+// Every page visits every window this many times.
+const kRotations = 2;
+const kWindowSeconds = 20;
+const kWindow = { width: 700, height: 480, gap: 20 };
+
+// Shows `name` in a window's tab and starts it animating.
+async function show(page, name, mode) {
+  await page.goto(urls[name]);
+  if (name !== 'kovarex') return;
   await page.waitForFunction(() => window.kovarex !== undefined);
   await page.evaluate((mode) => { if (mode) kovarex.click(mode); kovarex.click('Panel7'); }, mode);
 }
 
-// Every page's CPU seconds read at the start and end of kRounds windows of
-// `seconds` each, back to back: the shares of a core in each window.
-const kRounds = 3;
-const kWindowSeconds = 20;
-async function measureRounds(seconds, readers) {
-  const readAll = async () => Object.fromEntries(await Promise.all(Object.entries(readers).map(async ([n, read]) => [n, await read()])));
-  const rounds = [];
-  let before = await readAll();
-  for (let r = 0; r < kRounds; ++r) {
+// Turn t shows page (w + t) mod n in window w; each turn measures every
+// window's CPU seconds over `seconds`. slots[w].open(name) shows a page and
+// returns a function that reads the CPU seconds used so far. The result: for
+// each page, its share of a core in each turn.
+async function inTurns(slots, seconds) {
+  const shares = Object.fromEntries(pageNames.map((n) => [n, []]));
+  for (let turn = 0; turn < kRotations * pageNames.length; ++turn) {
+    const names = slots.map((_, w) => pageNames[(w + turn) % pageNames.length]);
+    const readers = [];
+    for (const [w, slot] of slots.entries()) readers.push(await slot.open(names[w]));
+    await sleep(2000);
+    const before = await Promise.all(readers.map((read) => read()));
     await sleep(seconds * 1000);
-    const after = await readAll();
-    rounds.push(Object.fromEntries(Object.keys(readers).map((n) => [n, (after[n] - before[n]) / seconds])));
-    before = after;
+    const after = await Promise.all(readers.map((read) => read()));
+    names.forEach((name, w) => shares[name].push((after[w] - before[w]) / seconds));
   }
-  return rounds;
+  return shares;
 }
 
-async function renderersSideBySide(seconds, mode) {
-  const browser = await launch({ headless: false, defaultViewport: null, args: ['--site-per-process', '--window-size=700,480'] });
-  const readers = {};
-  for (const [name, url] of Object.entries(urls)) {
-    const cdp = await browser.target().createCDPSession();
-    await cdp.send('Target.createTarget', { url, newWindow: true });
+async function renderersInTurns(seconds, mode) {
+  const browser = await launch({ headless: false, defaultViewport: null,
+                                 args: ['--site-per-process', `--window-size=${kWindow.width},${kWindow.height}`] });
+  const cdp = await browser.target().createCDPSession();
+  const slots = [];
+  for (let w = 0; w < pageNames.length; ++w) {
+    const url = `about:blank#window${w}`;
+    const { targetId } = await cdp.send('Target.createTarget', { url, newWindow: true });
+    const { windowId } = await cdp.send('Browser.getWindowForTarget', { targetId });
+    const left = w * (kWindow.width + kWindow.gap);
+    await cdp.send('Browser.setWindowBounds', { windowId, bounds: { left, top: 0, width: kWindow.width, height: kWindow.height } });
     const page = await (await browser.waitForTarget((t) => t.url() === url)).page();
-    if (name === 'kovarex') await startKovarex(page, mode);
-    const metrics = await page.createCDPSession();
-    await metrics.send('Performance.enable');
-    readers[name] = async () => (await metrics.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
+    const screenWidth = await page.evaluate(() => screen.width);
+    if (screenWidth < left + kWindow.width) throw new Error(`the screen is ${screenWidth} pixels wide: the windows need ${left + kWindow.width}`);
+    slots.push({
+      async open(name) {
+        await show(page, name, mode);
+        // A page from another site runs in a new renderer process.
+        const metrics = await page.createCDPSession();
+        await metrics.send('Performance.enable');
+        return async () => (await metrics.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
+      },
+    });
   }
-  await sleep(2000);
-  const rounds = await measureRounds(seconds, readers);
+  const shares = await inTurns(slots, seconds);
   await close(browser);
-  return rounds;
+  return shares;
 }
 
 // CPU seconds used so far by some processes and all their descendants.
 const treeCpu = (rootPids) => processTree(rootPids).reduce((sum, p) => sum + p.cpu, 0);
 
-async function xvfbStack(display, url) {
+async function xvfbStack(display) {
   const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '800x600x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
   await sleep(1000);
-  const browser = await launch({ headless: false, defaultViewport: null, args: ['--window-size=700,480'],
+  const browser = await launch({ headless: false, defaultViewport: null, args: [`--window-size=${kWindow.width},${kWindow.height}`],
                                  env: { ...process.env, DISPLAY: `:${display}` } });
   const page = (await browser.pages())[0];
-  await page.goto(url);
   return { xvfb, browser, page, pids: [xvfb.pid, browser.process().pid] };
 }
 
-async function stacksSideBySide(seconds, mode) {
+async function stacksInTurns(seconds, mode) {
   let display = 90 + Math.floor(Math.random() * 400);
-  const stacks = {};
-  for (const [name, url] of Object.entries(urls)) {
-    stacks[name] = await xvfbStack(display++, url);
-    if (name === 'kovarex') await startKovarex(stacks[name].page, mode);
-  }
-  await sleep(2000);
-  const rounds = await measureRounds(seconds, Object.fromEntries(Object.entries(stacks).map(([n, s]) => [n, async () => treeCpu(s.pids)])));
-  for (const s of Object.values(stacks)) {
+  const stacks = [];
+  for (let w = 0; w < pageNames.length; ++w) stacks.push(await xvfbStack(display++));
+  const slots = stacks.map((s) => ({
+    async open(name) {
+      await show(s.page, name, mode);
+      return async () => treeCpu(s.pids);
+    },
+  }));
+  const shares = await inTurns(slots, seconds);
+  for (const s of stacks) {
     await close(s.browser);
     s.xvfb.kill();
   }
-  return rounds;
+  return shares;
 }
 
-// The median window by the ratio of `page` to the plain page, and every window's ratio.
-function percent(rounds, page) {
-  const ratios = rounds.map((c) => c[page] / c.plain);
-  const mid = rounds[ratios.indexOf(median(ratios))];
-  return `${(mid[page] * 100).toFixed(2)} % / ${(mid.plain * 100).toFixed(2)} % of a core = ${median(ratios).toFixed(2)}` +
-    ` (windows ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
+// The page's CPU over all turns against the plain page's over the same turns,
+// and that ratio turn by turn.
+const sum = (xs) => xs.reduce((a, b) => a + b, 0);
+function percent(shares, page) {
+  const mean = (xs) => sum(xs) / xs.length;
+  const ratios = shares[page].map((x, t) => x / shares.plain[t]);
+  return `${(mean(shares[page]) * 100).toFixed(2)} % / ${(mean(shares.plain) * 100).toFixed(2)} % of a core = ` +
+    `${(sum(shares[page]) / sum(shares.plain)).toFixed(2)} (turns ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
 }
-const kWindows = `median of ${kRounds} × ${kWindowSeconds} s`;
+const kTurns = `${kRotations * pageNames.length} turns × ${kWindowSeconds} s`;
 for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
-  const measures = [['browser + X server', stacksSideBySide]];
-  if (process.env.DISPLAY) measures.unshift(['renderer process', renderersSideBySide]);
+  const measures = [['browser + X server', stacksInTurns]];
+  if (process.env.DISPLAY) measures.unshift(['renderer process', renderersInTurns]);
   for (const [what, measure] of measures) {
-    const rounds = await measure(kWindowSeconds, mode);
-    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kWindows})`, percent(rounds, 'kovarex'), '≤ 0.5']);
-    rows.push([`${what} CPU, same run: floor page / plain page`, percent(rounds, 'floor'), '(reference)']);
+    const shares = await measure(kWindowSeconds, mode);
+    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kTurns})`, percent(shares, 'kovarex'), '≤ 0.5']);
+    rows.push([`${what} CPU, same run: floor page / plain page`, percent(shares, 'floor'), '(reference)']);
   }
 }
 for (const url of Object.values(urls).filter((u) => u.startsWith('file://'))) fs.rmSync(new URL(url));

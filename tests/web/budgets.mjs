@@ -182,13 +182,17 @@ async function renderersInTurns(seconds, mode) {
     const page = await (await browser.waitForTarget((t) => t.url() === url)).page();
     const screenWidth = await page.evaluate(() => screen.width);
     if (screenWidth < left + kWindow.width) throw new Error(`the screen is ${screenWidth} pixels wide: the windows need ${left + kWindow.width}`);
+    let metrics = null;
     slots.push({
       async open(name) {
         await show(page, name, mode);
-        // A page from another site runs in a new renderer process.
-        const metrics = await page.createCDPSession();
+        // A page from another site runs in a new renderer process: a new
+        // session reads its metrics, and the last turn's goes.
+        if (metrics !== null) await metrics.detach();
+        metrics = await page.createCDPSession();
         await metrics.send('Performance.enable');
-        return async () => (await metrics.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
+        const session = metrics;
+        return async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ProcessTime').value;
       },
     });
   }

@@ -16,7 +16,6 @@
 #include "about_box.h"
 #include "main_window.h"
 #include "playback.h"
-#include "scene_picture.h"
 #include "zoom.h"
 
 namespace kovarex {
@@ -196,12 +195,12 @@ void ClassroomMenu::refresh() {
 void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.zoom())); }
 
 void ClassroomMenu::copyPicture() const {
-    QGuiApplication::clipboard()->setImage(toQImage(window_.scenePicture(window_.zoom())));
+    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.zoom()));
 }
 
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
-    const QImage picture = toQImage(window_.scenePicture(window_.zoom()));
+    const QImage picture = window_.grabScene(window_.zoom());
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
                                      QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {

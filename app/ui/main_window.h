@@ -48,6 +48,7 @@ public:
     // the widgets drawn as the window draws them at zoom `scale`. The picture
     // that slides, the clipboard and GIFs get.
     Bitmap scenePicture(int scale) const;
+    // The same picture in the window system's format.
     QImage grabScene(int scale) const;
 
     const QTimer& timer() const { return timer_; }

@@ -6,7 +6,6 @@
 
 #include "gif_writer.h"
 #include "state_dump.h"
-#include "ui/scene_picture.h"
 #include "ui/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -64,7 +63,7 @@ Outcome ScenarioRunner::perform(const Dump& d) {
 Bitmap ScenarioRunner::sceneAsShown(int scale) const { return window_.scenePicture(scale); }
 
 Outcome ScenarioRunner::perform(const Shot& s) {
-    const QImage image = toQImage(window_.scenePicture(s.scale));
+    const QImage image = window_.grabScene(s.scale);
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
     return {};
 }

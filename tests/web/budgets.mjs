@@ -4,11 +4,13 @@
 //   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
 //   canvas every 100 ms, open side by side.
 // Usage (see the README): xvfb-run -a -s '-screen 0 2200x600x24' \
-//   node tests/web/budgets.mjs [path/to/kovarex_bench] [--only=size,tick,first,cpu]
+//   node tests/web/budgets.mjs path/to/kovarex_bench [--only=size,tick,first,cpu]
+// (kovarex_bench is needed for the tick only)
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { close, launch } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';
 import { processTree } from './lib/processes.mjs';
@@ -25,53 +27,20 @@ if (only.includes('size')) {
   rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB']);
 }
 
-// 2. A running tick in WebAssembly: the handler, its paints and the
-// recomposition of what it invalidated, as kovarex_bench's BM_Tick at scale 1,
-// plus the conversion of those rectangles to the canvas's RGBA. CPU time on
-// both sides; the two are measured in turns, five rounds, and the median
-// round's ratio is reported, since other work on a shared machine moves both.
-async function wasmTicker(shaper) {
-  const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
-  const m = await create();
-  m._kx_start(1);
-  const find = m.cwrap('kx_find', 'number', ['string']);
-  if (shaper) m._kx_click(find('Panel4'));
-  m._kx_click(find('Panel7'));
-  // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
-  // optimised code for hot functions in the background.
-  for (let i = 0; i < 3000; ++i) m._kx_tick();
-  await new Promise((r) => setTimeout(r, 500));
-  return () => {
-    const n = 5000;
-    const t0 = process.cpuUsage();
-    for (let i = 0; i < n; ++i) m._kx_tick();
-    const used = process.cpuUsage(t0);
-    return (used.user + used.system) / n;
-  };
-}
-
-function nativeTicks() {
-  const out = execFileSync(nativeBench, ['--benchmark_filter=BM_Tick/shaper:./scale:1$', '--benchmark_format=json'],
-    { encoding: 'utf8' });
-  const byName = {};
-  for (const b of JSON.parse(out).benchmarks) byName[b.run_name] = b.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
-  return { pulses: byName['BM_Tick/shaper:0/scale:1'], shaper: byName['BM_Tick/shaper:1/scale:1'] };
-}
-
+// 2. A running tick in WebAssembly against the native one (tick_cost.mjs), on
+// one core; the median round's ratio is reported, since other work on a shared
+// machine moves both sides.
 if (only.includes('tick')) {
-  const tickers = { pulses: await wasmTicker(false), shaper: await wasmTicker(true) };
-  const rounds = [];
-  for (let r = 0; r < 5; ++r) {
-    const native = nativeBench ? nativeTicks() : null;
-    rounds.push(Object.fromEntries(Object.entries(tickers).map(([mode, tick]) => [mode, { wasm: tick(), native: native && native[mode] }])));
-  }
+  if (!nativeBench) throw new Error('the tick budget needs the path to kovarex_bench');
+  const core = String(os.cpus().length - 1);
+  const tickCost = fileURLToPath(new URL('tick_cost.mjs', import.meta.url));
+  const rounds = JSON.parse(execFileSync('taskset', ['-c', core, process.execPath, tickCost, nativeBench], { encoding: 'utf8' }));
   for (const [mode, label] of [['pulses', 'positive pulses'], ['shaper', 'shaper']]) {
-    const byRatio = rounds.map((r) => r[mode]).sort((a, b) => a.wasm / a.native - b.wasm / b.native);
-    const mid = byRatio[2];
-    const ratios = byRatio.map((x) => (x.wasm / x.native).toFixed(2));
-    rows.push([`running tick, ${label}: WebAssembly / native`,
-      nativeBench ? `${mid.wasm.toFixed(1)} µs / ${mid.native.toFixed(1)} µs CPU = ${ratios[2]}× (rounds ${ratios.join(', ')})`
-                  : `${mid.wasm.toFixed(1)} µs CPU / (no native bench given)`,
+    const byRatio = rounds[mode].map((x) => ({ ...x, ratio: x.wasm / x.native })).sort((a, b) => a.ratio - b.ratio);
+    const mid = byRatio[Math.floor(byRatio.length / 2)];
+    rows.push([`running tick, ${label}: WebAssembly / native (on one core)`,
+      `${mid.wasm.toFixed(1)} µs / ${mid.native.toFixed(1)} µs CPU = ${mid.ratio.toFixed(2)}× ` +
+      `(rounds ${byRatio.map((x) => x.ratio.toFixed(2)).join(', ')})`,
       '≤ 2×']);
   }
 }

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "bitmap_image.h"
 #include "classroom_menu.h"
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
-#include "scene_picture.h"
 #include "scene/compositor.h"
 #include "scene_widget.h"
 #include "trigger_button.h"

@@ -1,4 +1,4 @@
-#include "scene_picture.h"
+#include "bitmap_image.h"
 
 #include <cstring>
 

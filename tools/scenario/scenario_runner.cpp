@@ -60,8 +60,6 @@ Outcome ScenarioRunner::perform(const Dump& d) {
     return {};
 }
 
-Bitmap ScenarioRunner::sceneAsShown(int scale) const { return window_.scenePicture(scale); }
-
 Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = window_.grabScene(s.scale);
     if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
@@ -72,10 +70,10 @@ Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
     const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, kFrameDelayCentiseconds, why);
     if (!gif) return cannotWrite(r.file);
-    why = gif->add(sceneAsShown(r.scale));
+    why = gif->add(window_.scenePicture(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
-        why = gif->add(sceneAsShown(r.scale));
+        why = gif->add(window_.scenePicture(r.scale));
     }
     if (why.empty()) why = gif->finish();
     return why.empty() ? Outcome{} : cannotWrite(r.file);

@@ -3,7 +3,6 @@
 #include <ostream>
 #include <string>
 
-#include "scene/bitmap.h"
 #include "script.h"
 #include "ui/main_window.h"
 
@@ -34,7 +33,6 @@ private:
     Outcome perform(const Record& r);
 
     void tickWhileEnabled(int count);
-    Bitmap sceneAsShown(int scale) const;
     ElementId focusedElement() const;
 
     MainWindow& window_;

@@ -19,6 +19,7 @@ import { serve } from './lib/server.mjs';
 const nativeBench = process.argv.slice(2).find((a) => !a.startsWith('--'));
 const only = (process.argv.find((a) => a.startsWith('--only=')) || '--only=size,tick,first,cpu').slice(7).split(',');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const rows = [];
 
 // 1. Every file of the site, uncompressed.
@@ -48,23 +49,23 @@ if (only.includes('tick')) {
 // 3. First frame: from the start of navigation to the frame after the first
 // copy to the canvas, each load in a fresh tab, the site served from 127.0.0.1
 // by the same server as scripts/web.sh's, in a process of its own.
-const server = await serve(siteDir);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const httpServer = spawn('python3', ['-m', 'http.server', '8089', '--bind', '127.0.0.1', '--directory', siteDir], { stdio: 'ignore' });
-await sleep(1500);
-const headless = await launch();
-const firstFrames = [];
-for (let i = 0; i < (only.includes('first') ? 10 : 0); ++i) {
-  const page = await headless.newPage();
-  await page.goto('http://127.0.0.1:8089/');
-  await page.waitForFunction(() => performance.getEntriesByName('kovarex-first-frame').length > 0);
-  firstFrames.push(await page.evaluate(() => performance.getEntriesByName('kovarex-first-frame')[0].startTime));
-  await page.close();
+if (only.includes('first')) {
+  const httpServer = spawn('python3', ['-m', 'http.server', '8089', '--bind', '127.0.0.1', '--directory', siteDir], { stdio: 'ignore' });
+  await sleep(1500);
+  const headless = await launch();
+  const firstFrames = [];
+  for (let i = 0; i < 10; ++i) {
+    const page = await headless.newPage();
+    await page.goto('http://127.0.0.1:8089/');
+    await page.waitForFunction(() => performance.getEntriesByName('kovarex-first-frame').length > 0);
+    firstFrames.push(await page.evaluate(() => performance.getEntriesByName('kovarex-first-frame')[0].startTime));
+    await page.close();
+  }
+  await close(headless);
+  httpServer.kill();
+  rows.push(['first frame after navigation (median / worst of 10)',
+    `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 }
-await close(headless);
-httpServer.kill();
-if (firstFrames.length) rows.push(['first frame after navigation (median / worst of 10)',
-  `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
 
 // 4. CPU side by side: the pages animate at once, each in a window of its own,
 // and take turns in the windows, so that each page spends as long in every
@@ -97,6 +98,7 @@ const pageFiles = {
   plain: canvasPage('{}', '0, 0, 633, 377'),
   floor: canvasPage('{ desynchronized: true, alpha: false }', '300, 170, 30, 30'),
 };
+const server = await serve(siteDir);
 const urls = { kovarex: server.url.replace('127.0.0.1', 'localhost') };
 for (const [name, html] of Object.entries(pageFiles)) {
   const file = path.resolve(siteDir, '..', `${name}-canvas.html`);

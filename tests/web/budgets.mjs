@@ -18,14 +18,19 @@ import { serve } from './lib/server.mjs';
 
 const nativeBench = process.argv.slice(2).find((a) => !a.startsWith('--'));
 const only = (process.argv.find((a) => a.startsWith('--only=')) || '--only=size,tick,first,cpu').slice(7).split(',');
+const unknown = only.filter((name) => !['size', 'tick', 'first', 'cpu'].includes(name));
+if (unknown.length > 0) throw new Error(`unknown budget ${unknown.join(', ')}: size, tick, first or cpu`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Each row: what, the figure, the limit as printed, and whether it is met
+// (null for a reference row that has no limit). A missed limit makes the
+// script exit with status 1 after the table.
 const rows = [];
 
 // 1. Every file of the site, uncompressed.
 if (only.includes('size')) {
   const siteBytes = fs.readdirSync(siteDir).reduce((sum, f) => sum + fs.statSync(path.join(siteDir, f)).size, 0);
-  rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB']);
+  rows.push(['site size, all files', `${(siteBytes / 1024).toFixed(1)} kB`, '≤ 1 MB', siteBytes <= 1024 * 1024]);
 }
 
 // 2. A running tick in WebAssembly against the native one (tick_cost.mjs), on
@@ -42,7 +47,7 @@ if (only.includes('tick')) {
     rows.push([`running tick, ${label}: WebAssembly / native (on one core)`,
       `${mid.wasm.toFixed(1)} µs / ${mid.native.toFixed(1)} µs CPU = ${mid.ratio.toFixed(2)}× ` +
       `(rounds ${byRatio.map((x) => x.ratio.toFixed(2)).join(', ')})`,
-      '≤ 2×']);
+      '≤ 2×', mid.ratio <= 2]);
   }
 }
 
@@ -63,8 +68,9 @@ if (only.includes('first')) {
   }
   await close(headless);
   httpServer.kill();
+  const worst = Math.max(...firstFrames);
   rows.push(['first frame after navigation (median / worst of 10)',
-    `${median(firstFrames).toFixed(0)} ms / ${Math.max(...firstFrames).toFixed(0)} ms`, '≤ 500 ms']);
+    `${median(firstFrames).toFixed(0)} ms / ${worst.toFixed(0)} ms`, '≤ 500 ms, every load', worst <= 500]);
 }
 
 // 4. CPU side by side: the pages animate at once, each in a window of its own,
@@ -205,11 +211,12 @@ async function stacksInTurns(seconds, mode) {
 // The page's CPU over all turns against the plain page's over the same turns,
 // and that ratio turn by turn.
 const sum = (xs) => xs.reduce((a, b) => a + b, 0);
+const ratio = (shares, page) => sum(shares[page]) / sum(shares.plain);
 function percent(shares, page) {
   const mean = (xs) => sum(xs) / xs.length;
   const ratios = shares[page].map((x, t) => x / shares.plain[t]);
   return `${(mean(shares[page]) * 100).toFixed(2)} % / ${(mean(shares.plain) * 100).toFixed(2)} % of a core = ` +
-    `${(sum(shares[page]) / sum(shares.plain)).toFixed(2)} (turns ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
+    `${ratio(shares, page).toFixed(2)} (turns ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
 }
 const kTurns = `${kRotations * pageNames.length} turns × ${kWindowSeconds} s`;
 for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
@@ -217,13 +224,21 @@ for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], [
   if (process.env.DISPLAY) measures.unshift(['renderer process', renderersInTurns]);
   for (const [what, measure] of measures) {
     const shares = await measure(kWindowSeconds, mode);
-    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kTurns})`, percent(shares, 'kovarex'), '≤ 0.5']);
-    rows.push([`${what} CPU, same run: floor page / plain page`, percent(shares, 'floor'), '(reference)']);
+    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kTurns})`, percent(shares, 'kovarex'), '≤ 0.5',
+      // judged at the two decimals printed, so that the table and the verdict agree
+      Number(ratio(shares, 'kovarex').toFixed(2)) <= 0.5]);
+    rows.push([`${what} CPU, same run: floor page / plain page`, percent(shares, 'floor'), '(reference)', null]);
   }
 }
 for (const url of Object.values(urls).filter((u) => u.startsWith('file://'))) fs.rmSync(new URL(url));
 await server.close();
 
 console.log(`load average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')}`);
-console.log('| budget | measured | limit |\n|---|---|---|');
-for (const r of rows) console.log(`| ${r.join(' | ')} |`);
+console.log('| budget | measured | limit | met |\n|---|---|---|---|');
+for (const [what, measured, limit, met] of rows)
+  console.log(`| ${what} | ${measured} | ${limit} | ${met === null ? '' : met ? 'yes' : 'NO'} |`);
+const missed = rows.filter((r) => r[3] === false);
+if (missed.length > 0) {
+  console.error(`budgets missed: ${missed.map((r) => r[0]).join('; ')}`);
+  process.exitCode = 1;
+}

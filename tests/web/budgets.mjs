@@ -3,7 +3,7 @@
 //   WebAssembly against the native kovarex_bench; the animating page's CPU in
 //   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
 //   canvas every 100 ms, open side by side.
-// Usage (see the README): xvfb-run -a -s '-screen 0 2200x600x24' \
+// Usage (see docs/performance.md): xvfb-run -a -s '-screen 0 2200x600x24' \
 //   node tests/web/budgets.mjs path/to/kovarex_bench [--only=size,tick,first,cpu]
 // (kovarex_bench is needed for the tick only)
 import { execFileSync, spawn } from 'node:child_process';

@@ -2,7 +2,7 @@
 // minute, the JavaScript heap in use and the private memory of the page's
 // renderer processes, then the growth from the first minute to the end, the
 // renderer's CPU in between, and the memory after a full garbage collection.
-// Usage (see the README): xvfb-run -a -s '-screen 0 1024x768x24' \
+// Usage (see docs/performance.md): xvfb-run -a -s '-screen 0 1024x768x24' \
 //   node tests/web/soak.mjs [seconds, default 600] [mode element, default Panel4 (the shaper)]
 import { close, launch } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';

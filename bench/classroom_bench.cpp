@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "ui/classroom_menu.h"
-#include "ui/frame_history.h"
-#include "ui/main_window.h"
+#include "desktop/classroom/classroom_menu.h"
+#include "history/frame_history.h"
+#include "desktop/window/main_window.h"
 
 namespace kovarex {
 namespace {
@@ -31,7 +31,7 @@ void BM_HistoryMemory(benchmark::State& state) {
     startRunning(form, window, state.range(0));
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
-        FrameHistory history(ClassroomMenu::kHistoryFrames);
+        history::FrameHistory history(ClassroomMenu::kHistoryFrames);
         for (int i = 0; i < 150; ++i) {
             window.tick();
             history.add(window.scenePicture(1));
@@ -48,7 +48,7 @@ void BM_RecordOneFrame(benchmark::State& state) {
     TForm1 form;
     MainWindow window(form);
     startRunning(form, window, state.range(0));
-    FrameHistory history(ClassroomMenu::kHistoryFrames);
+    history::FrameHistory history(ClassroomMenu::kHistoryFrames);
     for (auto _ : state) {
         state.PauseTiming();
         form.timerTick();

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "ui/application_setup.h"
+#include "desktop/startup/application_setup.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/main_window.h"
+#include "desktop/window/main_window.h"
 
 namespace kovarex {
 namespace {

@@ -1,4 +1,4 @@
-#include "gif_writer.h"
+#include "gif/gif_writer.h"
 
 #include <fcntl.h>
 #include <gif_lib.h>

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "gif_palette.h"
+#include "gif/gif_palette.h"
 
 struct GifFileType;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "classroom_window.h"
-#include "ui/accessibility.h"
-#include "ui/qt_conversions.h"
-#include "ui/scene_widget.h"
+#include "desktop/window/accessibility.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/scene_widget.h"
 
 namespace kovarex::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "shown_window.h"
-#include "ui/classroom_menu.h"
+#include "support/shown_window.h"
+#include "desktop/classroom/classroom_menu.h"
 
 namespace kovarex::test {
 
@@ -13,7 +13,7 @@ using Tool = ClassroomMenu::Tool;
 // The shown window with its classroom tools at hand.
 class ClassroomWindow : public ShownWindow {
 protected:
-    ClassroomMenu& tools() { return window.classroom(); }
+    ClassroomMenu& tools() { return *classroom; }
     QAction* action(Tool t) { return tools().action(t); }
 
     // A right-click at a point of the client area, as a mouse would send it.
@@ -28,6 +28,8 @@ protected:
         clickAt(centreOf(ElementId::Panel7));
         for (int i = 0; i < ticks; ++i) window.tick();
     }
+
+    ClassroomMenu* classroom = new ClassroomMenu(window);
 };
 
 }  // namespace kovarex::test

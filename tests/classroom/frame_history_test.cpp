@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ui/frame_history.h"
+#include "history/frame_history.h"
 
-namespace kovarex::test {
+namespace kovarex::history {
 namespace {
 
 // A small frame whose pixels depend on `seed` inside the given rectangles only.
@@ -106,4 +106,4 @@ TEST(FrameHistory, KeepsChangesNotWholeFrames) {
 }
 
 }  // namespace
-}  // namespace kovarex::test
+}  // namespace kovarex::history

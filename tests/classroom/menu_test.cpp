@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "classroom_window.h"
-#include "ui/about_box.h"
+#include "desktop/classroom/about_box.h"
 
 namespace kovarex::test {
 namespace {

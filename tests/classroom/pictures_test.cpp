@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 
 #include "classroom_window.h"
-#include "gif_reader.h"
-#include "scenario_session.h"
+#include "support/gif_reader.h"
+#include "support/scenario_session.h"
 
 namespace kovarex::test {
 namespace {

@@ -17,9 +17,9 @@ TEST_F(PlaybackTest, HoldingKeepsTicksBackWithoutStopping) {
     EXPECT_EQ(form.handled, std::vector<Handler>{Handler::Panel7Click}) << "STOP has not run";
     EXPECT_EQ(form[ElementId::Panel7].caption(), "STOP");
 
-    window.classroom().popup(QPoint(10, 10));
+    tools().popup(QPoint(10, 10));
     EXPECT_EQ(action(Tool::Pause)->text(), QStringLiteral("Pokračovat"));
-    window.classroom().menu()->close();
+    tools().menu()->close();
 
     action(Tool::Pause)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kovarex"));
@@ -75,7 +75,7 @@ TEST_F(PlaybackTest, SpeedChangesTheRealIntervalOnly) {
     };
     startAndTick(0);  // the manual clock keeps the timer from firing; its interval is still set
     for (const Case& c : {Case{2, 200}, Case{4, 400}, Case{1, 100}}) {
-        window.classroom().speedAction(c.slowdown)->trigger();
+        tools().speedAction(c.slowdown)->trigger();
         EXPECT_EQ(window.timer().interval(), c.interval) << c.slowdown;
         EXPECT_EQ(form.Timer1.Interval, 100) << c.slowdown;
         // A tick is the same tick at any speed.

@@ -5,9 +5,9 @@
 
 #include "classroom_window.h"
 #include "scene/compositor.h"
-#include "ui/qt_conversions.h"
-#include "ui/scene_widget.h"
-#include "ui/zoom.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/scene_widget.h"
+#include "desktop/window/zoom.h"
 
 namespace kovarex::test {
 namespace {
@@ -93,8 +93,8 @@ TEST_F(ZoomTest, TheSceneIsCompositedAtTheZoomAndTheLayoutPictureStaysTheSame) {
         const QImage picture = window.grabScene(1);
         EXPECT_EQ(picture, reference) << "the layout picture does not depend on the zoom " << zoom;
         if (picture != reference) {
-            picture.save(QString("/tmp/classroom_picture_%1.png").arg(zoom));
-            reference.save(QString("/tmp/classroom_reference_%1.png").arg(zoom));
+            picture.save(QString(KOVAREX_TEST_OUTPUT "/classroom_picture_%1.png").arg(zoom));
+            reference.save(QString(KOVAREX_TEST_OUTPUT "/classroom_reference_%1.png").arg(zoom));
         }
         const QImage shown = window.scene()->grab().toImage();
         const Bitmap expected = compositeScene(form, zoom);

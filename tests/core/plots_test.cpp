@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "form_probe.h"
+#include "support/shaper_sine.h"
 #include "plots/signal_sources.h"
 #include "plots/trace_ops.h"
 
@@ -8,10 +9,7 @@ namespace kovarex {
 namespace {
 
 TEST(ShaperSource, SixtyThreeSamplesOfOnePeriod) {
-    const int samples[63] = {26, 23, 21, 18, 16, 14, 12, 10, 8,  7,  6,  5,  4,  3,  3,  3,  3,  4,  4,  5,  6,
-                             8,  9,  11, 13, 15, 17, 20, 22, 24, 27, 29, 32, 34, 37, 39, 41, 43, 45, 47, 48, 50,
-                             51, 52, 52, 53, 53, 53, 53, 52, 51, 50, 49, 47, 46, 44, 42, 40, 37, 35, 33, 30, 28};
-    for (int t = 1; t <= 63; ++t) EXPECT_EQ(shaperSample(t), samples[t - 1]) << "SourceTick " << t;
+    for (int t = 1; t <= 63; ++t) EXPECT_EQ(shaperSample(t), test::kShaperSine[static_cast<size_t>(t - 1)]) << "SourceTick " << t;
 }
 
 TEST(ShaperSource, ThresholdsAroundTheirCrossings) {

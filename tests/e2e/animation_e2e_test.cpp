@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenario_session.h"
+#include "support/scenario_session.h"
 
 namespace kovarex::e2e {
 namespace {

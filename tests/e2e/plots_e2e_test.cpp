@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "scenario_session.h"
+#include "support/scenario_session.h"
+#include "support/shaper_sine.h"
 
 namespace kovarex::e2e {
 namespace {
 
-// One sine period of the shaper's input, SourceTick 1 to 63.
-const int kSine[63] = {26, 23, 21, 18, 16, 14, 12, 10, 8,  7,  6,  5,  4,  3,  3,  3,  3,  4,  4,  5,  6,
-                       8,  9,  11, 13, 15, 17, 20, 22, 24, 27, 29, 32, 34, 37, 39, 41, 43, 45, 47, 48, 50,
-                       51, 52, 52, 53, 53, 53, 53, 52, 51, 50, 49, 47, 46, 44, 42, 40, 37, 35, 33, 30, 28};
-
 // What tick t (from 1 after START) writes as the newest samples.
-int shaperInput(int t) { return kSine[(t - 1) % 63]; }
+int shaperInput(int t) { return test::kShaperSine[static_cast<size_t>((t - 1) % 63)]; }
 int shaperOutput(int t) {
     if (t < 8) return 18;
     const int step = (t - 1) % 63 + 1;

@@ -59,9 +59,27 @@ TEST_F(SourceTree, QuotedIncludesAreFoundBesideTheFileOrFromTheRoot) {
 
 TEST(AppFolders, IncludeEachOtherWithoutACycle) {
     const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
-    for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "ui"})
+    for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "scaling", "history", "dump",
+                               "desktop/startup", "desktop/window", "desktop/classroom"})
         EXPECT_TRUE(graph.contains(folder)) << folder;
     EXPECT_EQ(joined(findCycle(graph)), "");
+}
+
+TEST(AppFolders, TheShellsSharedPartsAndTheCoreReachNoDesktopRoom) {
+    const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
+    // The window shows the form; the classroom tools and the start-up drive it,
+    // never the other way round.
+    const std::map<std::string, std::vector<std::string>> forbidden{
+        {".", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"scene", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"scaling", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"history", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"dump", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"desktop/window", {"desktop/startup", "desktop/classroom"}},
+        {"desktop/classroom", {"desktop/startup"}},
+    };
+    for (const auto& [from, targets] : forbidden)
+        for (const std::string& to : targets) EXPECT_FALSE(graph.at(from).contains(to)) << from << " includes " << to;
 }
 
 }  // namespace

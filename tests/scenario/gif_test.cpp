@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gif_palette.h"
-#include "gif_reader.h"
-#include "gif_writer.h"
+#include "gif/gif_palette.h"
+#include "support/gif_reader.h"
+#include "gif/gif_writer.h"
 
 namespace kovarex::scenario {
 namespace {

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "form1.h"
-#include "gif_reader.h"
-#include "scenario_session.h"
+#include "support/gif_reader.h"
+#include "support/scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
 #include "support/read_file.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "json_writer.h"
-#include "state_dump.h"
+#include "dump/json_writer.h"
+#include "dump/state_dump.h"
 
-namespace kovarex::scenario {
+namespace kovarex::dump {
 namespace {
 
 TEST(JsonWriter, NestsSeparatesAndEscapes) {
@@ -68,4 +68,4 @@ TEST(StateDump, NamedKeysKeepTheirOrderOnceEach) {
 }
 
 }  // namespace
-}  // namespace kovarex::scenario
+}  // namespace kovarex::dump

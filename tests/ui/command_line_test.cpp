@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/command_line.h"
+#include "desktop/startup/command_line.h"
 #include "version.h"
 
 namespace kovarex {

@@ -2,8 +2,8 @@
 
 #include <QScrollArea>
 
-#include "shown_window.h"
-#include "ui/qt_conversions.h"
+#include "support/shown_window.h"
+#include "desktop/window/qt_conversions.h"
 
 namespace kovarex::test {
 namespace {

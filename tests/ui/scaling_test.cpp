@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "scene/compositor.h"
-#include "shown_window.h"
-#include "ui/bitmap_image.h"
-#include "ui/scaled_scene.h"
+#include "support/shown_window.h"
+#include "desktop/window/bitmap_image.h"
+#include "scaling/scaled_scene.h"
 
 namespace kovarex::test {
 namespace {

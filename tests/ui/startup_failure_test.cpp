@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/read_file.h"
-#include "ui/startup_failure.h"
+#include "desktop/startup/startup_failure.h"
 
 namespace kovarex {
 namespace {

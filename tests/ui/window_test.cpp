@@ -6,12 +6,12 @@
 #include <QScrollBar>
 
 #include "scene/compositor.h"
-#include "shown_window.h"
-#include "ui/fonts.h"
-#include "ui/label_widget.h"
-#include "ui/panel_widget.h"
-#include "ui/qt_conversions.h"
-#include "ui/window_geometry.h"
+#include "support/shown_window.h"
+#include "desktop/window/fonts.h"
+#include "desktop/window/label_widget.h"
+#include "desktop/window/panel_widget.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/window_geometry.h"
 
 namespace kovarex::test {
 namespace {

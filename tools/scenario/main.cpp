@@ -17,8 +17,8 @@
 #include "scenario_runner.h"
 #include "script.h"
 #include "version.h"
-#include "ui/application_setup.h"
-#include "ui/main_window.h"
+#include "desktop/startup/application_setup.h"
+#include "desktop/window/main_window.h"
 
 namespace {
 

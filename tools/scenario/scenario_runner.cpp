@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "gif_writer.h"
-#include "state_dump.h"
-#include "ui/scene_widget.h"
+#include "gif/gif_writer.h"
+#include "dump/state_dump.h"
+#include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
 
@@ -56,7 +56,7 @@ ElementId ScenarioRunner::focusedElement() const {
 }
 
 Outcome ScenarioRunner::perform(const Dump& d) {
-    out_ << dumpState(window_.form(), focusedElement(), d.names) << '\n' << std::flush;
+    out_ << dump::dumpState(window_.form(), focusedElement(), d.names) << '\n' << std::flush;
     return {};
 }
 

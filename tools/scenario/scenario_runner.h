@@ -4,7 +4,7 @@
 #include <string>
 
 #include "script.h"
-#include "ui/main_window.h"
+#include "desktop/window/main_window.h"
 
 namespace kovarex::scenario {
 

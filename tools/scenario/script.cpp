@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "scene/element_table.h"
-#include "state_dump.h"
+#include "dump/state_dump.h"
 
 namespace kovarex::scenario {
 
@@ -114,7 +114,7 @@ ParsedLine parseTick(const std::vector<std::string_view>& w) {
 ParsedLine parseDump(const std::vector<std::string_view>& w) {
     Dump dump;
     for (size_t i = 1; i < w.size(); ++i) {
-        if (!isDumpKey(w[i])) return fail("unknown element " + quoted(w[i]));
+        if (!dump::isDumpKey(w[i])) return fail("unknown element " + quoted(w[i]));
         dump.names.emplace_back(w[i]);
     }
     return {dump, {}};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scene/element_table.h"
-#include "state_dump.h"
+#include "dump/state_dump.h"
 #include "web_session.h"
 
 using kovarex::ElementId;
@@ -152,10 +152,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return ses
 
 // The dump of kovarex-scenario: `names` one per line (none: everything),
 // `focused` the index of the element with the keyboard focus or -1.
-EMSCRIPTEN_KEEPALIVE int kx_is_dump_key(const char* name) { return kovarex::scenario::isDumpKey(name); }
+EMSCRIPTEN_KEEPALIVE int kx_is_dump_key(const char* name) { return kovarex::dump::isDumpKey(name); }
 EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
     const ElementId f = validIndex(focused) ? idOf(focused) : ElementId::None;
-    return keep(kovarex::scenario::dumpState(session->form(), f, splitLines(names)));
+    return keep(kovarex::dump::dumpState(session->form(), f, splitLines(names)));
 }
 
 }  // extern "C"

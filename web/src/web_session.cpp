@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/art.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
 

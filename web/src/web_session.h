@@ -14,8 +14,6 @@ namespace kovarex::web {
 // and afterwards it recomposites what the form invalidated.
 class WebSession {
 public:
-    static constexpr int kMaxScale = 3;
-
     explicit WebSession(int scale);
 
     TForm1& form() { return form_; }

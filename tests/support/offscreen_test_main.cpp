@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/application_setup.h"
+#include "desktop/startup/application_setup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "version.h"
-#include "zoom.h"
+#include "desktop/window/zoom.h"
 
 namespace kovarex {
 

@@ -9,7 +9,7 @@
 #include "scene/bitmap.h"
 #include "scene/geometry.h"
 
-namespace kovarex {
+namespace kovarex::history {
 
 // The frames the window showed most recently, oldest first, at most `capacity`
 // of them. Only the oldest frame is kept whole; each later one is kept as the
@@ -64,4 +64,4 @@ FrameHistory::Change differences(const Bitmap& previous, const Bitmap& next);
 // Writes a change over the frame it was taken against.
 void apply(const FrameHistory::Change& change, Bitmap& frame);
 
-}  // namespace kovarex
+}  // namespace kovarex::history

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <string>
 
-#include "gif_writer.h"
+#include "gif/gif_writer.h"
 #include "scene/element_table.h"
 
 namespace kovarex {
@@ -24,7 +24,7 @@ GifExport::~GifExport() {
     waitForFinished();
 }
 
-void GifExport::start(const QString& path, FrameHistory::Recording recording) {
+void GifExport::start(const QString& path, history::FrameHistory::Recording recording) {
     if (running()) return;
     cancelled_ = false;
     const int count = static_cast<int>(recording.frameCount());

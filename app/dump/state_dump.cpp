@@ -7,7 +7,7 @@
 #include "json_writer.h"
 #include "scene/element_table.h"
 
-namespace kovarex::scenario {
+namespace kovarex::dump {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string dumpState(const TForm1& form, ElementId focused, std::span<const std
     return json.text();
 }
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::dump

@@ -12,7 +12,6 @@
 
 #include "accessibility.h"
 #include "bitmap_image.h"
-#include "classroom_menu.h"
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
@@ -65,7 +64,6 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
     describeScene(*scene_, form_);
-    classroom_ = new ClassroomMenu(*this);
 
     // The stored outer size, until the window system tells how thick its frame is.
     resize(kWindow.outer.width, kWindow.outer.height);
@@ -272,7 +270,7 @@ void MainWindow::setFullScreenFit(bool on) {
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    classroom_->popup(event->globalPos());
+    emit menuRequested(event->globalPos());
     event->accept();
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <atomic>
 
-#include "frame_history.h"
+#include "history/frame_history.h"
 
 class QThread;
 
@@ -22,7 +22,7 @@ public:
 
     // Starts writing `recording` to `path`. Does nothing while another file is
     // being written.
-    void start(const QString& path, FrameHistory::Recording recording);
+    void start(const QString& path, history::FrameHistory::Recording recording);
     // Stops a file being written; finished() then reports it as cancelled.
     void cancel() { cancelled_ = true; }
     // Returns once the file being written, if any, is finished and reported.

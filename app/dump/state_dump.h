@@ -6,7 +6,7 @@
 
 #include "form1.h"
 
-namespace kovarex::scenario {
+namespace kovarex::dump {
 
 // Whether `name` is a key of the state dump: a value of the form's state, Timer1
 // or an element name.
@@ -17,4 +17,4 @@ bool isDumpKey(std::string_view name);
 // focus (ElementId::None for none).
 std::string dumpState(const TForm1& form, ElementId focused, std::span<const std::string> names);
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::dump

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace kovarex::scenario {
+namespace kovarex::dump {
 
 void JsonWriter::separate() {
     if (afterKey_) {
@@ -89,4 +89,4 @@ JsonWriter& JsonWriter::value(std::string_view v) {
     return *this;
 }
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::dump

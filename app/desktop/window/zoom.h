@@ -4,13 +4,15 @@
 #include <QSize>
 #include <algorithm>
 
+#include "scene/art.h"
+
 namespace kovarex {
 
 // The whole window can be shown at a whole multiple of its layout: every layout
-// pixel becomes a zoom x zoom block of screen pixels. 3 is the largest zoom the
-// drawings are made for.
+// pixel becomes a zoom x zoom block of screen pixels, up to the largest scale
+// the drawings are made for.
 inline constexpr int kMinZoom = 1;
-inline constexpr int kMaxZoom = 3;
+inline constexpr int kMaxZoom = kMaxScale;
 
 inline int clampZoom(int zoom) { return std::clamp(zoom, kMinZoom, kMaxZoom); }
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <span>
 
-#include "scaled_scene.h"
+#include "scaling/scaled_scene.h"
 #include "scene/form.h"
 
 namespace kovarex {

@@ -14,9 +14,9 @@
 #include <QStandardPaths>
 
 #include "about_box.h"
-#include "main_window.h"
-#include "playback.h"
-#include "zoom.h"
+#include "desktop/window/main_window.h"
+#include "desktop/window/playback.h"
+#include "desktop/window/zoom.h"
 
 namespace kovarex {
 
@@ -87,6 +87,7 @@ ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(win
     });
     connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
     connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::refresh);
+    connect(&window_, &MainWindow::menuRequested, this, &ClassroomMenu::popup);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
     refresh();
 }
@@ -214,7 +215,7 @@ void ClassroomMenu::askForGifPath() {
         warn(&window_, QStringLiteral("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
         return;
     }
-    const FrameHistory::Recording recording = history_.recording();
+    const history::FrameHistory::Recording recording = history_.recording();
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
                                      QStringLiteral("kovarex.gif"), QStringLiteral("Animace GIF (*.gif)"),
                                      QStringLiteral("gif"));

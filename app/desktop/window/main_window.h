@@ -13,7 +13,6 @@ class QScrollArea;
 
 namespace kovarex {
 
-class ClassroomMenu;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1. It shows the composited scene
@@ -57,8 +56,7 @@ public:
     // advances the animation, so a scripted run does the same on every machine.
     void setManualClock(bool manual);
 
-    // ---- For a class: the right-click menu and what it reaches ----
-    ClassroomMenu& classroom() const { return *classroom_; }
+    // ---- For a class: what the right-click menu reaches ----
     const Playback& playback() const { return playback_; }
     // Holding keeps the timer from ticking without stopping the animation:
     // Timer1 stays as it is and clicks still run their handlers at once.
@@ -83,6 +81,8 @@ signals:
     void ticked();
     // The window has caught up with a click, a tick or a change made outside them.
     void eventHandled();
+    // A right-click or the menu key asked for the window's menu at a point of the screen.
+    void menuRequested(const QPoint& globalPos);
 
 protected:
     bool event(QEvent* event) override;
@@ -113,7 +113,6 @@ private:
     bool fullScreenFit_ = false;
     int zoomBeforeFullScreen_ = 1;
     QRect geometryBeforeFullScreen_;
-    ClassroomMenu* classroom_ = nullptr;
 };
 
 }  // namespace kovarex

@@ -9,7 +9,8 @@
 #include "application_setup.h"
 #include "command_line.h"
 #include "form1.h"
-#include "main_window.h"
+#include "desktop/classroom/classroom_menu.h"
+#include "desktop/window/main_window.h"
 #include "startup_failure.h"
 #include "version.h"
 
@@ -44,6 +45,7 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     prepareApplication(app);
     TForm1 form;
     MainWindow window(form);
+    new ClassroomMenu(window);
     window.setZoom(commandLine.zoom);
     if (commandLine.fullScreen) window.setFullScreenFit(true);
     else window.show();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace kovarex {
+namespace kovarex::history {
 
 namespace {
 
@@ -130,4 +130,4 @@ void FrameHistory::add(const Bitmap& frame) {
 
 size_t FrameHistory::bytes() const { return bytesOf(first_) + bytesOf(last_) + changeBytes_; }
 
-}  // namespace kovarex
+}  // namespace kovarex::history

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <array>
 
-#include "frame_history.h"
+#include "history/frame_history.h"
 #include "gif_export.h"
 
 class QAction;
@@ -41,6 +41,7 @@ public:
     // The frames of the last ten seconds: one per tick of Timer1.
     static constexpr size_t kHistoryFrames = 100;
 
+    // The tools of `window`, which owns them; its right-click opens the menu.
     explicit ClassroomMenu(MainWindow& window);
     ~ClassroomMenu() override;
 
@@ -54,7 +55,7 @@ public:
     // The picture at the window's zoom, on the clipboard.
     void copyPicture() const;
 
-    const FrameHistory& history() const { return history_; }
+    const history::FrameHistory& history() const { return history_; }
     GifExport& gifExport() { return gifExport_; }
 
 private:
@@ -72,7 +73,7 @@ private:
     QActionGroup* speeds_ = nullptr;
     QActionGroup* zooms_ = nullptr;
     QMenu* menu_ = nullptr;
-    FrameHistory history_{kHistoryFrames};
+    history::FrameHistory history_{kHistoryFrames};
     GifExport gifExport_;
 };
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kovarex::scenario {
+namespace kovarex::dump {
 
 // Builds compact JSON text on one line. Strings are UTF-8 and pass through
 // unchanged apart from the escapes JSON requires.
@@ -31,4 +31,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::dump

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "form1.h"
-#include "ui/main_window.h"
+#include "desktop/window/main_window.h"
 
 namespace kovarex::test {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace kovarex::texts {
 
@@ -23,10 +23,13 @@ struct Language {
 };
 
 // Sorts at compile time, so that the build's generated catalogues can list their
-// texts in the order of the PO files.
+// texts in the order of the PO files. By hand: the WebAssembly build's standard
+// library has no constexpr sort yet, and a catalogue holds some hundred texts.
 template <std::size_t N>
 constexpr std::array<Entry, N> sortedByCzech(std::array<Entry, N> entries) {
-    std::ranges::sort(entries, {}, &Entry::czech);
+    for (std::size_t i = 1; i < N; ++i)
+        for (std::size_t j = i; j > 0 && entries[j].czech < entries[j - 1].czech; --j)
+            std::swap(entries[j], entries[j - 1]);
     return entries;
 }
 

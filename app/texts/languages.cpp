@@ -20,7 +20,8 @@ const Language* languageFromCode(std::string_view code) {
 }
 
 std::string_view lookUp(const Language& language, std::string_view czech) {
-    const auto at = std::ranges::lower_bound(language.entries, czech, {}, &Entry::czech);
+    const auto at = std::lower_bound(language.entries.begin(), language.entries.end(), czech,
+                                     [](const Entry& e, std::string_view c) { return e.czech < c; });
     return at != language.entries.end() && at->czech == czech ? at->text : czech;
 }
 

@@ -26,32 +26,32 @@ struct Slot {
 
 std::vector<Slot> captionSlots() {
     const ElementDef& column = kElements[indexOf(ElementId::Panel1)];
-    std::vector<Slot> slots;
+    std::vector<Slot> places;
     for (const ElementDef& def : kElements) {
         if (def.caption.empty() || def.font == FontRole::None || def.kind == Kind::Button) continue;
         if (def.kind == Kind::Label) {
-            slots.push_back({def.name, def.caption, def.font, column.bounds.width - column.bevelWidth - def.bounds.left,
+            places.push_back({def.name, def.caption, def.font, column.bounds.width - column.bevelWidth - def.bounds.left,
                              def.bounds.height});
             continue;
         }
         const int width = def.bounds.width - 2 * def.bevelWidth;
         const int height = def.bounds.height - 2 * def.bevelWidth;
-        slots.push_back({def.name, def.caption, def.font, width, height});
+        places.push_back({def.name, def.caption, def.font, width, height});
         // START/STOP shows either caption in the same panel.
-        if (def.caption == "START") slots.push_back({def.name, "STOP", def.font, width, height});
+        if (def.caption == "START") places.push_back({def.name, "STOP", def.font, width, height});
     }
-    return slots;
+    return places;
 }
 
 // The scene and its captions zoom as a whole: at scale k a caption is drawn with
 // the font k times as large in a panel k times as large, and rounding in the
 // font's hinting may make it a pixel wider at one scale than at another.
 TEST(Captions, FitTheirPanelsInEveryLanguageAtEveryScale) {
-    const std::vector<Slot> slots = captionSlots();
-    ASSERT_EQ(slots.size(), 9u);  // the six selectors, START, STOP and "režim:"
+    const std::vector<Slot> places = captionSlots();
+    ASSERT_EQ(places.size(), 9u);  // the six selectors, START, STOP and "režim:"
     for (const texts::Language& language : texts::languages()) {
         texts::setLanguage(language);
-        for (const Slot& slot : slots) {
+        for (const Slot& slot : places) {
             const QString caption = QString::fromUtf8(tr(slot.czech));
             for (int scale : {1, 2, 3}) {
                 QFont font = fontFor(slot.font);

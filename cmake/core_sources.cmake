@@ -1,8 +1,8 @@
 # The sources of the toolkit-free core, for the desktop build and the
 # WebAssembly build alike: the form, its handlers, the animation, the modes, the
-# plots and the compositor, and what both shells share: the scale rule, the
-# frame history and the state dump. The shells (app/desktop, web/) and app/gif
-# stay outside.
+# plots, the compositor and the texts' lookup, and what both shells share: the
+# scale rule, the frame history and the state dump. The shells (app/desktop,
+# web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
     ${app_dir}/*.cpp
@@ -13,7 +13,8 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/handlers/*.cpp
     ${app_dir}/scaling/*.cpp
     ${app_dir}/history/*.cpp
-    ${app_dir}/dump/*.cpp)
+    ${app_dir}/dump/*.cpp
+    ${app_dir}/texts/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -28,5 +29,24 @@ function(kovarex_embedded_assets out root)
     DEPENDS ${assets} ${root}/cmake/embed_assets.cmake
     COMMENT "Embedding the bitmaps of assets/"
     VERBATIM)
+  set(${out} ${cpp} PARENT_SCOPE)
+endfunction()
+
+# The language catalogues of po/ compiled into the core as one generated
+# source, named in `out`. CMake itself converts them, on the host, so that the
+# WebAssembly build needs no tool of its own.
+function(kovarex_text_catalogues out root)
+  file(STRINGS ${root}/po/LINGUAS linguas REGEX "^[^#]")
+  string(REGEX MATCHALL "[^ \t]+" codes "${linguas}")
+  list(TRANSFORM codes PREPEND ${root}/po/)
+  list(TRANSFORM codes APPEND .po)
+  set(cpp ${CMAKE_CURRENT_BINARY_DIR}/text_catalogues.cpp)
+  add_custom_command(
+    OUTPUT ${cpp}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} -DPO_DIR=${root}/po -P ${root}/cmake/embed_texts.cmake
+    DEPENDS ${codes} ${root}/po/LINGUAS ${root}/cmake/embed_texts.cmake
+    COMMENT "Compiling the language catalogues of po/"
+    VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/po/LINGUAS)
   set(${out} ${cpp} PARENT_SCOPE)
 endfunction()

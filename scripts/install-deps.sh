@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream man-db dpkg-dev file lintian
+  gettext qt6-translations-l10n
 )
 
 missing=()

@@ -2,11 +2,12 @@
 
 #include "animation/picture_lists.h"
 #include "modes/selector_look.h"
+#include "texts/marker.h"
 
 namespace kovarex {
 
 void showStartLook(Form& form) {
-    form[ElementId::Panel7].setCaption("START");
+    form[ElementId::Panel7].setCaption(texts::N_("START"));
     setPressedLook(form[ElementId::Panel7], false);
 }
 

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "idle_reset.h"
 #include "modes/selector_look.h"
+#include "texts/marker.h"
 #include "trace_steps.h"
 
 namespace kovarex {
@@ -16,7 +17,7 @@ namespace {
 // The pressed look, the levels as they stand, Phase 1, every overlay placed and
 // shown, both meters at mid-scale.
 void startAnimation(TForm1& f) {
-    f[Panel7].setCaption("STOP");
+    f[Panel7].setCaption(texts::N_("STOP"));
     setPressedLook(f[Panel7], true);
     // Until the first tick the overlays keep the thickness of the state the
     // animation was stopped in (none at all after program start).

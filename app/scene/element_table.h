@@ -3,10 +3,13 @@
 #include <array>
 
 #include "element_def.h"
+#include "texts/marker.h"
 
 namespace kovarex {
 
 namespace form_definition {
+
+using texts::N_;
 
 inline constexpr bool Shown = true;
 inline constexpr bool Hidden = false;
@@ -121,17 +124,17 @@ inline constexpr std::array<ElementDef, kElementCount> kElements{{
 
     {"Panel1", Kind::Panel, ElementId::Panel9, {0, 0, 113, 377}, Shown, Opaque, NoBitmap, "", clSkyBlue, bvRaised, 1,
      FontRole::None, 0, Handler::None},
-    {"Label1", Kind::Label, ElementId::Panel1, {37, 96, 36, 15}, Shown, Opaque, NoBitmap, "režim:", clSkyBlue, bvNone,
-     0, FontRole::Caption, -1, Handler::None},
-    //        name      Top  Caption             BevelOuter  Color      TabOrder  OnClick
-    selector("Panel2", 120, "kladný impuls",    bvLowered, clSilver,  0,        Panel2Click),
-    selector("Panel3", 160, "záporný impuls",   bvRaised,  clBtnFace, 1,        Panel3Click),
-    selector("Panel4", 280, "tvarovač",         bvRaised,  clBtnFace, 2,        Panel4Click),
-    selector("Panel5", 320, "dělič kmitočtu",   bvRaised,  clBtnFace, 3,        Panel5Click),
-    selector("Panel6", 200, "jeden vstup",      bvRaised,  clBtnFace, 4,        Panel6Click),
-    {"Panel7", Kind::Panel, ElementId::Panel1, {27, 32, 59, 25}, Shown, Opaque, NoBitmap, "START", clBtnFace, bvRaised,
-     3, FontRole::Selector, 5, Panel7Click},
-    selector("Panel8", 240, "společný vstup",   bvRaised,  clBtnFace, 6,        Panel8Click),
+    {"Label1", Kind::Label, ElementId::Panel1, {37, 96, 36, 15}, Shown, Opaque, NoBitmap, N_("režim:"), clSkyBlue,
+     bvNone, 0, FontRole::Caption, -1, Handler::None},
+    //        name      Top  Caption                 BevelOuter  Color      TabOrder  OnClick
+    selector("Panel2", 120, N_("kladný impuls"),    bvLowered,  clSilver,  0,        Panel2Click),
+    selector("Panel3", 160, N_("záporný impuls"),   bvRaised,   clBtnFace, 1,        Panel3Click),
+    selector("Panel4", 280, N_("tvarovač"),         bvRaised,   clBtnFace, 2,        Panel4Click),
+    selector("Panel5", 320, N_("dělič kmitočtu"),   bvRaised,   clBtnFace, 3,        Panel5Click),
+    selector("Panel6", 200, N_("jeden vstup"),      bvRaised,   clBtnFace, 4,        Panel6Click),
+    {"Panel7", Kind::Panel, ElementId::Panel1, {27, 32, 59, 25}, Shown, Opaque, NoBitmap, N_("START"), clBtnFace,
+     bvRaised, 3, FontRole::Selector, 5, Panel7Click},
+    selector("Panel8", 240, N_("společný vstup"),   bvRaised,   clBtnFace, 6,        Panel8Click),
 
     //      name      Top  Caption TabOrder OnClick
     button("Button3", 312, "2",    1,       Button3Click),

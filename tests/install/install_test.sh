@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR under /usr and checks the tree as
 # a distribution would: every file in place and nothing else, the desktop entry
-# and the AppStream data valid, each icon as large as its folder says, both
+# and the AppStream data valid and translated, each icon as large as its folder says, both
 # manual pages rendered without a warning, and one version everywhere.
 # Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -30,7 +30,14 @@ fi
 [ -n "$out" ] && echo "desktop-file-validate: $out"
 grep -qx 'Exec=kovarex' "$desktop" || fail "the desktop entry does not start kovarex"
 grep -qx 'Icon=cz.kovarex.Kovarex' "$desktop" || fail "the desktop entry names another icon"
-grep -q '^Comment\[cs\]=' "$desktop" || fail "the desktop entry has no Czech comment"
+# English where no translation speaks the desktop's language, and every
+# catalogue's language besides.
+grep -qx 'Comment=See how a two-transistor flip-flop works: .*' "$desktop" || fail "the desktop entry's comment is not English"
+for lang in cs $(sed 's/#.*//' "$here/../../po/LINGUAS" | grep -vx en); do
+  grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no comment in $lang"
+  grep -q "<summary xml:lang=\"$lang\">" "$usr/share/metainfo/cz.kovarex.Kovarex.metainfo.xml" ||
+    fail "the AppStream data has no summary in $lang"
+done
 
 # The AppStream data on its own and with the desktop entry and icons it names.
 appstreamcli validate --no-net "$usr/share/metainfo/cz.kovarex.Kovarex.metainfo.xml" || fail "appstreamcli validate"

@@ -17,6 +17,10 @@
       this.isDumpKey = (name) => isDumpKey(name) !== 0;
       this.dumpText = module.cwrap('kx_dump', 'string', ['string', 'number']);
       this.windowCaption = module.cwrap('kx_window_caption', 'string', []);
+      const setLanguage = module.cwrap('kx_set_language', 'number', ['string']);
+      this.setLanguage = (code) => setLanguage(code) !== 0;
+      // The program's texts are Czech; this shows one in the chosen language.
+      this.tr = module.cwrap('kx_tr', 'string', ['string']);
       this.nameOf = str('kx_element_name');
       this.kindOf = str('kx_element_kind');
       this.fontOf = str('kx_element_font');

@@ -7,6 +7,9 @@
   async function start() {
     const ratio = () => window.devicePixelRatio || 1;
     const core = await ns.Core.load(ns.scaleFor(ratio()));
+    // Czech unless the address asks for another language (?lang=de).
+    const language = new URLSearchParams(location.search).get('lang');
+    if (language && core.setLanguage(language)) document.documentElement.lang = language;
     document.title = core.windowCaption();
 
     let afterEvent = () => {};

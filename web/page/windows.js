@@ -100,7 +100,7 @@
         if (now.height !== was.height) style.height = now.height + 'px';
         if (now.visible !== was.visible) style.display = now.visible ? '' : 'none';
         if (def.kind === 'Panel' && now.color !== was.color) style.backgroundColor = cssColor(now.color);
-        if (now.caption !== was.caption) node.caption.textContent = now.caption;
+        if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
         if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
           style.boxShadow = bevelShadow(now.bevel, def.bevelWidth);
           // A panel used as a button is pressed while its bevel is lowered.

@@ -11,6 +11,7 @@
 
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
+#include "texts/translation.h"
 #include "web_session.h"
 
 using kovarex::ElementId;
@@ -75,6 +76,16 @@ EMSCRIPTEN_KEEPALIVE void kx_start(int scale) { session = std::make_unique<WebSe
 EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
 
 EMSCRIPTEN_KEEPALIVE const char* kx_window_caption() { return keep(kovarex::kWindow.caption); }
+
+// The language the page shows its texts in, by code or locale name ("de",
+// "pl-PL"); 0 when the program does not speak it, which leaves it as it was.
+EMSCRIPTEN_KEEPALIVE int kx_set_language(const char* code) {
+    const kovarex::texts::Language* language = kovarex::texts::languageFromCode(code);
+    if (language != nullptr) kovarex::texts::setLanguage(*language);
+    return language != nullptr ? 1 : 0;
+}
+// A text of the program, given in Czech, in that language.
+EMSCRIPTEN_KEEPALIVE const char* kx_tr(const char* czech) { return keep(kovarex::texts::tr(czech)); }
 
 // The form's elements as stored: the parts that never change.
 EMSCRIPTEN_KEEPALIVE int kx_element_count() { return kovarex::kElementCount; }

@@ -1,6 +1,7 @@
 # The sources of the toolkit-free core, for the desktop build and the
 # WebAssembly build alike: the form, its handlers, the animation, the modes, the
-# plots and the compositor. The shells (app/ui, web/) and app/gif stay outside.
+# plots, the compositor, the record of the last event and the explanation. The
+# shells (app/ui, web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
     ${app_dir}/*.cpp
@@ -8,7 +9,9 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/animation/*.cpp
     ${app_dir}/plots/*.cpp
     ${app_dir}/modes/*.cpp
-    ${app_dir}/handlers/*.cpp)
+    ${app_dir}/handlers/*.cpp
+    ${app_dir}/events/*.cpp
+    ${app_dir}/explain/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/current_levels.h"
+#include "events/last_event.h"
 #include "plots/trace.h"
 #include "scene/form.h"
 
@@ -36,8 +37,17 @@ public:
     void PaintBox1Paint();
     void PaintBox2Paint();
 
+    // The last click or signal crossing, kept beside the handlers for the
+    // explanation; recording it never changes what a handler writes.
+    const LastEvent& lastEvent() const { return lastEvent_; }
+
 protected:
     void dispatch(Handler h) override;
+
+private:
+    void run(Handler h);
+
+    LastEvent lastEvent_;
 };
 
 }  // namespace kovarex

@@ -1,8 +1,8 @@
 # The sources of the toolkit-free core, for the desktop build and the
 # WebAssembly build alike: the form, its handlers, the animation, the modes, the
-# plots, the compositor and the texts' lookup, and what both shells share: the
-# scale rule, the frame history and the state dump. The shells (app/desktop,
-# web/) and app/gif stay outside.
+# plots, the compositor, the record of the last event, the explanation and the
+# texts' lookup, and what both shells share: the scale rule, the frame history
+# and the state dump. The shells (app/desktop, web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
     ${app_dir}/*.cpp
@@ -11,6 +11,8 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/plots/*.cpp
     ${app_dir}/modes/*.cpp
     ${app_dir}/handlers/*.cpp
+    ${app_dir}/events/*.cpp
+    ${app_dir}/explain/*.cpp
     ${app_dir}/scaling/*.cpp
     ${app_dir}/history/*.cpp
     ${app_dir}/dump/*.cpp

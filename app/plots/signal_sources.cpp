@@ -34,21 +34,34 @@ int shaperSample(int sourceTick) {
     return plot_level::kShaperRest - static_cast<int>(std::nearbyint(kShaperAmplitude * sine));
 }
 
+InputCrossing shaperCrossing(int s, int p) {
+    if (s < kUpperThreshold && p > kUpperPreviousAbove && s - p < 0) return InputCrossing::UpperThreshold;
+    if (s > kLowerWindowAbove && s < kLowerWindowBelow && s - p > 0) return InputCrossing::LowerThreshold;
+    return InputCrossing::None;
+}
+
+InputCrossing dividerCrossing(int sourceTick) {
+    return sourceTick == kRisingEdge ? InputCrossing::RisingEdge : InputCrossing::None;
+}
+
 void runShaper(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
     sourceTick += 1;
     if (sourceTick == kShaperPeriod + 1) sourceTick = 1;
     const int s = shaperSample(sourceTick);
     input[TraceArray::kLast].y = s;
     const int p = input[TraceArray::kLast - 1].y;
-    if (s < kUpperThreshold && p > kUpperPreviousAbove && s - p < 0) phase = phase::kFirstT1;
-    if (s > kLowerWindowAbove && s < kLowerWindowBelow && s - p > 0) phase = phase::kFirstT2;
+    // The two windows exclude each other: a sample cannot lie above both.
+    const InputCrossing crossing = shaperCrossing(s, p);
+    if (crossing == InputCrossing::UpperThreshold) phase = phase::kFirstT1;
+    if (crossing == InputCrossing::LowerThreshold) phase = phase::kFirstT2;
     output[TraceArray::kLast].y = outputSample(phase);
 }
 
 void runDivider(int& sourceTick, int& phase, TraceArray& input, TraceArray& output) {
     sourceTick += 1;
     if (sourceTick == kDividerPeriod + 1) sourceTick = 1;
-    if (sourceTick == kRisingEdge) phase = inT2State(phase) ? phase::kFirstT1 : phase::kFirstT2;
+    if (dividerCrossing(sourceTick) == InputCrossing::RisingEdge)
+        phase = inT2State(phase) ? phase::kFirstT1 : phase::kFirstT2;
     input[TraceArray::kLast].y = sourceTick < kRisingEdge ? plot_level::kBottom : plot_level::kSquareHigh;
     output[TraceArray::kLast].y = outputSample(phase);
 }

@@ -8,6 +8,18 @@ namespace kovarex {
 // a sine around the rest line; a small Y is a high input.
 int shaperSample(int sourceTick);
 
+// What the input signal did on a step of its source: crossed one of the
+// shaper's thresholds, or rose at the divider's input.
+enum class InputCrossing { None, UpperThreshold, LowerThreshold, RisingEdge };
+
+// The shaper's thresholds for a new sample and the one before it: the upper
+// one only while the sine falls in rows (rises in voltage) from above row 8,
+// the lower one only inside its window and while the sine drops.
+InputCrossing shaperCrossing(int sample, int previous);
+
+// The divider's input rises on one step of its period.
+InputCrossing dividerCrossing(int sourceTick);
+
 // One step of the shaper: the next sine sample, the Schmitt-trigger thresholds
 // that may set Phase, and the output sample.
 void runShaper(int& sourceTick, int& phase, TraceArray& input, TraceArray& output);

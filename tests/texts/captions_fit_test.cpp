@@ -6,7 +6,7 @@
 
 #include "scene/element_table.h"
 #include "texts/translation.h"
-#include "ui/fonts.h"
+#include "desktop/window/fonts.h"
 
 namespace kovarex {
 namespace {

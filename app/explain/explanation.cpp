@@ -1,0 +1,224 @@
+#include "explanation.h"
+
+#include <array>
+
+#include "animation/phase.h"
+#include "form1.h"
+#include "texts/marker.h"
+
+namespace kovarex::explain {
+
+using kovarex::texts::N_;
+using enum ElementId;
+
+namespace {
+
+// What the circuit does now, by the range of Phase while the animation runs.
+// The needles move off mid-scale at Phase 5 and reach their ends at 12, one
+// tick before the currents do, so the transient is told in three steps.
+constexpr Text kStopped{"stopped", N_("Obvod je bez napájení a nic jím neteče. Tlačítko START napájení zapne.")};
+
+struct PhaseRow {
+    int first;
+    int last;
+    Text text;
+};
+
+constexpr std::array kNow{
+    PhaseRow{1, 4, {"power-up-balanced",
+                    N_("Napájení je zapnuté a oba tranzistory se začínají otevírat stejně: oba voltmetry ukazují "
+                       "polovinu Ucc. V takové rovnováze obvod nevydrží.")}},
+    PhaseRow{5, 11, {"power-up-tipping",
+                     N_("Rovnováha se porušila: T1 vede stále víc, napětí jeho kolektoru klesá k 0 a napětí "
+                        "kolektoru T2 stoupá k Ucc. V tomto programu převahu získá vždy T1.")}},
+    PhaseRow{12, 12, {"power-up-t1-wins",
+                      N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje 0 a pravý Ucc. T2 se právě "
+                         "zavírá.")}},
+    PhaseRow{13, 20, {"t1-conducts",
+                      N_("T1 vede a jeho kolektor má téměř 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 "
+                         "žádný proud: T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). "
+                         "Proud báze T1 teče z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se v tomto stavu "
+                         "navzájem drží, dokud na vstup nic nepřijde: obvod si pamatuje jeden bit.")}},
+    PhaseRow{21, 28, {"t2-conducts",
+                      N_("T2 vede a jeho kolektor i výstup Uout mají téměř 0 V (pravý voltmetr), takže přes R3 "
+                         "nedodá do báze T1 žádný proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). "
+                         "Proud báze T2 teče z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se v tomto stavu "
+                         "navzájem drží, dokud na vstup nic nepřijde: obvod si pamatuje jeden bit.")}},
+};
+
+// What each mode demonstrates.
+struct ModeText {
+    ElementId selector;
+    Text text;
+};
+
+constexpr std::array kModes{
+    ModeText{Panel2, {"mode-positive-pulses",
+                      N_("Kladné impulzy: impulz na vstupu Ug1 otevře T1, impulz na vstupu Ug2 otevře T2.")}},
+    ModeText{Panel3, {"mode-negative-pulses",
+                      N_("Záporné impulzy: impulz na vstupu Ug1 zavře T1, takže vede T2; impulz na vstupu Ug2 "
+                         "zavře T2, takže vede T1.")}},
+    ModeText{Panel6, {"mode-single-input",
+                      N_("Jeden vstup Ug na bázi T1: kladný impulz T1 otevře, záporný ho zavře, takže vede T2.")}},
+    ModeText{Panel8, {"mode-common-input",
+                      N_("Společný vstup Ug na bázích obou tranzistorů: každý impulz, kladný i záporný, překlopí "
+                         "obvod do opačného stavu.")}},
+    ModeText{Panel4, {"mode-shaper",
+                      N_("Tvarovač: sinusovka na vstupu překlápí obvod při průchodu horní a dolní úrovní. Mezi "
+                         "nimi se nic nemění, takže i pomalý nebo zašuměný signál dá čisté hrany: Schmittův "
+                         "klopný obvod.")}},
+    ModeText{Panel5, {"mode-divider",
+                      N_("Dělič kmitočtu: každá náběžná hrana obdélníku na vstupu překlopí obvod, takže dvě periody "
+                         "vstupu dají jednu periodu výstupu: kmitočet se dělí dvěma.")}},
+};
+
+// A press of a trigger button is a pulse at one of the inputs; which one
+// depends on the mode, since the modes move and relabel the buttons.
+struct PulseRow {
+    ElementId selector;
+    ElementId button;
+    Text switched;
+    Text already;  // empty where every pulse flips the state
+    Text poweringUp;
+    Text stopped;
+};
+
+constexpr std::array kPulses{
+    PulseRow{Panel2, Button5,
+             {"positive-ug1-switched", N_("Kladný impulz na vstupu Ug1 otevřel T1: obvod se překlopil, teď vede T1.")},
+             {"positive-ug1-already", N_("Kladný impulz na vstupu Ug1 nic nezměnil: T1 už vedl.")},
+             {"positive-ug1-powering-up",
+              N_("Kladný impulz na vstupu Ug1 nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"positive-ug1-stopped", N_("Kladný impulz na vstupu Ug1 nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel2, Button3,
+             {"positive-ug2-switched", N_("Kladný impulz na vstupu Ug2 otevřel T2: obvod se překlopil, teď vede T2.")},
+             {"positive-ug2-already", N_("Kladný impulz na vstupu Ug2 nic nezměnil: T2 už vedl.")},
+             {"positive-ug2-powering-up",
+              N_("Kladný impulz na vstupu Ug2 nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"positive-ug2-stopped", N_("Kladný impulz na vstupu Ug2 nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel3, Button3,
+             {"negative-ug1-switched", N_("Záporný impulz na vstupu Ug1 zavřel T1: obvod se překlopil, teď vede T2.")},
+             {"negative-ug1-already", N_("Záporný impulz na vstupu Ug1 nic nezměnil: T1 už byl zavřený.")},
+             {"negative-ug1-powering-up",
+              N_("Záporný impulz na vstupu Ug1 nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"negative-ug1-stopped", N_("Záporný impulz na vstupu Ug1 nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel3, Button5,
+             {"negative-ug2-switched", N_("Záporný impulz na vstupu Ug2 zavřel T2: obvod se překlopil, teď vede T1.")},
+             {"negative-ug2-already", N_("Záporný impulz na vstupu Ug2 nic nezměnil: T2 už byl zavřený.")},
+             {"negative-ug2-powering-up",
+              N_("Záporný impulz na vstupu Ug2 nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"negative-ug2-stopped", N_("Záporný impulz na vstupu Ug2 nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel6, Button5,
+             {"positive-ug-switched", N_("Kladný impulz na vstupu Ug otevřel T1: obvod se překlopil, teď vede T1.")},
+             {"positive-ug-already", N_("Kladný impulz na vstupu Ug nic nezměnil: T1 už vedl.")},
+             {"positive-ug-powering-up",
+              N_("Kladný impulz na vstupu Ug nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"positive-ug-stopped", N_("Kladný impulz na vstupu Ug nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel6, Button3,
+             {"negative-ug-switched", N_("Záporný impulz na vstupu Ug zavřel T1: obvod se překlopil, teď vede T2.")},
+             {"negative-ug-already", N_("Záporný impulz na vstupu Ug nic nezměnil: T1 už byl zavřený.")},
+             {"negative-ug-powering-up",
+              N_("Záporný impulz na vstupu Ug nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"negative-ug-stopped", N_("Záporný impulz na vstupu Ug nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel8, Button5,
+             {"positive-common-switched",
+              N_("Kladný impulz na společném vstupu Ug překlopil obvod do opačného stavu.")},
+             {},
+             {"positive-common-powering-up",
+              N_("Kladný impulz na společném vstupu Ug nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"positive-common-stopped",
+              N_("Kladný impulz na společném vstupu Ug nic nezměnil: obvod je bez napájení.")}},
+    PulseRow{Panel8, Button3,
+             {"negative-common-switched",
+              N_("Záporný impulz na společném vstupu Ug překlopil obvod do opačného stavu.")},
+             {},
+             {"negative-common-powering-up",
+              N_("Záporný impulz na společném vstupu Ug nic nezměnil: obvod se po zapnutí ještě ustaluje.")},
+             {"negative-common-stopped",
+              N_("Záporný impulz na společném vstupu Ug nic nezměnil: obvod je bez napájení.")}},
+};
+
+constexpr Text kStart{"start", N_("START zapnul napájení: obvod se rozbíhá vždy znovu od začátku.")};
+constexpr Text kStop{"stop", N_("STOP vypnul napájení: proudy ustaly a oba voltmetry ukazují 0.")};
+constexpr Text kModeSwitchedWhileRunning{
+    "mode-switched-stopped", N_("Výběr jiného režimu zastavil animaci a vypnul napájení; obrázek teď ukazuje vstup "
+                                "nového režimu.")};
+constexpr Text kModeSwitched{"mode-switched", N_("Zvolen jiný režim; obrázek teď ukazuje jeho vstup.")};
+constexpr Text kModeAlreadyChosen{"mode-already-chosen", N_("Tento režim už je zvolený; nic se nezměnilo.")};
+
+// The input signal of the shaper and the divider. What the circuit does after
+// it is told by `now`, so the texts say only what the signal did.
+struct CrossingText {
+    InputCrossing crossing;
+    Text text;
+};
+
+constexpr std::array kCrossings{
+    CrossingText{InputCrossing::UpperThreshold,
+                 {"upper-threshold", N_("Sinusovka na vstupu stoupla nad horní úroveň: vede T1 a výstup Uout je "
+                                        "nahoře.")}},
+    CrossingText{InputCrossing::LowerThreshold,
+                 {"lower-threshold", N_("Sinusovka na vstupu klesla pod dolní úroveň: vede T2 a výstup Uout je "
+                                        "dole.")}},
+    CrossingText{InputCrossing::RisingEdge,
+                 {"rising-edge", N_("Náběžná hrana obdélníku na vstupu překlopila obvod do opačného stavu.")}},
+};
+
+Text nowOf(const TForm1& f) {
+    if (!f.Timer1.Enabled) return kStopped;
+    for (const PhaseRow& row : kNow)
+        if (row.first <= f.Phase && f.Phase <= row.last) return row.text;
+    return {};
+}
+
+Text modeOf(ElementId selector) {
+    for (const ModeText& row : kModes)
+        if (row.selector == selector) return row.text;
+    return {};
+}
+
+bool isSelector(ElementId id) {
+    for (const ModeText& row : kModes)
+        if (row.selector == id) return true;
+    return false;
+}
+
+Text pulseOutcome(const LastEvent& e) {
+    for (const PulseRow& row : kPulses) {
+        if (row.selector != e.before.mode || row.button != e.element) continue;
+        if (!e.before.running) return row.stopped;
+        if (e.before.phase < phase::kFirstT1) return row.poweringUp;
+        if (e.after.phase != e.before.phase) return row.switched;
+        return row.already;
+    }
+    return {};
+}
+
+Text clickText(const LastEvent& e) {
+    if (e.element == Panel7) return e.after.running ? kStart : kStop;
+    if (isSelector(e.element)) {
+        if (e.after.mode == e.before.mode) return kModeAlreadyChosen;
+        return e.before.running ? kModeSwitchedWhileRunning : kModeSwitched;
+    }
+    return pulseOutcome(e);
+}
+
+Text eventOf(const LastEvent& e) {
+    switch (e.kind) {
+        case EventKind::None: return {};
+        case EventKind::Click: return clickText(e);
+        case EventKind::Signal:
+            for (const CrossingText& row : kCrossings)
+                if (row.crossing == e.crossing) return row.text;
+            return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+Explanation explain(const TForm1& form) {
+    return {nowOf(form), eventOf(form.lastEvent()), modeOf(snapshotOf(form, form.Phase).mode)};
+}
+
+}  // namespace kovarex::explain

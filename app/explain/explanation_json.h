@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "explanation.h"
+
+namespace kovarex::explain {
+
+// The explanation as one JSON object, keys and Czech texts:
+// {"now":{"key":…,"text":…},"event":{…} or null,"mode":{…}}.
+std::string toJson(const Explanation& e);
+
+}  // namespace kovarex::explain

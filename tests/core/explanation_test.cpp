@@ -1,0 +1,296 @@
+// The explanation, driven through the real form: the circuit's state by range
+// of Phase, the modes, every trigger button with its outcomes, the signal
+// sources' crossings, START, STOP and mode switches; and that explaining never
+// writes the form.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "explain/explanation.h"
+#include "explain/explanation_json.h"
+#include "form_probe.h"
+
+namespace kovarex {
+namespace {
+
+using enum ElementId;
+using explain::explain;
+using test::tick;
+
+std::string nowKey(const TForm1& f) { return std::string(explain(f).now.key); }
+std::string eventKey(const TForm1& f) { return std::string(explain(f).event.key); }
+std::string modeKey(const TForm1& f) { return std::string(explain(f).mode.key); }
+
+// Every range of Phase, reached by ticks after START, with the pictures that
+// must show what the text claims (needles, highlight, blue overlays).
+struct NowRow {
+    int ticks;
+    int phase;
+    std::string_view key;
+    std::vector<std::string_view> shown;
+};
+
+TEST(Explanation, TellsWhatTheCircuitDoesInEveryRangeOfPhase) {
+    const NowRow rows[] = {
+        {0, 1, "power-up-balanced", {"Image66", "Image71"}},
+        {3, 4, "power-up-balanced", {"Image66", "Image71"}},
+        {4, 5, "power-up-tipping", {"Image65", "Image70"}},
+        {10, 11, "power-up-tipping", {"Image65", "Image70"}},
+        {11, 12, "power-up-t1-wins", {"Image64", "Image69", "Image17"}},
+        {12, 13, "t1-conducts", {"Image64", "Image69", "Image17", "Image15", "Image16"}},
+        {19, 20, "t1-conducts", {"Image64", "Image69", "Image17", "Image15", "Image16"}},
+        {20, 13, "t1-conducts", {"Image64", "Image69", "Image17", "Image15", "Image16"}},
+    };
+    for (const NowRow& row : rows) {
+        SCOPED_TRACE(row.ticks);
+        TForm1 f;
+        f.click(Panel7);
+        tick(f, row.ticks);
+        ASSERT_EQ(f.Phase, row.phase);
+        EXPECT_EQ(nowKey(f), row.key);
+        const auto visible = test::visiblePictures(f);
+        for (std::string_view name : row.shown) EXPECT_TRUE(visible.count(std::string(name))) << name;
+    }
+}
+
+TEST(Explanation, TellsTheT2StateAndTheStoppedCircuit) {
+    TForm1 f;
+    EXPECT_EQ(nowKey(f), "stopped");
+    f.click(Panel7);
+    tick(f, 12);
+    f.click(Button3);  // "2" at Ug2
+    for (int t = 0; t < 8; ++t) {
+        tick(f);
+        SCOPED_TRACE(f.Phase);
+        ASSERT_GE(f.Phase, 21);
+        EXPECT_EQ(nowKey(f), "t2-conducts");
+        for (const char* name : {"Image68", "Image73", "Image22", "Image10", "Image11", "Image14"})
+            EXPECT_TRUE(test::visiblePictures(f).count(name)) << name;
+    }
+    f.click(Panel7);
+    EXPECT_EQ(nowKey(f), "stopped");
+    EXPECT_EQ(eventKey(f), "stop");
+}
+
+TEST(Explanation, NamesWhatEveryModeDemonstrates) {
+    const std::pair<ElementId, std::string_view> rows[] = {
+        {Panel2, "mode-positive-pulses"}, {Panel3, "mode-negative-pulses"}, {Panel6, "mode-single-input"},
+        {Panel8, "mode-common-input"},    {Panel4, "mode-shaper"},          {Panel5, "mode-divider"},
+    };
+    TForm1 f;
+    EXPECT_EQ(modeKey(f), "mode-positive-pulses");
+    for (const auto& [selector, key] : rows) {
+        f.click(selector);
+        EXPECT_EQ(modeKey(f), key);
+    }
+}
+
+// Where the circuit stands when a trigger button is pressed.
+enum class Before { Stopped, PoweringUp, T1, T2 };
+
+void bring(TForm1& f, ElementId selector, Before before) {
+    f.click(selector);
+    if (before == Before::Stopped) return;
+    f.click(Panel7);
+    if (before == Before::PoweringUp) {
+        tick(f, 5);
+        return;
+    }
+    tick(f, 12);
+    if (before == Before::T2) {
+        f.click(Button3);  // in every pulse mode Button3 brings T2 from T1
+        tick(f);
+        ASSERT_GE(f.Phase, 21);
+    }
+}
+
+struct PulseRow {
+    ElementId selector;
+    ElementId button;
+    Before before;
+    std::string_view key;
+};
+
+TEST(Explanation, TellsWhatEveryTriggerPulseDid) {
+    using enum Before;
+    const PulseRow rows[] = {
+        // positive pulses: "1" at Ug1 opens T1, "2" at Ug2 opens T2
+        {Panel2, Button5, Stopped, "positive-ug1-stopped"},   {Panel2, Button5, PoweringUp, "positive-ug1-powering-up"},
+        {Panel2, Button5, T1, "positive-ug1-already"},         {Panel2, Button5, T2, "positive-ug1-switched"},
+        {Panel2, Button3, Stopped, "positive-ug2-stopped"},   {Panel2, Button3, PoweringUp, "positive-ug2-powering-up"},
+        {Panel2, Button3, T1, "positive-ug2-switched"},        {Panel2, Button3, T2, "positive-ug2-already"},
+        // negative pulses: "1" at Ug1 closes T1, "2" at Ug2 closes T2
+        {Panel3, Button3, Stopped, "negative-ug1-stopped"},   {Panel3, Button3, PoweringUp, "negative-ug1-powering-up"},
+        {Panel3, Button3, T1, "negative-ug1-switched"},        {Panel3, Button3, T2, "negative-ug1-already"},
+        {Panel3, Button5, Stopped, "negative-ug2-stopped"},   {Panel3, Button5, PoweringUp, "negative-ug2-powering-up"},
+        {Panel3, Button5, T1, "negative-ug2-already"},         {Panel3, Button5, T2, "negative-ug2-switched"},
+        // single input on T1's base
+        {Panel6, Button5, Stopped, "positive-ug-stopped"},    {Panel6, Button5, PoweringUp, "positive-ug-powering-up"},
+        {Panel6, Button5, T1, "positive-ug-already"},          {Panel6, Button5, T2, "positive-ug-switched"},
+        {Panel6, Button3, Stopped, "negative-ug-stopped"},    {Panel6, Button3, PoweringUp, "negative-ug-powering-up"},
+        {Panel6, Button3, T1, "negative-ug-switched"},         {Panel6, Button3, T2, "negative-ug-already"},
+        // common input: every pulse flips
+        {Panel8, Button5, Stopped, "positive-common-stopped"},
+        {Panel8, Button5, PoweringUp, "positive-common-powering-up"},
+        {Panel8, Button5, T1, "positive-common-switched"},     {Panel8, Button5, T2, "positive-common-switched"},
+        {Panel8, Button3, Stopped, "negative-common-stopped"},
+        {Panel8, Button3, PoweringUp, "negative-common-powering-up"},
+        {Panel8, Button3, T1, "negative-common-switched"},     {Panel8, Button3, T2, "negative-common-switched"},
+    };
+    for (const PulseRow& row : rows) {
+        SCOPED_TRACE(row.key);
+        TForm1 f;
+        bring(f, row.selector, row.before);
+        const int phaseBefore = f.Phase;
+        f.click(row.button);
+        EXPECT_EQ(eventKey(f), row.key);
+        // The text tells the outcome the handler really produced.
+        const bool switched = row.key.ends_with("-switched");
+        EXPECT_EQ(f.Phase != phaseBefore, switched);
+        EXPECT_FALSE(explain(f).event.czech.empty());
+    }
+}
+
+TEST(Explanation, TellsStartStopAndModeSwitches) {
+    TForm1 f;
+    EXPECT_TRUE(explain(f).event.empty());
+    f.click(Panel2);  // already chosen
+    EXPECT_EQ(eventKey(f), "mode-already-chosen");
+    f.click(Panel3);
+    EXPECT_EQ(eventKey(f), "mode-switched");
+    f.click(Panel7);
+    EXPECT_EQ(eventKey(f), "start");
+    tick(f, 15);
+    EXPECT_EQ(eventKey(f), "start");  // plain ticks keep the last event
+    EXPECT_EQ(f.lastEvent().ticksSince, 15);
+    f.click(Panel4);
+    EXPECT_EQ(eventKey(f), "mode-switched-stopped");
+    EXPECT_EQ(nowKey(f), "stopped");
+    f.click(Panel7);
+    tick(f, 3);
+    f.click(Panel7);
+    EXPECT_EQ(eventKey(f), "stop");
+    EXPECT_EQ(nowKey(f), "stopped");
+}
+
+TEST(Explanation, TellsTheShapersThresholdCrossings) {
+    TForm1 f;
+    f.click(Panel4);
+    f.click(Panel7);
+    tick(f, 7);
+    EXPECT_EQ(eventKey(f), "start");
+    tick(f);  // tick 8: the sine rises past the upper threshold during the transient
+    EXPECT_EQ(eventKey(f), "upper-threshold");
+    EXPECT_EQ(nowKey(f), "t1-conducts");
+    tick(f, 30);  // tick 38: still between the thresholds
+    EXPECT_EQ(eventKey(f), "upper-threshold");
+    EXPECT_EQ(f.lastEvent().ticksSince, 29);  // the threshold held once more on tick 9
+    tick(f);      // tick 39: past the lower one
+    EXPECT_EQ(eventKey(f), "lower-threshold");
+    EXPECT_EQ(nowKey(f), "t2-conducts");
+    tick(f, 32);  // tick 71: the next period's upper crossing
+    EXPECT_EQ(eventKey(f), "upper-threshold");
+    EXPECT_EQ(nowKey(f), "t1-conducts");
+}
+
+TEST(Explanation, TellsTheDividersRisingEdges) {
+    TForm1 f;
+    f.click(Panel5);
+    f.click(Panel7);
+    tick(f, 20);
+    EXPECT_EQ(eventKey(f), "start");
+    tick(f);  // tick 21: the first rising edge
+    EXPECT_EQ(eventKey(f), "rising-edge");
+    EXPECT_EQ(nowKey(f), "t2-conducts");
+    tick(f, 20);  // the falling edge on tick 41 flips nothing
+    EXPECT_EQ(f.lastEvent().ticksSince, 20);
+    EXPECT_EQ(nowKey(f), "t2-conducts");
+    tick(f, 20);  // tick 61: the next rising edge, back to T1
+    EXPECT_EQ(eventKey(f), "rising-edge");
+    EXPECT_EQ(f.lastEvent().ticksSince, 0);
+    EXPECT_EQ(nowKey(f), "t1-conducts");
+}
+
+// Everything a handler or the explanation could write, as text.
+std::string fingerprint(const TForm1& f) {
+    std::ostringstream out;
+    out << f.Phase << ' ' << f.SourceTick << ' ' << f.Timer1.Enabled << ' ' << f.Levels.LevelR1 << f.Levels.LevelR4
+        << f.Levels.LevelR2 << f.Levels.LevelR3 << f.Levels.LevelT1 << f.Levels.LevelT2 << ' ' << f.pendingInvalidation().size() << ' '
+        << f.lastEvent().ticksSince << '\n';
+    for (int i = TraceArray::kFirst; i <= TraceArray::kLast; ++i)
+        out << f.InputTrace[i].x << ',' << f.InputTrace[i].y << ',' << f.OutputTrace[i].x << ','
+            << f.OutputTrace[i].y << ' ';
+    for (int i = 0; i < kElementCount; ++i) {
+        const Element& e = f[static_cast<ElementId>(i)];
+        out << '\n' << e.name() << ' ' << e.left() << ' ' << e.top() << ' ' << e.width() << ' ' << e.height() << ' '
+            << e.visible() << ' ' << e.caption() << ' ' << static_cast<int>(e.color()) << ' '
+            << static_cast<int>(e.bevelOuter());
+    }
+    return out.str();
+}
+
+TEST(Explanation, NeverWritesTheForm) {
+    TForm1 f;
+    f.click(Panel4);
+    f.click(Panel7);
+    for (int t = 0; t < 45; ++t) {
+        const std::string before = fingerprint(f);
+        const LastEvent eventBefore = f.lastEvent();
+        const explain::Explanation first = explain(f);
+        EXPECT_EQ(explain(f), first);
+        (void)explain::toJson(first);
+        ASSERT_EQ(fingerprint(f), before) << "tick " << t;
+        ASSERT_EQ(f.lastEvent(), eventBefore);
+        tick(f);
+    }
+}
+
+// The record of the last event reads the form; a run with it must leave every
+// element and counter as the handlers alone would. Paints are not events.
+TEST(LastEvent, PaintsAndClicksWithoutHandlersLeaveTheRecordAlone) {
+    TForm1 f;
+    f.click(Panel5);
+    f.click(Panel7);
+    const LastEvent start = f.lastEvent();
+    EXPECT_EQ(start.kind, EventKind::Click);
+    EXPECT_EQ(start.element, Panel7);
+    EXPECT_FALSE(start.before.running);
+    EXPECT_TRUE(start.after.running);
+    EXPECT_EQ(start.after.mode, Panel5);
+    f.click(Image4);
+    f.click(PaintBox1);
+    f.processPaints();
+    EXPECT_EQ(f.lastEvent(), start);
+}
+
+struct JsonRow {
+    explain::Explanation in;
+    std::string_view json;
+};
+
+TEST(ExplanationJson, WritesKeysAndTextsAndEscapesWhatJsonForbids) {
+    const JsonRow rows[] = {
+        {{{"a", "Obvod je bez napájení."}, {}, {"m", "x"}},
+         R"({"now":{"key":"a","text":"Obvod je bez napájení."},"event":null,"mode":{"key":"m","text":"x"}})"},
+        {{{"q", "say \"hi\" \\ now"}, {"e", "line\nbreak\ttab\x01"}, {}},
+         R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\u000abreak\u0009tab\u0001"},"mode":null})"},
+    };
+    for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in), row.json);
+}
+
+TEST(ExplanationJson, SerialisesARealExplanation) {
+    TForm1 f;
+    f.click(Panel7);
+    tick(f, 12);
+    EXPECT_EQ(explain::toJson(explain(f)),
+              std::string(R"({"now":{"key":"t1-conducts","text":")") + std::string(explain(f).now.czech) +
+                  R"("},"event":{"key":"start","text":")" + std::string(explain(f).event.czech) +
+                  R"("},"mode":{"key":"mode-positive-pulses","text":")" + std::string(explain(f).mode.czech) +
+                  R"("}})");
+}
+
+}  // namespace
+}  // namespace kovarex

@@ -6,8 +6,8 @@
 
 namespace kovarex {
 
-// The distinct bitmaps of the scene. Several pictures share one (the needles of
-// both meters, the stripe bitmaps, the black patches).
+// The distinct bitmaps of the scene. Several pictures share one (the stripe
+// bitmaps, the black patches, and at 1x the needles of both meters).
 enum class Art : std::uint8_t {
     NoBitmap,
     StripesRedHorizontal,   // 3000 x 15
@@ -24,6 +24,11 @@ enum class Art : std::uint8_t {
     NeedleMid,
     NeedleHigh,
     NeedleAtUcc,
+    RightNeedleAtZero,
+    RightNeedleLow,
+    RightNeedleMid,
+    RightNeedleHigh,
+    RightNeedleAtUcc,
     PulsePositive,
     PulseNegative,
     NetworkTwoInputs,
@@ -45,6 +50,8 @@ struct ArtDef {
     int width;
     int height;
     std::string_view file;  // empty for the stripe bitmaps
+    // At 1x the bitmap of this other drawing, and no file of its own.
+    Art sameAtOneX = Art::NoBitmap;
 };
 
 // Every drawing exists at the scales 1 to kMaxScale: k times as wide and as high
@@ -64,6 +71,12 @@ inline std::string scaledFile(std::string_view file, int scale) {
     }
     name += extension;
     return name;
+}
+
+// The PNG that holds a drawing at a scale, or "" when it has none there.
+inline std::string ownFile(const ArtDef& def, int scale) {
+    if (def.file.empty() || (scale == 1 && def.sameAtOneX != Art::NoBitmap)) return {};
+    return scaledFile(def.file, scale);
 }
 
 }  // namespace kovarex

@@ -52,7 +52,8 @@ Bitmap make(Art art, int scale) {
             return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount, scale);
         default: break;
     }
-    return decodePng(embeddedAsset(scaledFile(def.file, scale)));
+    if (scale == 1 && def.sameAtOneX != Art::NoBitmap) return make(def.sameAtOneX, 1);
+    return decodePng(embeddedAsset(ownFile(def, scale)));
 }
 
 using Library = std::array<Bitmap, kArtCount>;

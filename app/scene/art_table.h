@@ -8,6 +8,12 @@ namespace kovarex {
 
 // Every bitmap with its own size. The stripe bitmaps are made by their rule;
 // the others are the PNG files of assets/.
+//
+// The right meter's circle lies a pixel higher than the left one's, so the
+// bottom corners of its needles' opaque rectangles reach onto the ring. At 1x
+// that costs two of the ring's pixels, and both meters share one set of needles.
+// At 2x and 3x the right meter has needles of its own that carry the ring's arc
+// in those corners.
 inline constexpr std::array<ArtDef, kArtCount> kArt{{
     {Art::NoBitmap, 0, 0, ""},
     {Art::StripesRedHorizontal, 3000, 15, ""},
@@ -24,6 +30,11 @@ inline constexpr std::array<ArtDef, kArtCount> kArt{{
     {Art::NeedleMid, 27, 29, "needle_mid.png"},
     {Art::NeedleHigh, 27, 29, "needle_high.png"},
     {Art::NeedleAtUcc, 27, 29, "needle_at_ucc.png"},
+    {Art::RightNeedleAtZero, 27, 29, "right_needle_at_zero.png", Art::NeedleAtZero},
+    {Art::RightNeedleLow, 27, 29, "right_needle_low.png", Art::NeedleLow},
+    {Art::RightNeedleMid, 27, 29, "right_needle_mid.png", Art::NeedleMid},
+    {Art::RightNeedleHigh, 27, 29, "right_needle_high.png", Art::NeedleHigh},
+    {Art::RightNeedleAtUcc, 27, 29, "right_needle_at_ucc.png", Art::NeedleAtUcc},
     {Art::PulsePositive, 109, 66, "pulse_positive.png"},
     {Art::PulseNegative, 109, 66, "pulse_negative.png"},
     {Art::NetworkTwoInputs, 191, 170, "network_two_inputs.png"},

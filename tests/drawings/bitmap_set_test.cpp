@@ -18,8 +18,8 @@ protected:
 
 TEST_P(BitmapSet, EveryDrawingIsEmbeddedAtItsOwnSize) {
     for (const ArtDef& def : kArt) {
-        if (def.file.empty()) continue;
-        const std::string file = scaledFile(def.file, k_);
+        const std::string file = ownFile(def, k_);
+        if (file.empty()) continue;
         const Bitmap decoded = decodePng(embeddedAsset(file));
         EXPECT_EQ(decoded.width(), def.width * k_) << file;
         EXPECT_EQ(decoded.height(), def.height * k_) << file;

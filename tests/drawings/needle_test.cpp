@@ -1,6 +1,6 @@
-// The voltmeter needles: five bitmaps shared by both meters, red on white, each
-// with its foot near the bottom of the meter and its tip where the scale
-// position puts it, at every scale.
+// The voltmeter needles: five bitmaps, red on white, each with its foot near
+// the bottom of the meter and its tip where the scale position puts it, at
+// every scale. The right meter shows the same needles.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,9 @@ TEST_P(NeedleBitmap, IsRedOnWhiteFromFootToTip) {
     for (int y = 0; y < b_.height(); ++y)
         for (int x = 0; x < b_.width(); ++x) {
             const Rgb c = b_.at(x, y);
-            ASSERT_TRUE(c == palette::red || c == palette::white) << x << ", " << y;
+            // Above 1x the needles also carry a piece of their meter's ring.
+            const bool ringInk = k_ > 1 && c.r == c.g && c.g == c.b;
+            ASSERT_TRUE(c == palette::red || c == palette::white || ringInk) << x << ", " << y;
             red += c == palette::red ? 1 : 0;
         }
     for (Point p : n_.foot) {
@@ -82,7 +84,7 @@ protected:
 };
 
 // Leaning right is the mirror image of leaning left, so that both meters read
-// alike.
+// alike (the needle itself: the pieces of ring above 1x are not symmetric).
 TEST_P(Needles, LeaningRightMirrorsLeaningLeft) {
     const std::pair<Art, Art> pairs[] = {{Art::NeedleAtZero, Art::NeedleAtUcc}, {Art::NeedleLow, Art::NeedleHigh},
                                          {Art::NeedleMid, Art::NeedleMid}};
@@ -90,7 +92,31 @@ TEST_P(Needles, LeaningRightMirrorsLeaningLeft) {
         const Bitmap& l = bitmapOf(left, k_);
         const Bitmap& r = bitmapOf(right, k_);
         for (int y = 0; y < l.height(); ++y)
-            for (int x = 0; x < l.width(); ++x) ASSERT_EQ(r.at(x, y), l.at(l.width() - 1 - x, y)) << x << ", " << y;
+            for (int x = 0; x < l.width(); ++x)
+                ASSERT_EQ(r.at(x, y) == palette::red, l.at(l.width() - 1 - x, y) == palette::red) << x << ", " << y;
+    }
+}
+
+// The right meter's needles are the shared ones at 1x. Above 1x they hold the
+// same red needle, with the right ring's arc instead of the left one's.
+TEST_P(Needles, TheRightMeterShowsTheSameNeedles) {
+    const std::pair<Art, Art> pairs[] = {{Art::NeedleAtZero, Art::RightNeedleAtZero},
+                                         {Art::NeedleLow, Art::RightNeedleLow},
+                                         {Art::NeedleMid, Art::RightNeedleMid},
+                                         {Art::NeedleHigh, Art::RightNeedleHigh},
+                                         {Art::NeedleAtUcc, Art::RightNeedleAtUcc}};
+    for (auto [shared, right] : pairs) {
+        const Bitmap& s = bitmapOf(shared, k_);
+        const Bitmap& r = bitmapOf(right, k_);
+        ASSERT_EQ(r.width(), s.width());
+        ASSERT_EQ(r.height(), s.height());
+        if (k_ == 1) {
+            EXPECT_EQ(r, s);
+            continue;
+        }
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                ASSERT_EQ(r.at(x, y) == palette::red, s.at(x, y) == palette::red) << x << ", " << y;
     }
 }
 

@@ -43,16 +43,18 @@ TEST_F(Regeneration, ReproducesEveryCommittedDrawing) {
     ASSERT_EQ(exitStatus_, 0);
     int compared = 0;
     for (const ArtDef& def : kArt) {
-        if (def.file.empty()) continue;
         for (int k : kScales) {
-            const std::string file = scaledFile(def.file, k);
+            const std::string file = ownFile(def, k);
+            if (file.empty()) continue;
             const Bitmap fresh = decodePng(regenerated(file));
             ASSERT_FALSE(fresh.empty()) << file << " was not written";
             EXPECT_EQ(fresh, decodePng(embeddedAsset(file))) << file << " differs from the committed file";
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 20 * kMaxScale);
+    // Twenty drawings at every scale, and the right meter's five needles at the
+    // scales above 1x.
+    EXPECT_EQ(compared, 20 * kMaxScale + 5 * (kMaxScale - 1));
 }
 
 TEST_F(Regeneration, ReproducesTheCommittedIconsWithTheirTransparency) {

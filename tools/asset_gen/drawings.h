@@ -22,6 +22,11 @@ void drawNeedleLow(const Painter& p);
 void drawNeedleMid(const Painter& p);
 void drawNeedleHigh(const Painter& p);
 void drawNeedleAtUcc(const Painter& p);
+void drawRightNeedleAtZero(const Painter& p);
+void drawRightNeedleLow(const Painter& p);
+void drawRightNeedleMid(const Painter& p);
+void drawRightNeedleHigh(const Painter& p);
+void drawRightNeedleAtUcc(const Painter& p);
 void drawPulsePositive(const Painter& p);
 void drawPulseNegative(const Painter& p);
 void drawNetworkTwoInputs(const Painter& p);
@@ -49,6 +54,11 @@ inline constexpr std::array kDrawings{
     Drawing{kovarex::Art::NeedleMid, drawNeedleMid},
     Drawing{kovarex::Art::NeedleHigh, drawNeedleHigh},
     Drawing{kovarex::Art::NeedleAtUcc, drawNeedleAtUcc},
+    Drawing{kovarex::Art::RightNeedleAtZero, drawRightNeedleAtZero},
+    Drawing{kovarex::Art::RightNeedleLow, drawRightNeedleLow},
+    Drawing{kovarex::Art::RightNeedleMid, drawRightNeedleMid},
+    Drawing{kovarex::Art::RightNeedleHigh, drawRightNeedleHigh},
+    Drawing{kovarex::Art::RightNeedleAtUcc, drawRightNeedleAtUcc},
     Drawing{kovarex::Art::PulsePositive, drawPulsePositive},
     Drawing{kovarex::Art::PulseNegative, drawPulseNegative},
     Drawing{kovarex::Art::NetworkTwoInputs, drawNetworkTwoInputs},

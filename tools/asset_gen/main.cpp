@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "drawings.h"
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
             continue;
         }
         for (int scale = 1; scale <= kovarex::kMaxScale; ++scale) {
+            const std::string name = kovarex::ownFile(def, scale);
+            if (name.empty()) continue;
             asset_gen::Bitmap picture(def.width * scale, def.height * scale, kovarex::palette::white);
             drawing->draw(asset_gen::Painter(picture, scale));
-            const std::filesystem::path file = outDir / kovarex::scaledFile(def.file, scale);
+            const std::filesystem::path file = outDir / name;
             report(asset_gen::writeRgbPng(file, picture), file);
         }
     }

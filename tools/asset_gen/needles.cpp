@@ -1,11 +1,14 @@
 // The voltmeter needles: five positions from the scale end "0" (leaning left)
 // to "Ucc" (leaning right), red on white, each ending in a filled arrowhead.
-// Both meters use the same five bitmaps. The needles are drawn without
+// At 1x both meters use the same five bitmaps; at 2x and 3x each meter has its
+// own, which carry the arc of its ring as well. The needles are drawn without
 // anti-aliasing so that they stay pure red.
 
 #include <cmath>
 
 #include "drawings.h"
+#include "scene/element_table.h"
+#include "voltmeter_dial.h"
 
 namespace asset_gen {
 
@@ -60,17 +63,55 @@ constexpr Pt kUprightArrowFrom{13.5, 28};
 constexpr double kUprightArrowLength = 4.5;
 constexpr double kUprightArrowHalfWidth = 2.5;
 
-}  // namespace
-
-void drawNeedleAtZero(const Painter& p) { drawSlanted(p, kAtZero); }
-void drawNeedleLow(const Painter& p) { drawSlanted(p, kLow); }
-void drawNeedleHigh(const Painter& p) { drawSlanted(p.mirrored(kMirror), kLow); }
-void drawNeedleAtUcc(const Painter& p) { drawSlanted(p.mirrored(kMirror), kAtZero); }
-
-void drawNeedleMid(const Painter& p) {
+void drawUpright(const Painter& p) {
     p.block({kUprightX, kUprightX}, kUprightRows, palette::red);
     p.crisp().fill(arrowhead(kUprightArrowFrom, kUprightArrowPoint, kUprightArrowLength, kUprightArrowHalfWidth),
                    palette::red);
 }
+
+// The needles' white rectangles stand inside the circles, but their bottom
+// corners reach onto the rings' inner edges: on the right meter, whose circle
+// lies a pixel higher, onto the stroke itself. Above 1x every needle carries the
+// part of its meter's ring that its rectangle covers, drawn as the schematic
+// draws it, so the ring stays whole. At 1x the needles stay plain, and the
+// rectangles keep the few pixels of the rings they have always covered.
+struct Meter {
+    kovarex::ElementId needle;  // any of the meter's needles: all stand at one place
+    Shift dial;                 // the meter's dial in the schematic
+};
+
+constexpr Meter kLeftMeter{kovarex::ElementId::Image66, {0, 0}};
+constexpr Meter kRightMeter{kovarex::ElementId::Image71, kRightDialShift};
+
+void drawRingBeneath(const Painter& p, const Meter& m) {
+    if (p.scale() == 1) return;
+    const kovarex::Rect schematic = kovarex::definitionOf(kovarex::ElementId::Image4).bounds;
+    const kovarex::Rect needle = kovarex::definitionOf(m.needle).bounds;
+    drawVoltmeterRing(p.shifted(schematic.left - needle.left + m.dial.dx, schematic.top - needle.top + m.dial.dy));
+}
+
+void atZero(const Painter& p) { drawSlanted(p, kAtZero); }
+void low(const Painter& p) { drawSlanted(p, kLow); }
+void high(const Painter& p) { drawSlanted(p.mirrored(kMirror), kLow); }
+void atUcc(const Painter& p) { drawSlanted(p.mirrored(kMirror), kAtZero); }
+
+void onMeter(const Painter& p, const Meter& m, void (*needle)(const Painter&)) {
+    drawRingBeneath(p, m);
+    needle(p);
+}
+
+}  // namespace
+
+void drawNeedleAtZero(const Painter& p) { onMeter(p, kLeftMeter, atZero); }
+void drawNeedleLow(const Painter& p) { onMeter(p, kLeftMeter, low); }
+void drawNeedleMid(const Painter& p) { onMeter(p, kLeftMeter, drawUpright); }
+void drawNeedleHigh(const Painter& p) { onMeter(p, kLeftMeter, high); }
+void drawNeedleAtUcc(const Painter& p) { onMeter(p, kLeftMeter, atUcc); }
+
+void drawRightNeedleAtZero(const Painter& p) { onMeter(p, kRightMeter, atZero); }
+void drawRightNeedleLow(const Painter& p) { onMeter(p, kRightMeter, low); }
+void drawRightNeedleMid(const Painter& p) { onMeter(p, kRightMeter, drawUpright); }
+void drawRightNeedleHigh(const Painter& p) { onMeter(p, kRightMeter, high); }
+void drawRightNeedleAtUcc(const Painter& p) { onMeter(p, kRightMeter, atUcc); }
 
 }  // namespace asset_gen

@@ -99,9 +99,6 @@ constexpr std::array kLabels{
     Label{354, 141, "", "T", "2", -2.5},
 };
 
-constexpr int kRightMeterShiftX = 405;
-constexpr int kRightMeterShiftY = -1;
-
 Shape slant(Pt top, Pt bottom) {
     // Drawn a little longer and cut at the rows of the wires it joins, so that it
     // meets them with straight edges.
@@ -131,7 +128,7 @@ void drawSchematic(const Painter& p) {
     drawTransistorSymbol(p.mirrored(kSchematicMirror), Fill::None);
 
     drawVoltmeterDial(p);
-    drawVoltmeterDial(p.shifted(kRightMeterShiftX, kRightMeterShiftY));
+    drawVoltmeterDial(p.shifted(kRightDialShift.dx, kRightDialShift.dy));
 
     for (const Label& l : kLabels) drawLabel(p, l);
 }

@@ -29,8 +29,10 @@ constexpr Label kUccLabel{44, 148, "", "U", "cc"};  // a little clear of the sca
 
 }  // namespace
 
+void drawVoltmeterRing(const Painter& p) { p.fill(ring(kDialCentre, kDialRadius, kDialRadius, kDialRingWidth)); }
+
 void drawVoltmeterDial(const Painter& p) {
-    p.fill(ring(kDialCentre, kDialRadius, kDialRadius, kDialRingWidth));
+    drawVoltmeterRing(p);
     p.fill(scaleMark(-1));
     p.fill(scaleMark(+1));
     const TextStyle& digits = kSmallLabel.capital;

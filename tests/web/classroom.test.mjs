@@ -121,10 +121,11 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
     await sleep(1000);
     assert.deepEqual(await dump(page), held);
     await page.keyboard.press('n');
-    const stepped = await dump(page);
-    const reference = await page.evaluate(() => kovarex.tick(1) ?? kovarex.dump());
-    assert.notDeepEqual(stepped, held);
-    assert.notDeepEqual(reference, stepped);
+    // One tick steps the phase by one, 21 wrapping to 13 and 29 to 21.
+    const next = { 21: 13, 29: 21 }[held.Phase + 1] ?? held.Phase + 1;
+    assert.equal((await dump(page, 'Phase')).Phase, next);
+    await sleep(300);
+    assert.equal((await dump(page, 'Phase')).Phase, next, 'still held after the step');
 
     // Continue at 400 ms: about 2.5 ticks a second instead of 10.
     await page.keyboard.press('p');
@@ -212,7 +213,7 @@ test('over http the service worker keeps the site: a reload without network stil
     await page.goto(`${server.url}?mode=shaper`);
     await page.waitForFunction(() => window.kovarex !== undefined);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || location.reload() === undefined, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     await page.setOfflineMode(true);
     await page.reload();
     await page.waitForFunction(() => window.kovarex !== undefined, { timeout: 20000 });

@@ -27,6 +27,7 @@
       this.menu.setAttribute('aria-label', t('Nabídka učitele'));
       this.menu.hidden = true;
       this.items = [];
+      this.entry = {};
       this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
       this.add('menuitem', 'step', t('Krok'), 'N', () => this.step());
       this.group(t('Rychlost'));
@@ -71,7 +72,7 @@
       item.addEventListener('mousemove', () => { if (document.activeElement !== item) item.focus(); });
       (this.groupNode || this.menu).appendChild(item);
       this.items.push(item);
-      this[id.replace(/-(\w)/g, (_, c) => c.toUpperCase())] = item;
+      this.entry[id.replace(/-(\w)/g, (_, c) => c.toUpperCase())] = item;
     }
 
     group(label) {
@@ -100,15 +101,15 @@
     // Shows each entry's present state.
     refresh() {
       const { shell } = this;
-      this.pause.firstChild.textContent = this.held ? this.texts.resume : this.texts.pause;
-      this.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
-      for (const s of ns.kSpeeds) this[`speed${s}`].setAttribute('aria-checked', String(shell.speed() === s));
+      this.entry.pause.firstChild.textContent = this.held ? this.texts.resume : this.texts.pause;
+      this.entry.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
+      for (const s of ns.kSpeeds) this.entry[`speed${s}`].setAttribute('aria-checked', String(shell.speed() === s));
       const zoom = shell.stage.zoom;
-      for (let k = 1; k <= shell.stage.maxScale; ++k) this[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
-      this.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
-      this.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
-      this.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
-      this.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
+      for (let k = 1; k <= shell.stage.maxScale; ++k) this.entry[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
+      this.entry.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
+      this.entry.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
+      this.entry.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
+      this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
     }
 
     // The whole zoom the present size is nearest to.
@@ -238,19 +239,19 @@
       if (e.altKey) return null;
       if (!ctrl && !e.shiftKey) {
         switch (e.key) {
-          case 'p': case 'P': return this.pause;
-          case 'n': case 'N': return this.step;
-          case 'F11': return this.fullscreen;
-          case 'F1': return this.about;
+          case 'p': case 'P': return this.entry.pause;
+          case 'n': case 'N': return this.entry.step;
+          case 'F11': return this.entry.fullscreen;
+          case 'F1': return this.entry.about;
         }
       }
       if (ctrl) {
         switch (e.key) {
-          case '+': case '=': return this.zoomIn;
-          case '-': return this.zoomOut;
-          case '0': return this.zoom1;
-          case 's': case 'S': return this.save;
-          case 'c': case 'C': return window.getSelection().isCollapsed ? this.copy : null;
+          case '+': case '=': return this.entry.zoomIn;
+          case '-': return this.entry.zoomOut;
+          case '0': return this.entry.zoom1;
+          case 's': case 'S': return this.entry.save;
+          case 'c': case 'C': return window.getSelection().isCollapsed ? this.entry.copy : null;
         }
       }
       return null;
@@ -294,7 +295,7 @@
         const item = this.shortcut(e);
         if (!item) return;
         e.preventDefault();
-        if (!e.repeat || item === this.step) this.activate(item);
+        if (!e.repeat || item === this.entry.step) this.activate(item);
       });
       document.addEventListener('fullscreenchange', () => this.refresh());
     }

@@ -49,8 +49,9 @@ for (const [width, height, scale] of [[1920, 1080, 1], [1366, 768, 1], [390, 844
       const factor = Math.min(Math.min(area.width / 633, area.height / 377) * ratio, 3);
       assert.equal(canvas.width, Math.round(633 * factor));
       assert.equal(canvas.height, Math.round(377 * factor));
-      // One backing-store pixel per device pixel, and the free room shared on both sides.
-      assert.ok(Math.abs(canvas.cssWidth * ratio - canvas.width) < 0.01, `css ${canvas.cssWidth} for ${canvas.width}`);
+      // One backing-store pixel per device pixel (the layout rounds to 1/64 px),
+      // and the free room shared on both sides.
+      assert.ok(Math.abs(canvas.cssWidth * ratio - canvas.width) < 0.1, `css ${canvas.cssWidth} for ${canvas.width}`);
       const gaps = [canvas.left - area.left, area.left + area.width - canvas.left - canvas.cssWidth,
                     canvas.top - area.top, area.top + area.height - canvas.top - canvas.cssHeight];
       assert.ok(Math.abs(gaps[0] - gaps[1]) <= 1 && Math.abs(gaps[2] - gaps[3]) <= 1, `gaps ${gaps}`);

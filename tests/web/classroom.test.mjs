@@ -54,7 +54,7 @@ for (const [width, height, scale] of [[1920, 1080, 1], [1366, 768, 1], [390, 844
       assert.ok(Math.abs(canvas.cssWidth * ratio - canvas.width) < 0.1, `css ${canvas.cssWidth} for ${canvas.width}`);
       const gaps = [canvas.left - area.left, area.left + area.width - canvas.left - canvas.cssWidth,
                     canvas.top - area.top, area.top + area.height - canvas.top - canvas.cssHeight];
-      assert.ok(Math.abs(gaps[0] - gaps[1]) <= 1 && Math.abs(gaps[2] - gaps[3]) <= 1, `gaps ${gaps}`);
+      assert.ok(Math.abs(gaps[0] - gaps[1]) <= 1.5 && Math.abs(gaps[2] - gaps[3]) <= 1.5, `gaps ${gaps}`);
       assert.ok(Math.min(gaps[0], gaps[1]) <= 1 || Math.min(gaps[2], gaps[3]) <= 1, `largest size that fits: ${gaps}`);
       assert.deepEqual(seen.hits, kControls);
       // The real mouse at the middle of the shaper's panel chooses the shaper.

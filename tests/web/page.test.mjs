@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
-import { close, launch, openPage } from './lib/browser.mjs';
+import { close, launch, openPage, sceneOrigin } from './lib/browser.mjs';
 import { siteDir } from './lib/paths.mjs';
 import { serve } from './lib/server.mjs';
 
@@ -37,7 +37,7 @@ test('panels, label and buttons stand where the program puts them, in every mode
         for (const node of document.querySelectorAll('[data-element]')) {
           const e = state[node.id];
           const parent = node.parentElement.closest('[data-element]');
-          const origin = parent ? parent.getBoundingClientRect() : { left: 0, top: 0 };
+          const origin = (parent || node).getBoundingClientRect();
           const r = node.getBoundingClientRect();
           const shown = getComputedStyle(node).display !== 'none';
           if (shown !== e.Visible) out.push(`${node.id} visible ${shown}`);
@@ -81,7 +81,8 @@ function pixel(png, x, y) {
 for (const scale of [1, 2]) {
   test(`bevels are rings of whole pixels, raised and lowered, at scale ${scale}`, async () => {
     await withPage({ scale }, async (page) => {
-      const shot = async () => PNG.sync.read(await page.screenshot({ clip: { x: 0, y: 0, width: 633, height: 377 } }));
+      const origin = await sceneOrigin(page);
+      const shot = async () => PNG.sync.read(await page.screenshot({ clip: { ...origin, width: 633, height: 377 } }));
       const at = (png, x, y) => pixel(png, Math.floor(x * scale), Math.floor(y * scale));
       const { Left: left, Top: top, Width: width } = (await dump(page, 'Panel7')).Panel7;
       const face = { clBtnFace: '240,240,240', clSilver: '192,192,192' };

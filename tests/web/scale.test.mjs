@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { close, imageBytes, launch, openPage } from './lib/browser.mjs';
+import { close, imageBytes, launch, openPage, sceneOrigin } from './lib/browser.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
 
 const kScene = { width: 633, height: 377 };
@@ -48,7 +48,11 @@ function scaled(rects, s) {
 async function windowedRects(page) {
   return page.evaluate(() => [...document.querySelectorAll('.panel, .label, .button')]
     .filter((n) => n.offsetParent !== null && n.parentElement.id === 'Panel9' || n.id === 'Panel1')
-    .map((n) => { const r = n.getBoundingClientRect(); return { left: r.left, top: r.top, width: r.width, height: r.height }; }));
+    .map((n) => {
+      const o = document.getElementById('Panel9').getBoundingClientRect();
+      const r = n.getBoundingClientRect();
+      return { left: r.left - o.left, top: r.top - o.top, width: r.width, height: r.height };
+    }));
 }
 
 for (const ratio of [1, 2, 1.5]) {
@@ -62,7 +66,8 @@ for (const ratio of [1, 2, 1.5]) {
         return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
       });
       assert.deepEqual(size, { width: Math.round(kScene.width * ratio), height: Math.round(kScene.height * ratio),
-                               cssWidth: kScene.width, cssHeight: kScene.height });
+                               cssWidth: Math.round(kScene.width * ratio) / ratio,
+                               cssHeight: Math.round(kScene.height * ratio) / ratio });
 
       const k = Math.ceil(ratio);
       const shown = await imageBytes(page, canvasPixels);
@@ -72,7 +77,7 @@ for (const ratio of [1, 2, 1.5]) {
 
       if (Number.isInteger(ratio)) {
         // On screen, device pixel for device pixel: nothing scaled the canvas.
-        const png = await page.screenshot({ clip: { x: 0, y: 0, ...kScene }, captureBeyondViewport: false });
+        const png = await page.screenshot({ clip: { ...(await sceneOrigin(page)), ...kScene }, captureBeyondViewport: false });
         const file = path.join(os.tmpdir(), `kovarex-screen-${process.pid}-${ratio}.png`);
         fs.writeFileSync(file, png);
         const screen = readPng(file);

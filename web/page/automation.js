@@ -3,7 +3,7 @@
 (function (ns) {
   'use strict';
 
-  // shell: { core, windows, keyboard, clock, sceneSize, tick() }
+  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick() }
   function automation(shell) {
     const { core, windows, keyboard, clock } = shell;
 
@@ -19,8 +19,9 @@
       click(name) {
         const r = core.windowRect(elementIndex(name));
         const origin = windows.scene.getBoundingClientRect();
-        const x = origin.left + r.left + Math.floor(r.width / 2) + 0.5;
-        const y = origin.top + r.top + Math.floor(r.height / 2) + 0.5;
+        const s = shell.stage.cssScale;
+        const x = origin.left + (r.left + Math.floor(r.width / 2) + 0.5) * s;
+        const y = origin.top + (r.top + Math.floor(r.height / 2) + 0.5) * s;
         const hit = document.elementFromPoint(x, y);
         const node = hit && hit.closest('[data-element]');
         if (!node) return;
@@ -45,10 +46,12 @@
         return JSON.parse(core.dump(names.map(String), keyboard.focused()));
       },
 
-      // The scene panel without the panels and buttons above it, at scale 1
-      // or composited at the scale of 2x or 3x screens.
+      // The scene panel without the panels and buttons above it, composited at
+      // a whole scale from 1 to the largest.
       scene(scale = 1) {
-        if (![1, 2, 3].includes(scale)) throw new Error(`scale must be 1, 2 or 3, not '${scale}'`);
+        if (!Number.isInteger(scale) || scale < 1 || scale > core.maxScale) {
+          throw new Error(`scale must be a whole number from 1 to ${core.maxScale}, not '${scale}'`);
+        }
         const { width, height } = shell.sceneSize;
         return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
       },

@@ -3,9 +3,10 @@
   'use strict';
 
   class Core {
-    static async load(scale) {
+    // The program at the scale its rule picks for `ratio` device pixels per layout pixel.
+    static async load(ratio) {
       const module = await createKovarexCore();
-      module._kx_start(scale);
+      module._kx_start(module._kx_composite_scale_for(ratio));
       return new Core(module);
     }
 
@@ -26,6 +27,16 @@
       this.fontOf = str('kx_element_font');
       this.captionOf = str('kx_element_caption');
       this.bevelOf = str('kx_element_bevel');
+      this.compositeScaleFor = (ratio) => module._kx_composite_scale_for(ratio);
+      this.maxScale = module._kx_max_scale();
+    }
+
+    // The words that name the modes in a link, with the selector each clicks.
+    modes() {
+      const word = this.m.cwrap('kx_mode_word', 'string', ['number']);
+      const list = [];
+      for (let i = 0; i < this.m._kx_mode_count(); ++i) list.push({ word: word(i), selector: this.m._kx_mode_selector(i) });
+      return list;
     }
 
     // The form definition: what never changes about each element.

@@ -39,9 +39,10 @@
       if (b && !this.visible(b.index)) b.node.blur();
     }
 
+    // The focus at load: no frame until the keyboard moves it.
     focusFirst() {
       const first = this.buttons.find((b) => this.visible(b.index));
-      if (first) first.node.focus({ preventScroll: true });
+      if (first) first.node.focus({ preventScroll: true, focusVisible: false });
     }
 
     // Real key presses. Space and Return reach a focused button natively and

@@ -1,19 +1,21 @@
 // Starts the program in the page: the scene canvas, the windowed elements, the
-// keyboard and the timer. Every click and tick goes to the program; afterwards
-// the page copies what changed, as the desktop window does.
+// keyboard, the timer and the teacher's tools. Every click and tick goes to the
+// program; afterwards the page copies what changed, as the desktop window does.
 (function (ns) {
   'use strict';
 
   async function start() {
-    const ratio = () => window.devicePixelRatio || 1;
-    const core = await ns.Core.load(ns.scaleFor(ratio()));
+    const stageArea = document.getElementById('stage');
+    const core = await ns.Core.load(1);
     // Czech unless the address asks for another language (?lang=de).
     const language = new URLSearchParams(location.search).get('lang');
     if (language && core.setLanguage(language)) document.documentElement.lang = language;
     document.title = core.windowCaption();
+    const t = (czech) => core.tr(czech);
+    ns.intro(document.body, t);
 
     let afterEvent = () => {};
-    const windows = new ns.Windows(core, document.body, (index) => {
+    const windows = new ns.Windows(core, stageArea, (index) => {
       core.click(index);
       afterEvent();
     });
@@ -21,8 +23,12 @@
     const sceneSize = { width: sceneState.width, height: sceneState.height };
     const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
     canvas.canvas.setAttribute('aria-label', document.title);
+    const stage = new ns.Stage(stageArea, windows.scene, sceneSize.width, sceneSize.height, core.maxScale);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
+    const modes = core.modes();
+    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.maxScale);
 
+    let speed = lesson.speed || 1;
     const tick = () => {
       core.tick();
       afterEvent();
@@ -34,32 +40,49 @@
       // Timeouts and intervals share one list of timers, which either call clears.
       clearTimer: (handle) => clearTimeout(handle),
     }, tick);
+    const syncClock = () => clock.sync(core.timerEnabled(), core.timerInterval() * speed);
 
-    // The ratio changes with the screen the window is on and with the
-    // browser's zoom. A query on the current ratio tells when the page is
-    // idle; the check after every event catches what it may miss.
+    // The size follows the browser window, the screen it is on and the
+    // browser's zoom. A query on the current ratio tells when the ratio
+    // changes without a resize; the check after every event catches what it may miss.
     let ratioQuery = null;
-    const followRatio = () => {
-      if (ratioQuery) ratioQuery.removeEventListener('change', followRatio);
-      canvas.setRatio(ratio());
-      ratioQuery = matchMedia(`(resolution: ${ratio()}dppx)`);
-      ratioQuery.addEventListener('change', followRatio);
+    const relayout = () => {
+      const factor = stage.layout();
+      if (factor !== canvas.ratio) canvas.setRatio(factor);
+      if (ratioQuery) ratioQuery.removeEventListener('change', relayout);
+      ratioQuery = matchMedia(`(resolution: ${ns.Stage.ratio()}dppx)`);
+      ratioQuery.addEventListener('change', relayout);
     };
+    if (lesson.zoom) stage.setZoom(lesson.zoom);
 
+    let classroom = null;
     afterEvent = () => {
-      if (ratio() !== canvas.ratio) followRatio();
+      if (ns.Stage.ratio() !== stage.ratio) relayout();
       canvas.copy(core.dirtyRects());
       windows.sync();
       keyboard.dropHiddenFocus();
-      clock.sync(core.timerEnabled(), core.timerInterval());
+      syncClock();
+      if (classroom) classroom.refresh();
     };
 
-    followRatio();
+    relayout();
+    new ResizeObserver(relayout).observe(stageArea);
+
+    if (lesson.mode) core.click(modes.find((m) => m.word === lesson.mode).selector);
+    if (lesson.run && !core.timerEnabled()) core.click(core.find('Panel7'));
+    afterEvent();
+
+    classroom = new ns.Classroom({
+      core, stage, canvas, clock, tick, relayout, t,
+      speed: () => speed,
+      setSpeed: (s) => { speed = s; syncClock(); },
+      modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,
+    });
 
     keyboard.attach(document);
     document.addEventListener('visibilitychange', () => clock.setHidden(document.hidden));
     clock.setHidden(document.hidden);
-    clock.sync(core.timerEnabled(), core.timerInterval());
+    syncClock();
 
     // The first picture goes out first; then, as when the desktop window is
     // first activated, the first tab stop takes the focus.
@@ -67,7 +90,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         keyboard.focusFirst();
-        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick });
       }, 0);
     });
   }

@@ -1,16 +1,10 @@
 // The scene panel's picture in a <canvas> whose backing store has one pixel per
 // device pixel, so the browser never scales it. The program composites at the
-// whole-number scale k = ceil(devicePixelRatio) (1 to 3); at a fractional ratio
-// the picture at k is scaled down smoothly, as the desktop does. After an event
-// only the rectangles the program redrew are copied.
+// whole scale its scale rule picks for the device pixels per layout pixel; at a
+// fractional ratio the picture at that scale is scaled down smoothly, as the
+// desktop does. After an event only the rectangles the program redrew are copied.
 (function (ns) {
   'use strict';
-
-  const kMaxScale = 3;
-
-  function scaleFor(ratio) {
-    return Math.min(kMaxScale, Math.max(1, Math.ceil(ratio - 1e-9)));
-  }
 
   class SceneCanvas {
     // width, height: the scene panel in layout pixels.
@@ -20,8 +14,6 @@
       this.height = height;
       this.canvas = document.createElement('canvas');
       this.canvas.className = 'scene-canvas';
-      this.canvas.style.width = width + 'px';
-      this.canvas.style.height = height + 'px';
       this.canvas.setAttribute('role', 'img');
       parent.insertBefore(this.canvas, parent.firstChild);
       // Opaque and low-latency: a partial update then costs neither a copy of
@@ -30,13 +22,17 @@
       this.image = null;
     }
 
-    // Sizes the backing store for a device pixel ratio and redraws everything.
+    // Sizes the backing store for `ratio` device pixels per layout pixel and
+    // redraws everything. The canvas's own size is the backing store's in
+    // layout pixels, so that the whole pixels of one cover the device pixels.
     setRatio(ratio) {
-      const k = scaleFor(ratio);
+      const k = this.core.compositeScaleFor(ratio);
       this.ratio = ratio;
       this.k = k;
       this.canvas.width = Math.round(this.width * ratio);
       this.canvas.height = Math.round(this.height * ratio);
+      this.canvas.style.width = `${this.canvas.width / ratio}px`;
+      this.canvas.style.height = `${this.canvas.height / ratio}px`;
       this.fractional = this.canvas.width !== this.width * k || this.canvas.height !== this.height * k;
       if (this.fractional) {
         this.source = document.createElement('canvas');
@@ -95,5 +91,4 @@
   }
 
   ns.SceneCanvas = SceneCanvas;
-  ns.scaleFor = scaleFor;
 })(window.KovarexPage = window.KovarexPage || {});

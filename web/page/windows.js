@@ -44,12 +44,20 @@
         if (def.clickable) node.addEventListener('click', () => onClick(def.index));
       }
       this.scene = this.nodes.get(this.defs.find((d) => d.parent < 0).index);
+      this.sync();
+      // Screen readers read the column in document order: make it the order
+      // on the screen, top to bottom.
+      for (const node of this.nodes.values()) {
+        if (node === this.scene) continue;
+        const children = [...node.children].filter((c) => c.dataset.element !== undefined);
+        children.sort((a, b) => this.shown.get(+a.dataset.element).top - this.shown.get(+b.dataset.element).top);
+        for (const c of children) node.appendChild(c);
+      }
       // Like the desktop's panels, nothing here but a push button takes the
       // focus from a press of the mouse.
       this.scene.addEventListener('mousedown', (e) => {
         if (!e.target.closest('button')) e.preventDefault();
       });
-      this.sync();
     }
 
     create(def) {

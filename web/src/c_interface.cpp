@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "modes/mode_words.h"
+#include "scaling/scaled_scene.h"
+#include "scene/art.h"
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
 #include "texts/translation.h"
@@ -74,6 +77,21 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void kx_start(int scale) { session = std::make_unique<WebSession>(scale); }
 
 EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
+
+// The scale rule of both shells: the whole scale to composite at for a screen
+// showing each layout pixel as `ratio` device pixels, and the largest there is.
+EMSCRIPTEN_KEEPALIVE int kx_composite_scale_for(double ratio) { return kovarex::compositeScaleFor(ratio); }
+EMSCRIPTEN_KEEPALIVE int kx_max_scale() { return kovarex::kMaxScale; }
+
+// The words that name the modes in a link, in the column's order, and the
+// selector each one clicks.
+EMSCRIPTEN_KEEPALIVE int kx_mode_count() { return static_cast<int>(kovarex::kModeWords.size()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_mode_word(int i) {
+    return i >= 0 && i < kx_mode_count() ? keep(kovarex::kModeWords[i].word) : "";
+}
+EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
+    return i >= 0 && i < kx_mode_count() ? kovarex::indexOf(kovarex::kModeWords[i].selector) : -1;
+}
 
 EMSCRIPTEN_KEEPALIVE const char* kx_window_caption() { return keep(kovarex::kWindow.caption); }
 

@@ -30,9 +30,12 @@ export async function close(browser) {
   fs.rmSync(browser.userDataDir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
+// The page at 1x, one layout pixel per CSS pixel, whatever the window's size.
+export const oneToOneUrl = `${siteUrl}?zoom=1`;
+
 // A new tab with the page loaded and window.kovarex ready, its real-time timer
 // paused unless `running` is set. Page errors fail the test that reads them.
-export async function openPage(browser, { scale = 1, url = siteUrl, running = false, width = 800, height = 500 } = {}) {
+export async function openPage(browser, { scale = 1, url = oneToOneUrl, running = false, width = 800, height = 500 } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
@@ -55,4 +58,12 @@ export async function imageBytes(page, expression) {
     return { width: image.width, height: image.height, base64: url.slice(url.indexOf(',') + 1) };
   }, expression);
   return { width, height, data: Buffer.from(base64, 'base64') };
+}
+
+// Where the scene's top-left corner is on the page, in CSS pixels.
+export function sceneOrigin(page) {
+  return page.evaluate(() => {
+    const r = document.getElementById('Panel9').getBoundingClientRect();
+    return { x: r.left, y: r.top };
+  });
 }

@@ -1,0 +1,226 @@
+// The page for the classroom: the program as large as the window allows, a
+// page a pupil can read, the teacher's menu by mouse and keyboard, links that
+// open a lesson, and use without a network.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { close, imageBytes, launch, openPage } from './lib/browser.mjs';
+import { siteDir, siteUrl } from './lib/paths.mjs';
+import { differences, readPng } from './lib/pixels.mjs';
+import { serve } from './lib/server.mjs';
+
+const kControls = ['Panel7', 'Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Button3', 'Button5'];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const dump = (page, ...names) => page.evaluate((names) => kovarex.dump(...names), names);
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await close(browser); });
+
+async function withPage(options, body) {
+  const page = await openPage(browser, { url: siteUrl, ...options });
+  try {
+    await body(page);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+}
+
+for (const [width, height, scale] of [[1920, 1080, 1], [1366, 768, 1], [390, 844, 3]]) {
+  test(`at ${width} × ${height} (ratio ${scale}) the program fills the window and clicks land on their controls`, async () => {
+    await withPage({ width, height, scale }, async (page) => {
+      const seen = await page.evaluate((controls) => {
+        const area = document.getElementById('stage').getBoundingClientRect();
+        const c = document.querySelector('canvas');
+        const r = c.getBoundingClientRect();
+        const hits = controls.map((name) => {
+          const b = document.getElementById(name).getBoundingClientRect();
+          const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+          return hit && hit.closest('[data-element]') ? hit.closest('[data-element]').id : null;
+        });
+        return { area: { left: area.left, top: area.top, width: area.width, height: area.height },
+                 canvas: { width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height },
+                 ratio: devicePixelRatio, hits };
+      }, kControls);
+      const { area, canvas, ratio } = seen;
+      const factor = Math.min(Math.min(area.width / 633, area.height / 377) * ratio, 3);
+      assert.equal(canvas.width, Math.round(633 * factor));
+      assert.equal(canvas.height, Math.round(377 * factor));
+      // One backing-store pixel per device pixel (the layout rounds to 1/64 px),
+      // and the free room shared on both sides.
+      assert.ok(Math.abs(canvas.cssWidth * ratio - canvas.width) < 0.1, `css ${canvas.cssWidth} for ${canvas.width}`);
+      const gaps = [canvas.left - area.left, area.left + area.width - canvas.left - canvas.cssWidth,
+                    canvas.top - area.top, area.top + area.height - canvas.top - canvas.cssHeight];
+      assert.ok(Math.abs(gaps[0] - gaps[1]) <= 1.5 && Math.abs(gaps[2] - gaps[3]) <= 1.5, `gaps ${gaps}`);
+      assert.ok(Math.min(gaps[0], gaps[1]) <= 1 || Math.min(gaps[2], gaps[3]) <= 1, `largest size that fits: ${gaps}`);
+      assert.deepEqual(seen.hits, kControls);
+      // The real mouse at the middle of the shaper's panel chooses the shaper.
+      const b = await (await page.$('#Panel4')).boundingBox();
+      await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+      assert.equal((await dump(page, 'Panel4')).Panel4.Color, 'clSilver');
+    });
+  });
+}
+
+test('a lesson link sets mode, run, speed and zoom, alone and together; bad values warn and are ignored', async () => {
+  const cases = [
+    ['mode=shaper', { Panel4: 'clSilver', run: false, speed: 1, width: null }],
+    ['mode=common', { Panel8: 'clSilver', run: false, speed: 1, width: null }],
+    ['run', { Panel2: 'clSilver', run: true, speed: 1, width: null }],
+    ['speed=4', { Panel2: 'clSilver', run: false, speed: 4, width: null }],
+    ['zoom=2', { Panel2: 'clSilver', run: false, speed: 1, width: 1266 }],
+    ['mode=divider&run&speed=2&zoom=1', { Panel5: 'clSilver', run: true, speed: 2, width: 633 }],
+    ['mode=square&speed=3&zoom=9&run=maybe', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 4 }],
+  ];
+  for (const [query, want] of cases) {
+    const page = await browser.newPage();
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warn') warnings.push(m.text()); });
+    await page.setViewport({ width: 1366, height: 768 });
+    await page.goto(`${siteUrl}?${query}`);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    const seen = await page.evaluate(() => ({
+      dump: kovarex.dump('Timer1', 'Panel2', 'Panel4', 'Panel5', 'Panel8'),
+      speed: [1, 2, 4].find((s) => document.getElementById(`menu-speed-${s}`).getAttribute('aria-checked') === 'true'),
+      width: document.querySelector('canvas').width,
+    }));
+    await page.close();
+    for (const panel of ['Panel2', 'Panel4', 'Panel5', 'Panel8']) {
+      if (want[panel]) assert.equal(seen.dump[panel].Color, want[panel], `${query}: ${panel}`);
+    }
+    assert.equal(seen.dump.Timer1.Enabled, want.run, `${query}: running`);
+    assert.equal(seen.speed, want.speed, `${query}: speed`);
+    if (want.width) assert.equal(seen.width, want.width, `${query}: zoom`);
+    assert.equal(warnings.length, want.warnings || 0, `${query}: ${warnings.join(' | ')}`);
+  }
+});
+
+test('the menu opens by right click and by keyboard, is an ARIA menu, and holds, steps and changes speed', { timeout: 60000 }, async () => {
+  await withPage({ width: 1366, height: 768, running: true }, async (page) => {
+    await page.evaluate(() => kovarex.click('Panel7'));
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2, { button: 'right' });
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F10');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'menu-pause');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'menu-step');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+
+    // Held: a second of real time moves nothing; N moves exactly one tick.
+    const held = await dump(page);
+    await sleep(1000);
+    assert.deepEqual(await dump(page), held);
+    await page.keyboard.press('n');
+    // One tick steps the phase by one, 21 wrapping to 13 and 29 to 21.
+    const next = { 21: 13, 29: 21 }[held.Phase + 1] ?? held.Phase + 1;
+    assert.equal((await dump(page, 'Phase')).Phase, next);
+    await sleep(300);
+    assert.equal((await dump(page, 'Phase')).Phase, next, 'still held after the step');
+
+    // Continue at 400 ms: about 2.5 ticks a second instead of 10.
+    await page.keyboard.press('p');
+    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    await page.click('#menu-speed-4');
+    let changes = 0;
+    let last = (await dump(page, 'Phase')).Phase;
+    const end = Date.now() + 2000;
+    while (Date.now() < end) {
+      await sleep(40);
+      const now = (await dump(page, 'Phase')).Phase;
+      if (now !== last) ++changes;
+      last = now;
+    }
+    assert.ok(changes >= 3 && changes <= 7, `${changes} ticks in 2 s at 400 ms`);
+  });
+});
+
+test('zoom and fit size the backing store; the saved picture is the program\'s composite at that zoom', { timeout: 60000 }, async () => {
+  await withPage({ width: 1366, height: 768 }, async (page) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-save-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+      await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(7); });
+      await page.keyboard.down('Control');
+      await page.keyboard.press('Digit0');
+      await page.keyboard.up('Control');
+      assert.equal(await page.$eval('canvas', (c) => c.width), 633);
+      const b = await (await page.$('canvas')).boundingBox();
+      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await page.click('#menu-zoom-2');
+      assert.equal(await page.$eval('canvas', (c) => c.width), 1266);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('s');
+      await page.keyboard.up('Control');
+      const file = path.join(dir, 'kovarex.png');
+      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
+      const saved = readPng(file);
+      const expected = await imageBytes(page, 'kovarex.scene(2)');
+      assert.equal(differences(saved, expected).count, 0);
+      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await page.click('#menu-zoom-fit');
+      const area = await page.$eval('#stage', (s) => s.getBoundingClientRect().toJSON());
+      const factor = Math.min(area.width / 633, area.height / 377, 3);
+      assert.equal(await page.$eval('canvas', (c) => c.width), Math.round(633 * factor));
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+test('a pupil\'s page: heading, controls in reading order with names, the menu as a menu, no focus frame at load', async () => {
+  await withPage({ width: 1366, height: 768 }, async (page) => {
+    assert.equal(await page.$eval('h1', (h) => h.textContent.length > 0), true);
+    assert.equal(await page.$eval('meta[property="og:image"]', (m) => m.content), 'preview.png');
+    assert.ok(fs.existsSync(path.join(siteDir, 'preview.png')));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button3');
+    assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), false);
+    const names = [];
+    const walk = (n) => { if (['button', 'StaticText'].includes(n.role) && n.name) names.push(n.name); (n.children || []).forEach(walk); };
+    walk(await page.accessibility.snapshot());
+    const order = ['START', 'režim:', 'kladný impuls', 'záporný impuls', 'jeden vstup', 'společný vstup', 'tvarovač',
+                   'dělič kmitočtu', '2', '1'];
+    const at = order.map((n) => names.indexOf(n));
+    assert.ok(at.every((i, k) => i >= 0 && (k === 0 || i > at[k - 1])), `reading order: ${names.join(' | ')}`);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), true);
+    await page.keyboard.press('ContextMenu');
+    const tree = await page.accessibility.snapshot();
+    const find = (n, role) => n.role === role ? n : (n.children || []).map((c) => find(c, role)).find(Boolean);
+    const menu = find(tree, 'menu');
+    assert.ok(menu, 'a menu in the accessibility tree');
+    const roles = new Set();
+    const collect = (n) => { roles.add(n.role); (n.children || []).forEach(collect); };
+    collect(menu);
+    for (const role of ['menuitem', 'menuitemradio', 'menuitemcheckbox']) assert.ok(roles.has(role), role);
+  });
+});
+
+test('over http the service worker keeps the site: a reload without network still runs', { timeout: 60000 }, async () => {
+  const server = await serve(siteDir);
+  const page = await browser.newPage();
+  try {
+    await page.goto(`${server.url}?mode=shaper`);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.kovarex !== undefined, { timeout: 20000 });
+    assert.equal((await dump(page, 'Panel4')).Panel4.Color, 'clSilver');
+  } finally {
+    await page.close();
+    await server.close();
+  }
+});

@@ -1,0 +1,305 @@
+// The teacher's tools, the same entries, keys and texts as the desktop's
+// right-click menu: hold and step, speed, zoom, full screen, the picture, a
+// link to the present setting, and About. The menu opens on a right click and
+// from the keyboard (the context-menu key, Shift+F10) and is worked with the
+// arrow keys, Return, Space and Escape.
+(function (ns) {
+  'use strict';
+
+  const kAboutText =
+    '<p>Kovarex ukazuje, jak pracuje bistabilní klopný obvod se dvěma tranzistory. Pruhy podél vodičů ' +
+    'ukazují, kudy a jak silně teče proud (červeně proud ze zdroje a kolektory, modře proud do bází), ručky voltmetrů ' +
+    'napětí na kolektorech a žlutá výplň tranzistor, který vede. Obvod lze překlápět kladnými ' +
+    'a zápornými impulsy na jednom nebo dvou vstupech, jako tvarovač sinusového signálu nebo jako ' +
+    'dělič kmitočtu.</p>' +
+    '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
+
+  // shell: { core, stage, canvas, clock, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
+  class Classroom {
+    constructor(shell) {
+      this.shell = shell;
+      this.held = false;
+      const t = shell.t;
+      this.texts = { pause: t('Pozastavit'), resume: t('Pokračovat') };
+      this.menu = document.createElement('div');
+      this.menu.className = 'menu';
+      this.menu.setAttribute('role', 'menu');
+      this.menu.setAttribute('aria-label', t('Nabídka učitele'));
+      this.menu.hidden = true;
+      this.items = [];
+      this.entry = {};
+      this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
+      this.add('menuitem', 'step', t('Krok'), 'N', () => this.step());
+      this.group(t('Rychlost'));
+      const speedNames = [t('normální (100 ms)'), t('poloviční (200 ms)'), t('čtvrtinová (400 ms)')];
+      ns.kSpeeds.forEach((s, i) => this.add('menuitemradio', `speed-${s}`, speedNames[i], '', () => shell.setSpeed(s)));
+      this.group(t('Zvětšení'));
+      this.add('menuitem', 'zoom-in', t('Zvětšit'), 'Ctrl++', () => this.zoomBy(1));
+      this.add('menuitem', 'zoom-out', t('Zmenšit'), 'Ctrl+-', () => this.zoomBy(-1));
+      for (let k = 1; k <= shell.stage.maxScale; ++k) {
+        this.add('menuitemradio', `zoom-${k}`, `${k}×`, k === 1 ? 'Ctrl+0' : '', () => this.setZoom(k));
+      }
+      this.add('menuitemradio', 'zoom-fit', t('Přizpůsobit oknu'), '', () => this.setZoom('fit'));
+      this.separator();
+      this.add('menuitemcheckbox', 'fullscreen', t('Celá obrazovka'), 'F11', () => this.toggleFullScreen());
+      this.separator();
+      this.add('menuitem', 'save', t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
+      this.add('menuitem', 'copy', t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
+      this.add('menuitem', 'link', t('Kopírovat odkaz'), '', () => this.copyLink());
+      this.separator();
+      this.add('menuitem', 'about', t('O programu'), 'F1', () => this.about());
+      document.body.appendChild(this.menu);
+      this.dialog = this.aboutDialog();
+      this.attach();
+      this.refresh();
+    }
+
+    add(role, id, text, keys, run) {
+      const item = document.createElement('div');
+      item.setAttribute('role', role);
+      item.id = `menu-${id}`;
+      item.tabIndex = -1;
+      item.className = 'menu-item';
+      item.appendChild(document.createElement('span')).textContent = text;
+      if (keys) {
+        const k = item.appendChild(document.createElement('span'));
+        k.className = 'menu-keys';
+        k.textContent = keys;
+        item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl++', 'Control+Plus').replace('Ctrl+', 'Control+'));
+      }
+      item.run = run;
+      item.addEventListener('click', () => this.activate(item));
+      item.addEventListener('mousemove', () => { if (document.activeElement !== item) item.focus(); });
+      (this.groupNode || this.menu).appendChild(item);
+      this.items.push(item);
+      this.entry[id.replace(/-(\w)/g, (_, c) => c.toUpperCase())] = item;
+    }
+
+    group(label) {
+      this.separator();
+      this.groupNode = this.menu.appendChild(document.createElement('div'));
+      this.groupNode.setAttribute('role', 'group');
+      this.groupNode.setAttribute('aria-label', label);
+      const heading = this.groupNode.appendChild(document.createElement('div'));
+      heading.className = 'menu-group';
+      heading.setAttribute('aria-hidden', 'true');
+      heading.textContent = label;
+    }
+
+    separator() {
+      this.groupNode = null;
+      this.menu.appendChild(document.createElement('div')).setAttribute('role', 'separator');
+    }
+
+    activate(item) {
+      if (item.getAttribute('aria-disabled') === 'true') return;
+      this.close();
+      item.run();
+      this.refresh();
+    }
+
+    // Shows each entry's present state.
+    refresh() {
+      const { shell } = this;
+      this.entry.pause.firstChild.textContent = this.held ? this.texts.resume : this.texts.pause;
+      this.entry.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
+      for (const s of ns.kSpeeds) this.entry[`speed${s}`].setAttribute('aria-checked', String(shell.speed() === s));
+      const zoom = shell.stage.zoom;
+      for (let k = 1; k <= shell.stage.maxScale; ++k) this.entry[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
+      this.entry.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
+      this.entry.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
+      this.entry.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
+      this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
+    }
+
+    // The whole zoom the present size is nearest to.
+    currentZoom() {
+      const z = this.shell.stage.zoom;
+      return z === 'fit' ? Math.max(1, Math.min(this.shell.stage.maxScale, Math.round(this.shell.stage.cssScale))) : z;
+    }
+
+    setHeld(held) {
+      this.held = held;
+      if (held) this.shell.clock.pause();
+      else this.shell.clock.resume();
+    }
+
+    step() {
+      if (this.held && this.shell.core.timerEnabled()) this.shell.tick();
+    }
+
+    zoomBy(d) { this.setZoom(Math.max(1, Math.min(this.shell.stage.maxScale, this.currentZoom() + d))); }
+
+    setZoom(zoom) {
+      this.shell.stage.setZoom(zoom);
+      this.shell.relayout();
+    }
+
+    toggleFullScreen() {
+      const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+      done.catch((e) => console.warn(`Kovarex: full screen refused: ${e.message}`)).finally(() => this.refresh());
+    }
+
+    // The scene as the program composites it at the scale on the screen now.
+    picture() {
+      const { core, canvas } = this.shell;
+      const k = canvas.k;
+      const image = new ImageData(core.sceneBytes(canvas.width, canvas.height, k), canvas.width * k, canvas.height * k);
+      const out = document.createElement('canvas');
+      out.width = image.width;
+      out.height = image.height;
+      out.getContext('2d').putImageData(image, 0, 0);
+      return new Promise((resolve) => out.toBlob(resolve, 'image/png'));
+    }
+
+    async savePicture() {
+      const blob = await this.picture();
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = 'kovarex.png';
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    }
+
+    async copyPicture() {
+      try {
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': this.picture() })]);
+      } catch (e) {
+        console.warn(`Kovarex: the browser did not let the page copy the picture: ${e.message}`);
+      }
+    }
+
+    async copyLink() {
+      const { shell } = this;
+      const link = ns.lessonLink(location.href, {
+        mode: shell.modeWord(), run: shell.core.timerEnabled(), speed: shell.speed(), zoom: shell.stage.zoom,
+      });
+      try {
+        await navigator.clipboard.writeText(link);
+      } catch (e) {
+        console.warn(`Kovarex: the browser did not let the page copy the link ${link}: ${e.message}`);
+      }
+    }
+
+    aboutDialog() {
+      const t = this.shell.t;
+      const dialog = document.body.appendChild(document.createElement('dialog'));
+      dialog.className = 'about';
+      dialog.setAttribute('aria-labelledby', 'about-title');
+      const title = dialog.appendChild(document.createElement('h2'));
+      title.id = 'about-title';
+      title.textContent = t('O programu Kovarex');
+      dialog.appendChild(document.createElement('div')).innerHTML = t(kAboutText);
+      const form = dialog.appendChild(document.createElement('form'));
+      form.method = 'dialog';
+      form.appendChild(document.createElement('button')).textContent = t('Zavřít');
+      return dialog;
+    }
+
+    about() { if (!this.dialog.open) this.dialog.showModal(); }
+
+    open(x, y, byKeyboard) {
+      this.refresh();
+      this.returnFocus = this.menu.hidden ? document.activeElement : this.returnFocus;
+      this.menu.hidden = false;
+      const w = this.menu.offsetWidth;
+      const h = this.menu.offsetHeight;
+      this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - w))}px`;
+      this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - h))}px`;
+      if (byKeyboard) this.items[0].focus();
+      else this.menu.focus();
+    }
+
+    close() {
+      if (this.menu.hidden) return;
+      this.menu.hidden = true;
+      if (this.returnFocus && this.returnFocus.focus) this.returnFocus.focus({ preventScroll: true });
+    }
+
+    move(by) {
+      const at = this.items.indexOf(document.activeElement);
+      const n = this.items.length;
+      const next = at < 0 ? (by > 0 ? 0 : n - 1) : (at + by + n) % n;
+      this.items[next].focus();
+    }
+
+    // Where a menu opened from the keyboard appears: by the focused button, or
+    // at the top left of the scene.
+    keyboardPlace() {
+      const node = document.activeElement && document.activeElement !== document.body
+        ? document.activeElement : this.shell.stage.scene;
+      const r = node.getBoundingClientRect();
+      return [r.left + Math.min(r.width, 16), r.top + Math.min(r.height, 16)];
+    }
+
+    shortcut(e) {
+      const ctrl = e.ctrlKey || e.metaKey;
+      if (e.altKey) return null;
+      if (!ctrl && !e.shiftKey) {
+        switch (e.key) {
+          case 'p': case 'P': return this.entry.pause;
+          case 'n': case 'N': return this.entry.step;
+          case 'F11': return this.entry.fullscreen;
+          case 'F1': return this.entry.about;
+        }
+      }
+      if (ctrl) {
+        switch (e.key) {
+          case '+': case '=': return this.entry.zoomIn;
+          case '-': return this.entry.zoomOut;
+          case '0': return this.entry.zoom1;
+          case 's': case 'S': return this.entry.save;
+          case 'c': case 'C': return window.getSelection().isCollapsed ? this.entry.copy : null;
+        }
+      }
+      return null;
+    }
+
+    attach() {
+      this.menu.tabIndex = -1;
+      document.addEventListener('contextmenu', (e) => {
+        if (this.dialog.open) return;
+        e.preventDefault();
+        const byKeyboard = e.button !== 2 && e.clientX === 0 && e.clientY === 0;
+        const [x, y] = byKeyboard ? this.keyboardPlace() : [e.clientX, e.clientY];
+        this.open(x, y, byKeyboard);
+      });
+      document.addEventListener('mousedown', (e) => {
+        if (!this.menu.hidden && !this.menu.contains(e.target)) this.close();
+      });
+      window.addEventListener('blur', () => this.close());
+      this.menu.addEventListener('keydown', (e) => {
+        const handled = () => { e.preventDefault(); e.stopPropagation(); };
+        switch (e.key) {
+          case 'ArrowDown': handled(); this.move(1); return;
+          case 'ArrowUp': handled(); this.move(-1); return;
+          case 'Home': handled(); this.items[0].focus(); return;
+          case 'End': handled(); this.items[this.items.length - 1].focus(); return;
+          case 'Escape': case 'Tab': handled(); this.close(); return;
+          case 'Enter': case ' ':
+            handled();
+            if (this.items.includes(document.activeElement)) this.activate(document.activeElement);
+            return;
+        }
+      });
+      document.addEventListener('keydown', (e) => {
+        if (this.dialog.open) return;
+        if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+          e.preventDefault();
+          const [x, y] = this.keyboardPlace();
+          if (this.menu.hidden) this.open(x, y, true);
+          return;
+        }
+        const item = this.shortcut(e);
+        if (!item) return;
+        e.preventDefault();
+        if (!e.repeat || item === this.entry.step) this.activate(item);
+      });
+      document.addEventListener('fullscreenchange', () => this.refresh());
+    }
+  }
+
+  ns.Classroom = Classroom;
+})(window.KovarexPage = window.KovarexPage || {});

@@ -1,0 +1,23 @@
+// The lines above the program: what it shows, how to begin, and where the
+// desktop program is. Built here so that they come from the catalogues.
+(function (ns) {
+  'use strict';
+
+  const kDesktopProgram = 'https://kovarex.cz/';
+
+  function intro(host, t) {
+    const header = document.createElement('header');
+    header.className = 'intro';
+    header.appendChild(document.createElement('h1')).textContent = t('Kovarex: klopný obvod se dvěma tranzistory');
+    const p = header.appendChild(document.createElement('p'));
+    p.append(t('Pruhy podél vodičů ukazují, kudy teče proud, voltmetry napětí a žlutá výplň tranzistor, který vede. ' +
+               'Klepněte na START a pak na jeden z režimů pod ním; pravé tlačítko myši otevře nabídku pro učitele.'), ' ');
+    const link = p.appendChild(document.createElement('a'));
+    link.href = kDesktopProgram;
+    link.textContent = t('Program pro počítač');
+    host.insertBefore(header, host.firstChild);
+    return header;
+  }
+
+  ns.intro = intro;
+})(window.KovarexPage = window.KovarexPage || {});

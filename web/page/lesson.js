@@ -1,0 +1,57 @@
+// A link that opens a lesson: ?mode=shaper&run&speed=2&zoom=2. A value the page
+// does not know is left out with a warning on the console; the rest still apply.
+(function (ns) {
+  'use strict';
+
+  const kSpeeds = [1, 2, 4];  // how many times slower than the program's own timer
+
+  // modeWords: the core's words for the modes. Returns what the link sets:
+  // { mode, run, speed, zoom }, each only when given and valid.
+  function readLesson(search, modeWords, maxScale) {
+    const params = new URLSearchParams(search);
+    const lesson = {};
+    const warn = (name, value, allowed) =>
+      console.warn(`Kovarex: ${name}=${value} is ignored; it takes ${allowed}`);
+    if (params.has('mode')) {
+      const mode = params.get('mode');
+      if (modeWords.includes(mode)) lesson.mode = mode;
+      else warn('mode', mode, modeWords.join(', '));
+    }
+    if (params.has('run')) {
+      const run = params.get('run');
+      if (['', '1', 'yes', 'true'].includes(run)) lesson.run = true;
+      else warn('run', run, 'no value');
+    }
+    if (params.has('speed')) {
+      const speed = Number(params.get('speed'));
+      if (kSpeeds.includes(speed)) lesson.speed = speed;
+      else warn('speed', params.get('speed'), kSpeeds.join(', '));
+    }
+    if (params.has('zoom')) {
+      const zoom = params.get('zoom');
+      const k = Number(zoom);
+      if (zoom === 'fit') lesson.zoom = 'fit';
+      else if (Number.isInteger(k) && k >= 1 && k <= maxScale) lesson.zoom = k;
+      else warn('zoom', zoom, `fit or 1 to ${maxScale}`);
+    }
+    return lesson;
+  }
+
+  // The address of the present setting, keeping whatever else the address holds
+  // (the language, the explanation).
+  function lessonLink(href, { mode, run, speed, zoom }) {
+    const url = new URL(href);
+    const params = url.searchParams;
+    for (const name of ['mode', 'run', 'speed', 'zoom']) params.delete(name);
+    params.set('mode', mode);
+    if (run) params.set('run', '');
+    if (speed !== 1) params.set('speed', String(speed));
+    if (zoom !== 'fit') params.set('zoom', String(zoom));
+    url.search = params.toString().replace(/run=(&|$)/, 'run$1');
+    return url.href;
+  }
+
+  ns.kSpeeds = kSpeeds;
+  ns.readLesson = readLesson;
+  ns.lessonLink = lessonLink;
+})(window.KovarexPage = window.KovarexPage || {});

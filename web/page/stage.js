@@ -1,0 +1,49 @@
+// The program's place in the browser window: as large as fits the area below
+// the page's heading (or at a chosen zoom), centred, on whole device pixels.
+// The scene and its panels grow by one CSS transform; the canvas inside gets a
+// backing store of one pixel per device pixel at that size, so the browser
+// never enlarges its picture.
+(function (ns) {
+  'use strict';
+
+  class Stage {
+    // area: the element the program is centred in; scene: the scene's node,
+    // width × height layout pixels; maxScale: the largest scale the program
+    // has drawings for, above which a picture could only be enlarged blurred.
+    constructor(area, scene, width, height, maxScale) {
+      this.area = area;
+      this.scene = scene;
+      this.width = width;
+      this.height = height;
+      this.maxScale = maxScale;
+      this.zoom = 'fit';
+      this.cssScale = 1;
+      this.factor = 1;
+    }
+
+    static ratio() { return window.devicePixelRatio || 1; }
+
+    // 'fit', or 1 to maxScale layout pixels as that many CSS pixels.
+    setZoom(zoom) { this.zoom = zoom; }
+
+    // Places the scene; returns the device pixels per layout pixel.
+    layout() {
+      const ratio = Stage.ratio();
+      const box = this.area.getBoundingClientRect();
+      const fit = Math.min(box.width / this.width, box.height / this.height);
+      const wanted = this.zoom === 'fit' ? fit : this.zoom;
+      const factor = Math.min(wanted * ratio, this.maxScale);
+      const cssScale = factor / ratio;
+      const snap = (at, origin) => Math.round((origin + at) * ratio) / ratio - origin;
+      const left = snap(Math.max(0, (box.width - this.width * cssScale) / 2), box.left);
+      const top = snap(Math.max(0, (box.height - this.height * cssScale) / 2), box.top);
+      this.scene.style.transform = `translate(${left}px, ${top}px) scale(${cssScale})`;
+      this.ratio = ratio;
+      this.cssScale = cssScale;
+      this.factor = factor;
+      return factor;
+    }
+  }
+
+  ns.Stage = Stage;
+})(window.KovarexPage = window.KovarexPage || {});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace kovarex::scenario {
+namespace kovarex::gif {
 
 namespace {
 
@@ -107,4 +107,4 @@ IndexedFrame FramePalettes::index(const Bitmap& frame) {
     return out;
 }
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::gif

@@ -6,7 +6,7 @@
 
 #include "scene/bitmap.h"
 
-namespace kovarex::scenario {
+namespace kovarex::gif {
 
 inline constexpr size_t kGifColours = 256;
 
@@ -57,4 +57,4 @@ private:
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf_;  // packed colour -> index in palette_
 };
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::gif

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <string_view>
 
 #include "lzw.h"
@@ -77,26 +76,43 @@ void GifWriter::putHeader() {
     bytes_.push_back(0);
 }
 
-// The smallest rectangle holding every pixel whose colour next_ changes; the
-// top left pixel when none changes, and the whole picture for the first frame.
-GifWriter::Area GifWriter::changedArea() const {
-    if (shown_.empty()) return {0, 0, width_, height_};
+// Sets next_ to the colour each pixel shows with `frame` and returns the
+// smallest rectangle holding every pixel whose colour that changes: the top
+// left pixel when none does, and the whole picture for the first frame.
+GifWriter::Area GifWriter::showFrame(const IndexedFrame& frame) {
+    std::array<std::uint32_t, kGifColours> colours{};
+    std::ranges::transform(palettes_.palette(), colours.begin(), packed);
+    next_.resize(frame.indices.size());
+    const bool first = shown_.empty();
     int left = width_;
     int right = -1;
     int top = height_;
     int bottom = -1;
+    // Plain pointers: the writer also runs in unoptimised builds, on every tick.
+    const std::uint8_t* index = frame.indices.data();
+    std::uint32_t* now = next_.data();
+    const std::uint32_t* before = shown_.data();
     for (int y = 0; y < height_; ++y) {
-        const auto from = shown_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        const auto to = next_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        const auto [before, after] = std::mismatch(from, from + width_, to);
-        if (before == from + width_) continue;
-        const auto last = std::mismatch(std::make_reverse_iterator(from + width_), std::make_reverse_iterator(from),
-                                        std::make_reverse_iterator(to + width_));
-        left = std::min(left, static_cast<int>(before - from));
-        right = std::max(right, static_cast<int>(last.first.base() - from) - 1);
-        top = std::min(top, y);
-        bottom = y;
+        int rowLeft = width_;
+        int rowRight = -1;
+        for (int x = 0; x < width_; ++x) {
+            now[x] = colours[index[x]];
+            if (!first && now[x] != before[x]) {
+                rowLeft = std::min(rowLeft, x);
+                rowRight = x;
+            }
+        }
+        if (rowRight >= 0) {
+            left = std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+            top = std::min(top, y);
+            bottom = y;
+        }
+        index += width_;
+        now += width_;
+        if (!first) before += width_;
     }
+    if (first) return {0, 0, width_, height_};
     if (bottom < 0) return {0, 0, 1, 1};
     return {left, top, right - left + 1, bottom - top + 1};
 }
@@ -105,39 +121,42 @@ GifWriter::Area GifWriter::changedArea() const {
 // an index that no changed pixel uses. Returns that index, or -1 when every
 // pixel changed or the changed ones use every index of the table.
 int GifWriter::fillArea(const IndexedFrame& frame, const Area& area) {
-    std::bitset<kGifColours> used;
+    const bool first = shown_.empty();
+    std::array<bool, kGifColours> used{};
     bool anyUnchanged = false;
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * width_ + x;
-            if (shown_.empty() || next_[i] != shown_[i])
-                used.set(frame.indices[i]);
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const size_t start = static_cast<size_t>(y) * width_ + area.left;
+        const std::uint8_t* index = frame.indices.data() + start;
+        const std::uint32_t* now = next_.data() + start;
+        const std::uint32_t* before = first ? now : shown_.data() + start;
+        for (int x = 0; x < area.width; ++x) {
+            if (first || now[x] != before[x])
+                used[index[x]] = true;
             else
                 anyUnchanged = true;
         }
+    }
     int transparent = -1;
     const int tableSize = 1 << tableBits(palettes_.palette().size());
     for (int t = 0; anyUnchanged && transparent < 0 && t < tableSize; ++t)
-        if (!used.test(static_cast<size_t>(t))) transparent = t;
+        if (!used[static_cast<size_t>(t)]) transparent = t;
 
-    area_.clear();
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * width_ + x;
-            const bool unchanged = !shown_.empty() && next_[i] == shown_[i];
-            area_.push_back(unchanged && transparent >= 0 ? static_cast<std::uint8_t>(transparent) : frame.indices[i]);
-        }
+    area_.resize(static_cast<size_t>(area.width) * area.height);
+    std::uint8_t* out = area_.data();
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const size_t start = static_cast<size_t>(y) * width_ + area.left;
+        const std::uint8_t* index = frame.indices.data() + start;
+        const std::uint32_t* now = next_.data() + start;
+        const std::uint32_t* before = first ? now : shown_.data() + start;
+        for (int x = 0; x < area.width; ++x)
+            *out++ = transparent >= 0 && now[x] == before[x] ? static_cast<std::uint8_t>(transparent) : index[x];
+    }
     return transparent;
 }
 
 void GifWriter::putFrame(const IndexedFrame& frame) {
     const std::vector<Rgb>& palette = palettes_.palette();
-    std::array<std::uint32_t, kGifColours> colours{};
-    std::ranges::transform(palette, colours.begin(), packed);
-    next_.resize(frame.indices.size());
-    std::ranges::transform(frame.indices, next_.begin(), [&](std::uint8_t i) { return colours[i]; });
-
-    const Area area = changedArea();
+    const Area area = showFrame(frame);
     const int transparent = fillArea(frame, area);
     std::swap(shown_, next_);
 

@@ -51,7 +51,7 @@ private:
 
     void putHeader();
     void putFrame(const IndexedFrame& frame);
-    Area changedArea() const;
+    Area showFrame(const IndexedFrame& frame);
     int fillArea(const IndexedFrame& frame, const Area& area);
 
     std::unique_ptr<ByteSink> sink_;  // empty once finished

@@ -81,7 +81,7 @@ void GifWriter::putHeader() {
 // left pixel when none does, and the whole picture for the first frame.
 GifWriter::Area GifWriter::showFrame(const IndexedFrame& frame) {
     std::array<std::uint32_t, kGifColours> colours{};
-    std::ranges::transform(palettes_.palette(), colours.begin(), packed);
+    std::transform(palettes_.palette().begin(), palettes_.palette().end(), colours.begin(), packed);
     next_.resize(frame.indices.size());
     const bool first = shown_.empty();
     int left = width_;

@@ -7,8 +7,6 @@ namespace kovarex::gif {
 
 namespace {
 
-std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
-
 std::uint64_t distance(Rgb a, Rgb b) {
     const int dr = a.r - b.r;
     const int dg = a.g - b.g;

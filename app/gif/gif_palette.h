@@ -10,6 +10,9 @@ namespace kovarex::gif {
 
 inline constexpr size_t kGifColours = 256;
 
+// A colour as one number, for hashing and comparing.
+inline std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
 // One frame as palette indices, row by row.
 struct IndexedFrame {
     std::vector<std::uint8_t> indices;  // width * height

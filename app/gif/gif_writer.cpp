@@ -28,8 +28,6 @@ constexpr std::uint8_t kDoNotDispose = 1 << 2;
 constexpr std::uint8_t kHasTransparency = 1;
 constexpr int kMaxSide = 0xFFFF;
 
-std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
-
 // GIF colour tables hold 2^bits entries, at least two.
 int tableBits(size_t colours) {
     int bits = 1;

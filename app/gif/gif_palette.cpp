@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace kovarex::scenario {
+namespace kovarex::gif {
 
 namespace {
-
-std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 std::uint64_t distance(Rgb a, Rgb b) {
     const int dr = a.r - b.r;
@@ -107,4 +105,4 @@ IndexedFrame FramePalettes::index(const Bitmap& frame) {
     return out;
 }
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::gif

@@ -6,9 +6,12 @@
 
 #include "scene/bitmap.h"
 
-namespace kovarex::scenario {
+namespace kovarex::gif {
 
 inline constexpr size_t kGifColours = 256;
+
+// A colour as one number, for hashing and comparing.
+inline std::uint32_t packed(Rgb c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 // One frame as palette indices, row by row.
 struct IndexedFrame {
@@ -57,4 +60,4 @@ private:
     std::unordered_map<std::uint32_t, std::uint8_t> indexOf_;  // packed colour -> index in palette_
 };
 
-}  // namespace kovarex::scenario
+}  // namespace kovarex::gif

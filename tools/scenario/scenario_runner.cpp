@@ -68,7 +68,7 @@ Outcome ScenarioRunner::perform(const Shot& s) {
 
 Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
-    const std::unique_ptr<GifWriter> gif = GifWriter::create(r.file, kFrameDelayCentiseconds, why);
+    const std::unique_ptr<gif::GifWriter> gif = gif::GifWriter::create(r.file, kFrameDelayCentiseconds, why);
     if (!gif) return cannotWrite(r.file);
     why = gif->add(window_.scenePicture(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {

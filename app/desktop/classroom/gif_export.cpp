@@ -30,8 +30,8 @@ void GifExport::start(const QString& path, history::FrameHistory::Recording reco
     const int count = static_cast<int>(recording.frameCount());
     thread_ = QThread::create([this, path, recording = std::move(recording), count] {
         std::string error;
-        const std::unique_ptr<scenario::GifWriter> gif =
-            scenario::GifWriter::create(path.toStdString(), kFrameDelayCentiseconds, error);
+        const std::unique_ptr<gif::GifWriter> gif =
+            gif::GifWriter::create(path.toStdString(), kFrameDelayCentiseconds, error);
         if (gif) {
             int done = 0;
             recording.play([&](const Bitmap& frame) {

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "gif/gif_palette.h"
-#include "support/gif_reader.h"
-#include "gif/gif_writer.h"
 
-namespace kovarex::scenario {
+namespace kovarex::gif {
 namespace {
 
 // Every pixel of an indexed frame through the palette and back.
@@ -107,68 +104,5 @@ TEST(GifPalette, ANewColourWeighsInFullHoweverManyFramesCameBefore) {
     EXPECT_EQ(expand(indexed, palettes.palette(), 2400, 1), blues);
 }
 
-std::string tempFile(const char* name) { return ::testing::TempDir() + name; }
-
-TEST(GifWriter, WritesALoopingAnimationThatDecodesToTheFrames) {
-    Bitmap a(3, 2, palette::white);
-    a.set(0, 0, palette::red);
-    Bitmap b(3, 2, palette::lightYellow);
-    b.set(2, 1, palette::blue);
-    const std::vector<Bitmap> frames{a, b, a};
-    const std::string path = tempFile("kovarex_gif_writer_test.gif");
-    std::string error;
-    auto gif = GifWriter::create(path, 10, error);
-    ASSERT_NE(gif, nullptr) << error;
-    for (const Bitmap& f : frames) EXPECT_EQ(gif->add(f), "");
-    EXPECT_EQ(gif->finish(), "");
-
-    const test::DecodedGif decoded = test::readGif(path);
-    ASSERT_TRUE(decoded.ok);
-    EXPECT_EQ(decoded.width, 3);
-    EXPECT_EQ(decoded.height, 2);
-    EXPECT_TRUE(decoded.loopsForever);
-    EXPECT_EQ(decoded.delays, (std::vector<int>{10, 10, 10}));
-    // The second frame's new colours need a table of its own, and so does every
-    // frame after it, whose indices refer to that table.
-    EXPECT_EQ(decoded.ownColourTables, (std::vector<bool>{false, true, true}));
-    ASSERT_EQ(decoded.frames.size(), 3u);
-    for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(decoded.frames[i], frames[i]) << i;
-}
-
-TEST(GifWriter, FramesWithoutNewColoursUseTheGlobalTable) {
-    Bitmap a(5, 5, palette::white);
-    a.set(1, 1, palette::red);
-    Bitmap b(5, 5, palette::red);
-    b.set(4, 4, palette::white);
-    const std::string path = tempFile("kovarex_gif_global_table.gif");
-    std::string error;
-    auto gif = GifWriter::create(path, 10, error);
-    ASSERT_NE(gif, nullptr) << error;
-    for (const Bitmap& f : {a, b, a, b}) EXPECT_EQ(gif->add(f), "");
-    EXPECT_EQ(gif->finish(), "");
-    const test::DecodedGif decoded = test::readGif(path);
-    ASSERT_TRUE(decoded.ok);
-    EXPECT_EQ(decoded.ownColourTables, (std::vector<bool>(4, false)));
-    ASSERT_EQ(decoded.frames.size(), 4u);
-    EXPECT_EQ(decoded.frames[3], b);
-}
-
-TEST(GifWriter, MisuseAndUnwritablePathsAreRefused) {
-    std::string error;
-    EXPECT_EQ(GifWriter::create("/nonexistent-directory/a.gif", 10, error), nullptr);
-    EXPECT_FALSE(error.empty());
-
-    auto empty = GifWriter::create(tempFile("kovarex_gif_empty.gif"), 10, error);
-    ASSERT_NE(empty, nullptr) << error;
-    EXPECT_EQ(empty->finish(), "no frame to write");
-
-    auto gif = GifWriter::create(tempFile("kovarex_gif_sizes.gif"), 10, error);
-    ASSERT_NE(gif, nullptr) << error;
-    EXPECT_EQ(gif->add(Bitmap(3, 2)), "");
-    EXPECT_EQ(gif->add(Bitmap(2, 3)), "the frames differ in size");
-    EXPECT_EQ(gif->finish(), "");
-    EXPECT_EQ(gif->add(Bitmap(3, 2)), "the file is already closed");
-}
-
 }  // namespace
-}  // namespace kovarex::scenario
+}  // namespace kovarex::gif

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR under /usr and checks the tree as
 # a distribution would: every file in place and nothing else, the desktop entry
-# and the AppStream data valid and translated, each icon as large as its folder says, both
+# (with its actions' command lines) and the AppStream data valid and translated, each icon as large as its folder says, both
 # manual pages rendered without a warning, and one version everywhere.
 # Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -38,6 +38,14 @@ for lang in cs $(sed 's/#.*//' "$here/../../po/LINGUAS" | grep -vx en); do
   grep -q "<summary xml:lang=\"$lang\">" "$usr/share/metainfo/cz.kovarex.Kovarex.metainfo.xml" ||
     fail "the AppStream data has no summary in $lang"
 done
+# Each action's command line is one the installed program accepts: with --help
+# added it answers without opening a window, and a mistake comes first.
+grep -qx 'Exec=kovarex --fullscreen' "$desktop" || fail "the desktop entry has no full-screen action"
+grep -qx 'Exec=kovarex --zoom 2' "$desktop" || fail "the desktop entry has no zoom 2x action"
+while IFS= read -r exec; do
+  read -ra words <<<"${exec#Exec=}"
+  "$usr/bin/${words[0]}" "${words[@]:1}" --help >/dev/null 2>&1 || fail "the installed program refuses '${exec#Exec=}'"
+done < <(grep '^Exec=' "$desktop")
 
 # The AppStream data on its own and with the desktop entry and icons it names.
 appstreamcli validate --no-net "$usr/share/metainfo/cz.kovarex.Kovarex.metainfo.xml" || fail "appstreamcli validate"

@@ -2,6 +2,7 @@
 // writes against the core driven directly.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,20 @@ using e2e::runScenarioWith;
 using e2e::ScenarioRun;
 
 const std::string kStoppedWarning = "warning: the animation is stopped, so tick changes nothing (click Panel7 starts it)";
+const std::string kSynopsis =
+    "usage: kovarex-scenario [-q] [SCRIPT | -]\n"
+    "       kovarex-scenario --help | --version\n";
+// What a click that reaches nothing adds to its message: the captions shown,
+// top to bottom, and every form name.
+std::string namesShowing(std::initializer_list<const char*> captions) {
+    std::string list;
+    for (const char* caption : captions) list += std::string(list.empty() ? "" : ", ") + '"' + caption + '"';
+    return "; name a caption shown now (" + list +
+           ") or a form name (Button3, Button5, Image1 to Image32, Image35, Image37, Image39, Image43, Image52, Image57, "
+           "Image64 to Image73, Image76, Label1, PaintBox1, PaintBox2, Panel1 to Panel9)";
+}
+const std::string kNamesAtStart = namesShowing({"START", "režim:", "kladný impuls", "záporný impuls", "jeden vstup",
+                                                "společný vstup", "1", "tvarovač", "2", "dělič kmitočtu"});
 
 std::string pathIn(const ScenarioRun& run, const char* name) { return run.path(name).toStdString(); }
 
@@ -239,7 +254,11 @@ TEST(ScenarioTool, RecordWritesALoopingGifOfNPlusOneFrames) {
                 "shot @moving.png 2\nrecord @moving.gif 3 2\n"
                 "dump Phase\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    EXPECT_EQ(r.errors, "") << "record warns of nothing";
+    EXPECT_EQ(r.errors.toStdString(), "wrote " + pathIn(r, "still.png") + " (633 × 377)\n" +  //
+                                          "wrote " + pathIn(r, "still.gif") + " (3 frames)\n" +  //
+                                          "wrote " + pathIn(r, "moving.png") + " (1266 × 754)\n" +
+                                          "wrote " + pathIn(r, "moving.gif") + " (4 frames)\n")
+        << "record warns of nothing and says what it wrote";
     const DecodedGif still = readGif(pathIn(r, "still.gif"));
     ASSERT_TRUE(still.ok);
     EXPECT_EQ(still.width, 633);
@@ -263,6 +282,34 @@ TEST(ScenarioTool, RecordWritesALoopingGifOfNPlusOneFrames) {
 
     expectLike(still.frames[0], readPng(pathIn(r, "still.png")), "still");
     expectLike(moving.frames[0], readPng(pathIn(r, "moving.png")), "moving");
+}
+
+// "1" is Button3 with negative pulses; -q leaves out only what was written.
+TEST(ScenarioTool, CaptionsAndQuotedFileNamesReachWhatTheySay) {
+    const QString script =
+        "click \"záporný impuls\"\nclick START\ntick 20\nclick 1\ndump Phase Panel7\n"
+        "click STOP\nclick \"dělič kmitočtu\"\nshot \"@my slide.png\" 2\nrecord \"@a \\\"quoted\\\" film.gif\" 1\ndump Panel5\n";
+    TForm1 f;
+    f.Panel3Click();
+    f.Panel7Click();
+    for (int i = 0; i < 20; ++i) f.timerTick();
+    f.Button3Click();
+    for (const QStringList& arguments : {QStringList{}, QStringList{"-q"}}) {
+        ScenarioRun r;
+        runScenarioWith(r, arguments, Input::Piped, e2e::withPlaceholders(r, script));
+        const std::string what = arguments.join(' ').toStdString();
+        ASSERT_EQ(r.exitCode, 0) << what << r.errors.toStdString();
+        const std::vector<QJsonObject>& dumps = r.dumps;
+        ASSERT_EQ(dumps.size(), 2u) << what;
+        EXPECT_EQ(dumps[0]["Phase"].toInt(), f.Phase) << what;
+        EXPECT_EQ(dumps[0]["Panel7"]["Caption"].toString(), "STOP") << what;
+        EXPECT_EQ(dumps[1]["Panel5"]["Color"].toString(), "clSilver") << what;
+        EXPECT_EQ(readPng(pathIn(r, "my slide.png")).width(), 1266) << what;
+        EXPECT_EQ(readGif(pathIn(r, "a \"quoted\" film.gif")).frames.size(), 2u) << what;
+        const std::string said = "wrote " + pathIn(r, "my slide.png") + " (1266 × 754)\nwrote " +
+                                 pathIn(r, "a \"quoted\" film.gif") + " (2 frames)\n";
+        EXPECT_EQ(r.errors.toStdString(), arguments.isEmpty() ? said : "") << what;
+    }
 }
 
 // From START through the transient into the first stable state, new colours
@@ -298,22 +345,34 @@ TEST(ScenarioTool, ErrorsStopTheRunWithTheLineAndStatusTwo) {
     ScenarioRun r0;
     const std::string unwritable = pathIn(r0, "missing-directory/x.png");
     const std::string unwritableGif = pathIn(r0, "missing-directory/x.gif");
+    ASSERT_TRUE(QDir(r0.dir.path()).mkdir("folder.png") && QDir(r0.dir.path()).mkdir("folder.gif"));
+    const std::string folderPng = pathIn(r0, "folder.png");
+    const std::string folderGif = pathIn(r0, "folder.gif");
     const std::string phase0 = "{\"Phase\":0}\n";
     for (const Case& c : {
              Case{"dump Phase\nfly away\n", phase0, "line 2: unknown command 'fly'"},
-             Case{"# note\n\nclick Panel10\n", "", "line 3: unknown element 'Panel10'"},
+             Case{"# note\n\nclick Panel10\n", "", "line 3: unknown element 'Panel10'" + kNamesAtStart},
              Case{"tick x\n", "", "line 1: bad number 'x'"},
              Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space or Return)"},
              Case{"shot\n", "", "line 1: shot needs a file name"},
-             Case{"dump Phase\nshot " + unwritable + "\n", phase0, "line 2: cannot write '" + unwritable + "'"},
-             Case{"record " + unwritableGif + " 3\n", "", "line 1: cannot write '" + unwritableGif + "'"},
+             Case{"dump Phase\nshot " + unwritable + "\n", phase0,
+                  "line 2: cannot write '" + unwritable + "': No such file or directory"},
+             Case{"record " + unwritableGif + " 3\n", "", "line 1: cannot write '" + unwritableGif + "': No such file or directory"},
+             Case{"shot \"" + folderPng + "\"\n", "", "line 1: cannot write '" + folderPng + "': Is a directory"},
+             Case{"record \"" + folderGif + "\" 3\n", "", "line 1: cannot write '" + folderGif + "': Is a directory"},
+             Case{"dump Phase\nshot \"x.png\n", phase0, "line 2: unterminated quote"},
+             Case{"click Panel4\nclick 1\n", "",
+                  "line 2: unknown element '1'" + namesShowing({"START", "režim:", "kladný impuls", "záporný impuls", "jeden vstup",
+                                                                "společný vstup", "tvarovač", "dělič kmitočtu"})},
              Case{"click Panel7\ntick 864001\n", "", "line 2: too many ticks '864001' (at most 864000, a day)"},
              Case{"tick 2147483647\n", "", "line 1: too many ticks '2147483647' (at most 864000, a day)"},
              Case{"record r.gif 36001\n", "", "line 1: too many ticks '36001' (at most 36000, an hour of frames)"},
              Case{"dump Phase\nshot x.jpg\n", phase0, "line 2: shot writes PNG: 'x.jpg' must end in .png"},
              Case{"record r.PNG 3\n", "", "line 1: record writes GIF: 'r.PNG' must end in .gif"},
              Case{"\xEF\xBB\xBF" "dump Phase # first\r\nclick Panel7\r\nclick Nowhere\r\n", phase0,
-                  "line 3: unknown element 'Nowhere'"},
+                  "line 3: unknown element 'Nowhere'" + namesShowing({"STOP", "režim:", "kladný impuls", "záporný impuls",
+                                                                      "jeden vstup", "společný vstup", "1", "tvarovač", "2",
+                                                                      "dělič kmitočtu"})},
          }) {
         ScenarioRun r;
         runScenario(r, QString::fromStdString(c.script + "dump Phase\n"));
@@ -338,8 +397,10 @@ TEST(ScenarioTool, CommandLineAndStandardInput) {
     ASSERT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.errors, "");
     const std::string usage = help.output;
-    EXPECT_EQ(usage.rfind("usage: kovarex-scenario [SCRIPT]\n", 0), 0u) << usage;
+    EXPECT_EQ(usage.rfind(kSynopsis, 0), 0u) << usage;
     EXPECT_NE(usage.find("record FILE.gif N [SCALE]"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("click takes a form name or a caption as shown now"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("    Panel3  \"záporný impuls\"  \"2\" lower   \"1\" upper\n"), std::string::npos) << usage;
 
     ScenarioRun folder;
     const std::string missing = pathIn(folder, "no-such-script.txt");
@@ -353,7 +414,16 @@ TEST(ScenarioTool, CommandLineAndStandardInput) {
     for (const Case& c : {
              Case{{"-h"}, Input::Closed, 0, usage, ""},
              Case{{"--version"}, Input::Closed, 0, "kovarex-scenario " KOVAREX_VERSION "\n", ""},
-             Case{{QString::fromStdString(missing)}, Input::Piped, 2, "", "kovarex-scenario: cannot read '" + missing + "'\n"},
+             Case{{QString::fromStdString(missing)}, Input::Piped, 2, "",
+                  "kovarex-scenario: cannot read '" + missing + "': No such file or directory\n"},
+             Case{{"-"}, Input::Piped, 0, "{\"Phase\":0}\n", ""},
+             Case{{"-q", "-"}, Input::Piped, 0, "{\"Phase\":0}\n", ""},
+             Case{{"-"}, Input::Closed, 2, "", "kovarex-scenario: cannot read standard input: Bad file descriptor\n"},
+             Case{{"--bogus"}, Input::Piped, 2, "", "kovarex-scenario: unknown option '--bogus'\n" + kSynopsis},
+             Case{{"-", "-x"}, Input::Piped, 2, "", "kovarex-scenario: unknown option '-x'\n" + kSynopsis},
+             Case{{"--bogus", "--help"}, Input::Piped, 2, "", "kovarex-scenario: unknown option '--bogus'\n" + kSynopsis},
+             Case{{"-q", "--help", "--bogus"}, Input::Piped, 0, usage, ""},
+             Case{{"--"}, Input::Piped, 2, "", "kovarex-scenario: unknown option '--'\n" + kSynopsis},
              Case{{folder.dir.path()}, Input::Piped, 2, "",
                   "kovarex-scenario: '" + folder.dir.path().toStdString() + "' is a folder, not a script\n"},
              Case{{"a", "b"}, Input::Piped, 2, "", usage},

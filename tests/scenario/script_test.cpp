@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "form1.h"
+#include "modes/mode_table.h"
 #include "script.h"
+#include "support/read_file.h"
 
 namespace kovarex::scenario {
 namespace {
@@ -61,6 +64,131 @@ TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
     EXPECT_EQ(std::get<Dump>(command("dump Phase #Timer1")).names, (std::vector<std::string>{"Phase"}));
 }
 
+TEST(Script, QuotedWordsHoldSpacesHashesAndEscapes) {
+    struct Case {
+        const char* line;
+        const char* file;
+    };
+    for (const Case& c : {
+             Case{"shot \"my slide.png\"", "my slide.png"},
+             Case{"shot\t\"  two  spaces .png\"\t2", "  two  spaces .png"},
+             Case{"shot \"take #2.png\" # a comment after it", "take #2.png"},
+             Case{"shot \"say \\\"hi\\\".png\"", "say \"hi\".png"},
+             Case{"shot \"back\\\\slash.png\"", "back\\slash.png"},
+             Case{"shot \"C:\\temp\\x.png\"", "C:\\temp\\x.png"},
+             Case{"shot a\"b.png", "a\"b.png"},
+             Case{"shot a\\b.png", "a\\b.png"},
+         }) {
+        const ParsedLine p = parseLine(c.line);
+        ASSERT_EQ(p.error, "") << c.line;
+        EXPECT_EQ(std::get<Shot>(p.command.value()).file, c.file) << c.line;
+    }
+    const ParsedLine record = parseLine("record \"my film.gif\" \"5\" 2");
+    ASSERT_EQ(record.error, "");
+    EXPECT_EQ(std::get<Record>(*record.command).file, "my film.gif");
+    EXPECT_EQ(std::get<Record>(*record.command).ticks, 5);
+    EXPECT_FALSE(parseLine("\"# not a comment\"").command) << parseLine("\"# not a comment\"").error;
+    EXPECT_EQ(parseLine("\"# not a comment\"").error, "unknown command '# not a comment'");
+}
+
+// A click names its element by form name, fixed when the line is read, or by a
+// caption, left for the form of the moment.
+TEST(Script, ClickKeepsACaptionForLater) {
+    struct Case {
+        const char* line;
+        ElementId element;
+        const char* caption;
+    };
+    for (const Case& c : {
+             Case{"click Panel7", ElementId::Panel7, ""},
+             Case{"click \"Button5\"", ElementId::Button5, ""},
+             Case{"click START", ElementId::None, "START"},
+             Case{"click 2", ElementId::None, "2"},
+             Case{"click \"dělič kmitočtu\"", ElementId::None, "dělič kmitočtu"},
+             Case{"click panel7", ElementId::None, "panel7"},
+         }) {
+        const ParsedLine p = parseLine(c.line);
+        ASSERT_EQ(p.error, "") << c.line;
+        const Click& click = std::get<Click>(p.command.value());
+        EXPECT_EQ(click.element, c.element) << c.line;
+        EXPECT_EQ(click.caption, c.caption) << c.line;
+    }
+}
+
+enum class Start { No, Yes };
+
+// A form after a click on `mode` (and on START when asked).
+void prepare(TForm1& form, ElementId mode, Start start) {
+    form.click(mode);
+    if (start == Start::Yes) form.click(ElementId::Panel7);
+}
+
+TEST(Script, CaptionsAreTheOnesShownWhenTheClickRuns) {
+    struct Case {
+        ElementId mode;
+        Start start;
+        const char* name;
+        ElementId element;  // None: the name reaches nothing
+    };
+    for (const Case& c : {
+             Case{ElementId::Panel2, Start::No, "1", ElementId::Button5},
+             Case{ElementId::Panel2, Start::No, "2", ElementId::Button3},
+             Case{ElementId::Panel3, Start::No, "1", ElementId::Button3},
+             Case{ElementId::Panel3, Start::No, "2", ElementId::Button5},
+             Case{ElementId::Panel6, Start::No, "+", ElementId::Button5},
+             Case{ElementId::Panel8, Start::Yes, "-", ElementId::Button3},
+             Case{ElementId::Panel6, Start::No, "1", ElementId::None},
+             Case{ElementId::Panel4, Start::No, "1", ElementId::None},
+             Case{ElementId::Panel5, Start::Yes, "+", ElementId::None},
+             Case{ElementId::Panel2, Start::No, "START", ElementId::Panel7},
+             Case{ElementId::Panel2, Start::Yes, "STOP", ElementId::Panel7},
+             Case{ElementId::Panel2, Start::Yes, "START", ElementId::None},
+             Case{ElementId::Panel4, Start::No, "dělič kmitočtu", ElementId::Panel5},
+             Case{ElementId::Panel4, Start::No, "režim:", ElementId::Label1},
+             Case{ElementId::Panel4, Start::No, "start", ElementId::None},
+             Case{ElementId::Panel4, Start::No, "delic kmitoctu", ElementId::None},
+             Case{ElementId::Panel4, Start::No, "dělič  kmitočtu", ElementId::None},
+             Case{ElementId::Panel4, Start::No, "", ElementId::None},
+         }) {
+        TForm1 form;
+        prepare(form, c.mode, c.start);
+        const ClickTarget target = clickTarget(Click{ElementId::None, c.name}, form);
+        const std::string what = std::string(definitionOf(c.mode).name) + " '" + c.name + "'";
+        EXPECT_EQ(target.element, c.element) << what;
+        EXPECT_EQ(target.error.empty(), c.element != ElementId::None) << what << ": " << target.error;
+    }
+    // A form name reaches its element whatever the form shows.
+    TForm1 shaper;
+    prepare(shaper, ElementId::Panel4, Start::No);
+    EXPECT_EQ(clickTarget(Click{ElementId::Button5, {}}, shaper).element, ElementId::Button5);
+}
+
+TEST(Script, AClickThatReachesNothingListsWhatWould) {
+    TForm1 form;
+    prepare(form, ElementId::Panel3, Start::Yes);
+    EXPECT_EQ(clickTarget(Click{ElementId::None, "Panel10"}, form).error,
+              "unknown element 'Panel10'; name a caption shown now (\"STOP\", \"režim:\", \"kladný impuls\", "
+              "\"záporný impuls\", \"jeden vstup\", \"společný vstup\", \"1\", \"tvarovač\", \"2\", "
+              "\"dělič kmitočtu\") or a form name (Button3, Button5, Image1 to Image32, Image35, Image37, Image39, "
+              "Image43, Image52, Image57, Image64 to Image73, Image76, Label1, PaintBox1, PaintBox2, Panel1 to Panel9)");
+}
+
+// The manual's table of the trigger buttons says what the modes do.
+TEST(Script, TheManualsTriggerButtonTableFollowsTheModes) {
+    const std::string manual = test::readFile(KOVAREX_SCENARIO_MANUAL);
+    ASSERT_NE(manual, "");
+    const auto place = [](const ButtonSetting& b, const ButtonSetting& other) {
+        if (!b.visible) return std::string("hidden");
+        const std::string caption = b.caption == "-" ? "\\-" : std::string(b.caption);
+        return "\"" + caption + "\", " + (b.top < other.top ? "upper" : "lower");
+    };
+    std::string rows;
+    for (const ModeRow& row : kModeTable)
+        rows += std::string(definitionOf(row.selector).caption) + ";" + std::string(definitionOf(row.selector).name) + ";" +
+                place(row.button5, row.button3) + ";" + place(row.button3, row.button5) + "\n";
+    EXPECT_NE(manual.find("Mode;Selector;Button5;Button3\n_\n" + rows + ".TE\n"), std::string::npos) << rows;
+}
+
 TEST(Script, LinesSkipTheByteOrderMarkAndWindowsLineEnds) {
     std::istringstream in("\xEF\xBB\xBF" "click Panel7\r\ntick 2\r\n\r\n\xEF\xBB\xBF" "dump\nlast");
     ScriptLines lines(in);
@@ -81,8 +209,6 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
     for (const Case& c : {
              Case{"jump", "unknown command 'jump'"},
              Case{"Click Panel7", "unknown command 'Click'"},
-             Case{"click Panel10", "unknown element 'Panel10'"},
-             Case{"click panel7", "unknown element 'panel7'"},
              Case{"click", "click takes one element name"},
              Case{"click Panel7 Panel2", "click takes one element name"},
              Case{"click Timer1", "Timer1 has no place on the screen to click"},
@@ -111,6 +237,13 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"record R.PNG 3", "record writes GIF: 'R.PNG' must end in .gif"},
              Case{"click Panel7 Panel2 # two", "click takes one element name"},
              Case{"record a.gif 10 9", "bad scale '9' (1, 2 or 3)"},
+             Case{"shot \"my slide.png", "unterminated quote"},
+             Case{"shot \"a.png\\\"", "unterminated quote"},
+             Case{"shot a.png 2 \"", "unterminated quote"},
+             Case{"shot \"my\"slide.png", "a quoted word must end at its closing quote"},
+             Case{"click \"START\"# go", "a quoted word must end at its closing quote"},
+             Case{"click \"kladný\" \"impuls\"", "click takes one element name"},
+             Case{"shot \"slide.jpg\"", "shot writes PNG: 'slide.jpg' must end in .png"},
          }) {
         const ParsedLine p = parseLine(c.line);
         EXPECT_FALSE(p.command.has_value()) << c.line;

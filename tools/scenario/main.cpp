@@ -1,4 +1,4 @@
-// kovarex-scenario [SCRIPT]: plays a script of clicks, keys and ticks on the real
+// kovarex-scenario [-q] [SCRIPT | -]: plays a script of clicks, keys and ticks on the real
 // window without a display, and writes state dumps, screenshots and GIFs.
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "modes/mode_table.h"
 #include "scenario_runner.h"
 #include "script.h"
 #include "version.h"
@@ -24,13 +27,43 @@ namespace {
 
 constexpr int kScriptError = 2;
 
+constexpr std::string_view kSynopsis =
+    "usage: kovarex-scenario [-q] [SCRIPT | -]\n"
+    "       kovarex-scenario --help | --version\n";
+
+// Pads to `width` characters on the screen, however many bytes the UTF-8 of
+// the Czech captions takes.
+std::string padded(std::string text, size_t width) {
+    const auto characters = static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+    if (characters < width) text.append(width - characters, ' ');
+    return text;
+}
+
+std::string quotedCaption(std::string_view caption) { return "\"" + std::string(caption) + "\""; }
+
+std::string buttonPlace(const kovarex::ButtonSetting& button, const kovarex::ButtonSetting& other) {
+    if (!button.visible) return "hidden";
+    return quotedCaption(button.caption) + (button.top < other.top ? " upper" : " lower");
+}
+
+// Which trigger button is which in each mode, from the modes' own table.
+std::string triggerButtonTable() {
+    std::string table = "    " + padded("mode", 26) + padded("Button5", 12) + "Button3\n";
+    for (const kovarex::ModeRow& row : kovarex::kModeTable) {
+        const kovarex::ElementDef& selector = kovarex::definitionOf(row.selector);
+        table += "    " + padded(std::string(selector.name), 8) + padded(quotedCaption(selector.caption), 18) +
+                 padded(buttonPlace(row.button5, row.button3), 12) + buttonPlace(row.button3, row.button5) + "\n";
+    }
+    return table;
+}
+
 std::string usage() {
-    return "usage: kovarex-scenario [SCRIPT]\n"
-           "       kovarex-scenario --help | --version\n"
+    return std::string(kSynopsis) +
            "\n"
            "Plays a script on the Kovarex window without a display: clicks, keys and\n"
            "timer ticks, with state dumps, PNG shots and GIF recordings. The script is\n"
-           "the file SCRIPT, or standard input when a script is piped in.\n"
+           "the file SCRIPT, or standard input when SCRIPT is - or a script is piped in.\n"
+           "  -q   says nothing of the pictures written (errors and warnings still show)\n"
            "\n"
            "One command a line; a word starting with # begins a comment:\n"
            "  click NAME                 clicks an element (Panel7 is START/STOP)\n"
@@ -44,6 +77,12 @@ std::string usage() {
            std::to_string(kovarex::scenario::kMaxRecordTicks) +
            ")\n"
            "\n"
+           "click takes a form name or a caption as shown now, case and accents as\n"
+           "shown: click START, click \"dělič kmitočtu\", click 2. A word with spaces goes\n"
+           "in double quotes, where \\\" is a quote and \\\\ a backslash: shot \"my slide.png\".\n"
+           "The trigger buttons trade places and captions between the modes:\n" +
+           triggerButtonTable() +
+           "\n"
            "A mistake stops the script at its line with exit status 2.\n";
 }
 
@@ -52,23 +91,27 @@ std::string usage() {
 // hand that nobody means to type.
 bool standardInputHoldsAScript() { return ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ::isatty(STDIN_FILENO) == 0; }
 
+// ": why" when the system gave a reason.
+std::string reason(int error) { return error == 0 ? std::string() : ": " + std::string(std::strerror(error)); }
+
 // Standard error carries the script's errors and warnings and nothing else: Qt's
 // debug output and warnings about the headless platform are left out.
 void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner) {
+int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner, bool quiet) {
     kovarex::scenario::ScriptLines lines(script);
     for (std::string line; lines.next(line);) {
         const kovarex::scenario::ParsedLine parsed = kovarex::scenario::parseLine(line);
-        kovarex::scenario::Outcome outcome{parsed.error, {}};
+        kovarex::scenario::Outcome outcome{parsed.error, {}, {}};
         if (outcome.error.empty() && parsed.command) outcome = runner.run(*parsed.command);
         if (!outcome.error.empty()) {
             std::cerr << "line " << lines.number() << ": " << outcome.error << '\n';
             return kScriptError;
         }
         if (!outcome.warning.empty()) std::cerr << "line " << lines.number() << ": warning: " << outcome.warning << '\n';
+        if (!outcome.wrote.empty() && !quiet) std::cerr << outcome.wrote << '\n';
     }
     return 0;
 }
@@ -76,35 +119,50 @@ int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const auto given = [&](std::string_view option) { return std::ranges::find(arguments, option) != arguments.end(); };
-    if (given("--help") || given("-h")) {
-        std::cout << usage();
-        return 0;
+    bool quiet = false;
+    std::vector<std::string_view> scripts;
+    for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
+        if (argument == "--help" || argument == "-h") {
+            std::cout << usage();
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "kovarex-scenario " << kovarex::kVersion << "\n";
+            return 0;
+        }
+        if (argument == "-q") {
+            quiet = true;
+        } else if (argument.starts_with('-') && argument != "-") {
+            std::cerr << "kovarex-scenario: unknown option '" << argument << "'\n" << kSynopsis;
+            return kScriptError;
+        } else {
+            scripts.push_back(argument);
+        }
     }
-    if (given("--version")) {
-        std::cout << "kovarex-scenario " << kovarex::kVersion << "\n";
-        return 0;
-    }
-    if (arguments.size() > 1) {
+    if (scripts.size() > 1) {
         std::cerr << usage();
         return kScriptError;
     }
+    const bool fromStandardInput = scripts.empty() || scripts[0] == "-";
     std::ifstream file;
-    if (arguments.size() == 1) {
-        const std::string name(arguments[0]);
+    if (!fromStandardInput) {
+        const std::string name(scripts[0]);
         std::error_code ignored;
         if (std::filesystem::is_directory(name, ignored)) {
             std::cerr << "kovarex-scenario: '" << name << "' is a folder, not a script\n";
             return kScriptError;
         }
+        errno = 0;
         file.open(name);
         if (!file) {
-            std::cerr << "kovarex-scenario: cannot read '" << name << "'\n";
+            std::cerr << "kovarex-scenario: cannot read '" << name << "'" << reason(errno) << "\n";
             return kScriptError;
         }
-    } else if (!standardInputHoldsAScript()) {
+    } else if (scripts.empty() && !standardInputHoldsAScript()) {
         std::cerr << usage();
+        return kScriptError;
+    } else if (::fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        std::cerr << "kovarex-scenario: cannot read standard input" << reason(errno) << "\n";
         return kScriptError;
     }
 
@@ -127,5 +185,5 @@ int main(int argc, char** argv) {
     }
 
     kovarex::scenario::ScenarioRunner runner(window, std::cout);
-    return play(arguments.size() == 1 ? static_cast<std::istream&>(file) : std::cin, runner);
+    return play(fromStandardInput ? std::cin : static_cast<std::istream&>(file), runner, quiet);
 }

@@ -1,6 +1,7 @@
 #include "scenario_runner.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -14,14 +15,18 @@ namespace {
 
 constexpr int kFrameDelayCentiseconds = 10;
 
-Outcome cannotWrite(const std::string& file) { return {"cannot write '" + file + "'", {}}; }
+Outcome cannotWrite(const std::string& file, const std::string& why) {
+    return {"cannot write '" + file + "': " + why, {}, {}};
+}
 
 }  // namespace
 
 Outcome ScenarioRunner::run(const Command& command) { return std::visit([this](const auto& c) { return perform(c); }, command); }
 
 Outcome ScenarioRunner::perform(const Click& c) {
-    const Rect r = window_.form().windowRect(c.element);
+    const ClickTarget target = clickTarget(c, window_.form());
+    if (!target.error.empty()) return {target.error, {}, {}};
+    const Rect r = window_.form().windowRect(target.element);
     const QPoint centre(r.left + r.width / 2, r.top + r.height / 2);
     const QPoint at = window_.scene()->mapTo(&window_, centre);
     // A point outside the window reaches nothing, as with a real mouse.
@@ -43,7 +48,7 @@ Outcome ScenarioRunner::perform(const Tick& t) {
     // The timer of a stopped animation does not fire, so the ticks are lost; a
     // script that forgot START would otherwise show nothing and say nothing.
     if (t.count > 0 && !window_.form().Timer1.Enabled)
-        return {{}, "the animation is stopped, so tick changes nothing (click Panel7 starts it)"};
+        return {{}, "the animation is stopped, so tick changes nothing (click Panel7 starts it)", {}};
     tickWhileEnabled(t.count);
     return {};
 }
@@ -62,21 +67,28 @@ Outcome ScenarioRunner::perform(const Dump& d) {
 
 Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = window_.grabScene(s.scale);
-    if (!image.save(QString::fromStdString(s.file), "PNG")) return cannotWrite(s.file);
-    return {};
+    // Saved through a file of our own, whose error says why a save failed.
+    QFile file(QString::fromStdString(s.file));
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(s.file, file.errorString().toStdString());
+    const bool encoded = image.save(&file, "PNG");
+    file.close();
+    if (file.error() != QFileDevice::NoError) return cannotWrite(s.file, file.errorString().toStdString());
+    if (!encoded) return cannotWrite(s.file, "the PNG could not be encoded");
+    return {{}, {}, "wrote " + s.file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
 }
 
 Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
     const std::unique_ptr<gif::GifWriter> gif = gif::GifWriter::create(r.file, kFrameDelayCentiseconds, why);
-    if (!gif) return cannotWrite(r.file);
+    if (!gif) return cannotWrite(r.file, why);
     why = gif->add(window_.scenePicture(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
         why = gif->add(window_.scenePicture(r.scale));
     }
     if (why.empty()) why = gif->finish();
-    return why.empty() ? Outcome{} : cannotWrite(r.file);
+    if (!why.empty()) return cannotWrite(r.file, why);
+    return {{}, {}, "wrote " + r.file + " (" + std::to_string(r.ticks + 1) + " frames)"};
 }
 
 }  // namespace kovarex::scenario

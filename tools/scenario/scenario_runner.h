@@ -9,10 +9,12 @@
 namespace kovarex::scenario {
 
 // What a command came to. An error stops the script, and nothing of the command
-// has taken effect then; a warning is only said.
+// has taken effect then; a warning is only said, and so is what a picture
+// command wrote.
 struct Outcome {
     std::string error;
     std::string warning;
+    std::string wrote;
 };
 
 // Plays script commands on the real window: clicks and keys go through Qt as a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <tuple>
 
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
@@ -15,18 +16,46 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+struct Words {
+    std::vector<std::string> words;
+    std::string error;
+};
+
+// A quoted word from just after its opening quote; `i` ends past the closing
+// quote.
+std::optional<std::string> quotedWord(std::string_view line, size_t& i) {
+    std::string word;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            ++i;
+            return word;
+        }
+        if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+        word += line[i];
+    }
+    return std::nullopt;
+}
+
 // The words up to a comment.
-std::vector<std::string_view> splitWords(std::string_view line) {
-    std::vector<std::string_view> words;
+Words splitWords(std::string_view line) {
+    Words result;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && isSpace(line[i])) ++i;
-        if (i < line.size() && line[i] == '#') break;
+        if (i == line.size() || line[i] == '#') break;
+        if (line[i] == '"') {
+            std::optional<std::string> word = quotedWord(line, ++i);
+            if (!word) return {{}, "unterminated quote"};
+            if (i < line.size() && !isSpace(line[i])) return {{}, "a quoted word must end at its closing quote"};
+            result.words.push_back(std::move(*word));
+            continue;
+        }
         const size_t start = i;
         while (i < line.size() && !isSpace(line[i])) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
+        result.words.emplace_back(line.substr(start, i - start));
     }
-    return words;
+    return result;
 }
 
 bool endsWithIgnoringCase(std::string_view name, std::string_view ending) {
@@ -87,15 +116,63 @@ std::optional<ElementId> elementNamed(std::string_view name) {
     return std::nullopt;
 }
 
-ParsedLine parseClick(const std::vector<std::string_view>& w) {
-    if (w.size() != 2) return fail("click takes one element name");
-    if (w[1] == "Timer1") return fail("Timer1 has no place on the screen to click");
-    const std::optional<ElementId> id = elementNamed(w[1]);
-    if (!id) return fail("unknown element " + quoted(w[1]));
-    return {Click{*id}, {}};
+// Every form name, grouped by kind and in number order, with three or more
+// numbers in a row written as a range: "Image64 to Image73".
+std::string formNames() {
+    struct Name {
+        std::string_view kind;
+        int number;
+    };
+    std::vector<Name> names;
+    for (const ElementDef& d : kElements) {
+        const size_t digits = d.name.find_first_of("0123456789");
+        int number = 0;
+        std::from_chars(d.name.data() + digits, d.name.data() + d.name.size(), number);
+        names.push_back({d.name.substr(0, digits), number});
+    }
+    std::ranges::sort(names, [](const Name& a, const Name& b) { return std::tie(a.kind, a.number) < std::tie(b.kind, b.number); });
+    std::string list;
+    const auto nameAt = [&](size_t i) { return std::string(names[i].kind) + std::to_string(names[i].number); };
+    for (size_t i = 0; i < names.size();) {
+        size_t last = i;
+        while (last + 1 < names.size() && names[last + 1].kind == names[i].kind &&
+               names[last + 1].number == names[last].number + 1)
+            ++last;
+        if (!list.empty()) list += ", ";
+        if (last - i >= 2) {
+            list += nameAt(i) + " to " + nameAt(last);
+            i = last + 1;
+        } else {
+            list += nameAt(i);
+            ++i;
+        }
+    }
+    return list;
 }
 
-ParsedLine parseKey(const std::vector<std::string_view>& w) {
+// The elements shown now with a caption, top to bottom on the screen.
+std::vector<ElementId> captionedShowing(const Form& form) {
+    std::vector<ElementId> shown;
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        if (form.showing(id) && !form[id].caption().empty()) shown.push_back(id);
+    }
+    std::ranges::stable_sort(shown, [&](ElementId a, ElementId b) {
+        const Rect ra = form.windowRect(a);
+        const Rect rb = form.windowRect(b);
+        return std::tie(ra.top, ra.left) < std::tie(rb.top, rb.left);
+    });
+    return shown;
+}
+
+ParsedLine parseClick(const std::vector<std::string>& w) {
+    if (w.size() != 2) return fail("click takes one element name");
+    if (w[1] == "Timer1") return fail("Timer1 has no place on the screen to click");
+    if (const std::optional<ElementId> id = elementNamed(w[1])) return {Click{*id, {}}, {}};
+    return {Click{ElementId::None, w[1]}, {}};
+}
+
+ParsedLine parseKey(const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("key takes one key name (Tab, Space or Return)");
     if (w[1] == "Tab") return {Key{KeyName::Tab}, {}};
     if (w[1] == "Space") return {Key{KeyName::Space}, {}};
@@ -103,7 +180,7 @@ ParsedLine parseKey(const std::vector<std::string_view>& w) {
     return fail("unknown key " + quoted(w[1]) + " (Tab, Space or Return)");
 }
 
-ParsedLine parseTick(const std::vector<std::string_view>& w) {
+ParsedLine parseTick(const std::vector<std::string>& w) {
     if (w.size() > 2) return fail("tick takes at most one number");
     if (w.size() == 1) return {Tick{}, {}};
     const CountResult n = parseCount(w[1], kMaxTicks, "a day");
@@ -111,7 +188,7 @@ ParsedLine parseTick(const std::vector<std::string_view>& w) {
     return {Tick{n.count}, {}};
 }
 
-ParsedLine parseDump(const std::vector<std::string_view>& w) {
+ParsedLine parseDump(const std::vector<std::string>& w) {
     Dump dump;
     for (size_t i = 1; i < w.size(); ++i) {
         if (!dump::isDumpKey(w[i])) return fail("unknown element " + quoted(w[i]));
@@ -120,11 +197,11 @@ ParsedLine parseDump(const std::vector<std::string_view>& w) {
     return {dump, {}};
 }
 
-ParsedLine parseShot(const std::vector<std::string_view>& w) {
+ParsedLine parseShot(const std::vector<std::string>& w) {
     if (w.size() < 2) return fail("shot needs a file name");
     if (w.size() > 3) return fail("shot takes a file name and a scale");
     if (std::string error = checkExtension("shot", w[1], "PNG"); !error.empty()) return fail(error);
-    Shot shot{std::string(w[1])};
+    Shot shot{w[1]};
     if (w.size() == 3) {
         const ScaleResult s = parseScale(w[2]);
         if (!s.error.empty()) return fail(s.error);
@@ -133,11 +210,11 @@ ParsedLine parseShot(const std::vector<std::string_view>& w) {
     return {shot, {}};
 }
 
-ParsedLine parseRecord(const std::vector<std::string_view>& w) {
+ParsedLine parseRecord(const std::vector<std::string>& w) {
     if (w.size() < 3) return fail("record needs a file name and a number of ticks");
     if (w.size() > 4) return fail("record takes a file name, a number of ticks and a scale");
     if (std::string error = checkExtension("record", w[1], "GIF"); !error.empty()) return fail(error);
-    Record record{std::string(w[1])};
+    Record record{w[1]};
     const CountResult n = parseCount(w[2], kMaxRecordTicks, "an hour of frames");
     if (!n.error.empty()) return fail(n.error);
     record.ticks = n.count;
@@ -151,10 +228,23 @@ ParsedLine parseRecord(const std::vector<std::string_view>& w) {
 
 }  // namespace
 
+ClickTarget clickTarget(const Click& click, const Form& form) {
+    if (click.element != ElementId::None) return {click.element, {}};
+    const std::vector<ElementId> shown = captionedShowing(form);
+    for (ElementId id : shown)
+        if (form[id].caption() == click.caption) return {id, {}};
+    std::string captions;
+    for (ElementId id : shown) captions += (captions.empty() ? "\"" : ", \"") + form[id].caption() + '"';
+    return {ElementId::None, "unknown element " + quoted(click.caption) + "; name a caption shown now (" + captions +
+                                 ") or a form name (" + formNames() + ")"};
+}
+
 ParsedLine parseLine(std::string_view line) {
-    const std::vector<std::string_view> words = splitWords(line);
+    const Words split = splitWords(line);
+    if (!split.error.empty()) return fail(split.error);
+    const std::vector<std::string>& words = split.words;
     if (words.empty()) return {};
-    const std::string_view command = words.front();
+    const std::string& command = words.front();
     if (command == "click") return parseClick(words);
     if (command == "key") return parseKey(words);
     if (command == "tick") return parseTick(words);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scene/element_def.h"
+#include "scene/form.h"
 
 namespace kovarex::scenario {
 
@@ -19,8 +20,12 @@ inline constexpr int kMaxRecordTicks = 36'000;
 
 enum class KeyName { Tab, Space, Return };
 
+// An element named by its form name, known when the line is read, or by a
+// caption, which is looked up among the captions shown when the line runs: the
+// trigger buttons trade captions between the modes.
 struct Click {
-    ElementId element;
+    ElementId element = ElementId::None;
+    std::string caption;  // when `element` is None
 };
 struct Key {
     KeyName key;
@@ -44,7 +49,10 @@ struct Record {
 using Command = std::variant<Click, Key, Tick, Dump, Shot, Record>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
-// with it. A word that starts with '#' begins a comment that runs to the end of
+// with it. Words are separated by spaces or tabs. A word that starts with '"'
+// runs to the next unescaped '"' and may hold spaces and '#'; inside it \" is a
+// quote and \\ a backslash, and any other backslash stands for itself. An
+// unquoted word that starts with '#' begins a comment that runs to the end of
 // the line.
 struct ParsedLine {
     std::optional<Command> command;
@@ -52,6 +60,15 @@ struct ParsedLine {
 };
 
 ParsedLine parseLine(std::string_view line);
+
+// The element a click reaches on `form` as it is now, or why there is none; the
+// message then lists the captions shown now and every form name.
+struct ClickTarget {
+    ElementId element = ElementId::None;
+    std::string error;
+};
+
+ClickTarget clickTarget(const Click& click, const Form& form);
 
 // The lines of a script as any editor saves them: a UTF-8 byte-order mark before
 // the first line is skipped, and Windows line ends (CR LF) count as line ends.

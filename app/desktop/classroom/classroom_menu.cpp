@@ -17,6 +17,7 @@
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
 #include "desktop/window/zoom.h"
+#include "texts/marker.h"
 
 namespace kovarex {
 
@@ -39,6 +40,7 @@ constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     {Tool::Zoom1,       "1×",                                      "Ctrl+0"},
     {Tool::Zoom2,       "2×",                                      ""},
     {Tool::Zoom3,       "3×",                                      ""},
+    {Tool::ZoomFit,     texts::N_("Přizpůsobit oknu"),             ""},
     {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
     {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
     {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
@@ -87,6 +89,7 @@ ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(win
     });
     connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
     connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::refresh);
+    connect(&window_, &MainWindow::zoomShown, this, &ClassroomMenu::refresh);
     connect(&window_, &MainWindow::menuRequested, this, &ClassroomMenu::popup);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
     refresh();
@@ -109,7 +112,7 @@ void ClassroomMenu::createActions() {
     }
     action(Tool::FullScreen)->setCheckable(true);
     zooms_ = new QActionGroup(this);
-    for (Tool t : {Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
+    for (Tool t : {Tool::ZoomFit, Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
         action(t)->setCheckable(true);
         zooms_->addAction(action(t));
     }
@@ -163,11 +166,12 @@ void ClassroomMenu::trigger(Tool tool) {
     switch (tool) {
         case Tool::Pause: window_.setHeld(!window_.playback().held()); break;
         case Tool::Step: window_.step(); break;
-        case Tool::ZoomIn: window_.setZoom(window_.zoom() + 1); break;
-        case Tool::ZoomOut: window_.setZoom(window_.zoom() - 1); break;
+        case Tool::ZoomIn: window_.zoomIn(); break;
+        case Tool::ZoomOut: window_.zoomOut(); break;
         case Tool::Zoom1: window_.setZoom(1); break;
         case Tool::Zoom2: window_.setZoom(2); break;
         case Tool::Zoom3: window_.setZoom(3); break;
+        case Tool::ZoomFit: window_.fitToWindow(); break;
         case Tool::FullScreen: window_.setFullScreenFit(!window_.isFullScreenFit()); break;
         case Tool::SavePicture: askForPicturePath(); break;
         case Tool::CopyPicture: copyPicture(); break;
@@ -182,10 +186,12 @@ void ClassroomMenu::refresh() {
     const bool held = window_.playback().held();
     action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : toolDef(Tool::Pause).text));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
-    action(Tool::ZoomIn)->setEnabled(window_.zoom() < kMaxZoom);
-    action(Tool::ZoomOut)->setEnabled(window_.zoom() > kMinZoom);
+    action(Tool::ZoomIn)->setEnabled(window_.canZoomIn());
+    action(Tool::ZoomOut)->setEnabled(window_.canZoomOut());
     const std::array zoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
-    action(zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
+        action(zoomTools[static_cast<size_t>(zoom - 1)])->setEnabled(window_.zoomFits(zoom));
+    action(window_.fitsToWindow() ? Tool::ZoomFit : zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
@@ -193,15 +199,15 @@ void ClassroomMenu::refresh() {
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
 // picture of that zoom; a change of zoom starts the history anew.
-void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.zoom())); }
+void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.pictureScale())); }
 
 void ClassroomMenu::copyPicture() const {
-    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.zoom()));
+    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.pictureScale()));
 }
 
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
-    const QImage picture = window_.grabScene(window_.zoom());
+    const QImage picture = window_.grabScene(window_.pictureScale());
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
                                      QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {

@@ -21,7 +21,7 @@ SceneWidget::SceneWidget(const Form& form, QWidget* parent)
     setZoom(1);
 }
 
-void SceneWidget::setZoom(int zoom) {
+void SceneWidget::setZoom(double zoom) {
     zoom_ = zoom;
     setFixedSize(zoomed(toQRect(kSceneRect).size(), zoom_));
     fitToScreen(devicePixelRatioF());
@@ -57,7 +57,9 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
     for (const Rect& r : coalesce(dirty)) {
         scene_.redraw(r);
         copyToImage(r);
-        update(zoomed(toQRect(intersect(r, kSceneRect)), zoom_));
+        const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
+        // Scaled down smoothly, the device pixels just outside mix in what changed.
+        update(scene_.scale() == zoom_ * devicePixelRatioF() ? area : area.adjusted(-1, -1, 1, 1));
     }
 }
 

@@ -45,10 +45,10 @@ protected:
     // control, as they are shown now.
     void expectEveryClickLands(const char* what) {
         const double zoom = window.shownZoom();
+        // The selectors end with the first mode, whose buttons the last clicks find.
         for (ElementId id : {ElementId::Panel7, ElementId::Panel2, ElementId::Panel3, ElementId::Panel6,
                              ElementId::Panel8, ElementId::Panel4, ElementId::Panel5, ElementId::Panel2,
                              ElementId::Button5, ElementId::Button3}) {
-            // The selectors end with the first mode, whose buttons the last clicks find.
             const QRect shown = zoomed(toQRect(form.windowRect(id)), zoom).translated(corner());
             form.handled.clear();
             for (QPoint at : {shown.center(), shown.topLeft() + QPoint(1, 1), shown.bottomRight() - QPoint(1, 1)})

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,13 +14,16 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "about_box.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
 #include "desktop/window/zoom.h"
+#include "saving/file_name.h"
 #include "texts/marker.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 
@@ -56,9 +62,36 @@ const ToolDef& toolDef(Tool tool) {
     return kTools.front();
 }
 
-QString folderFor(QStandardPaths::StandardLocation location) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+// Where the last picture or GIF went, for the next save and the next start;
+// in ~/.config/kovarex/kovarex.conf.
+const char* const kSaveFolderKey = "saving/folder";
+
+QSettings settings() { return QSettings(QStringLiteral("kovarex"), QStringLiteral("kovarex")); }
+
+// The folder a save dialog opens in: where the last save went while it is
+// there, otherwise the user's pictures, otherwise home.
+QString saveFolder() {
+    const QString last = settings().value(QString::fromLatin1(kSaveFolderKey)).toString();
+    if (!last.isEmpty() && QDir(last).exists()) return last;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+void rememberSaveFolder(const QString& path) {
+    settings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString proposedName(const Form& form, std::string_view extension) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const WallClock clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                          now.time().minute()};
+    return fromUtf8(proposedFileName(form, clock, extension));
+}
+
+QString cannotWrite(const QString& path, const QString& reason) {
+    return fromUtf8(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
 }
 
 void warn(QWidget* parent, const QString& text) {
@@ -71,7 +104,7 @@ void warn(QWidget* parent, const QString& text) {
 // A file dialog for saving that does not hold up the window.
 QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter,
                         const QString& suffix) {
-    auto* dialog = new QFileDialog(parent, title, folderFor(QStandardPaths::PicturesLocation) + '/' + file, filter);
+    auto* dialog = new QFileDialog(parent, title, QDir(saveFolder()).filePath(file), filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
@@ -208,10 +241,16 @@ void ClassroomMenu::copyPicture() const {
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
     const QImage picture = window_.grabScene(window_.pictureScale());
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
+    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), proposedName(window_.form(), "png"),
                                      QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        if (!picture.save(path, "PNG")) warn(&window_, QStringLiteral("Obrázek se nepodařilo uložit do %1.").arg(path));
+        rememberSaveFolder(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            warn(&window_, cannotWrite(path, file.errorString()));
+            return;
+        }
+        if (!picture.save(&file, "PNG")) warn(&window_, cannotWrite(path, file.errorString()));
     });
     dialog->open();
 }
@@ -223,9 +262,10 @@ void ClassroomMenu::askForGifPath() {
     }
     const history::FrameHistory::Recording recording = history_.recording();
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
-                                     QStringLiteral("kovarex.gif"), QStringLiteral("Animace GIF (*.gif)"),
+                                     proposedName(window_.form(), "gif"), QStringLiteral("Animace GIF (*.gif)"),
                                      QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
+        rememberSaveFolder(path);
         if (gifExport_.running()) {
             warn(&window_, QStringLiteral("Ještě se ukládá předchozí GIF."));
             return;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 #include <QScrollArea>
 #include <QScrollBar>
 

@@ -79,7 +79,9 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     // Drawn 1:1: copy just the invalidated rectangles, each a plain block copy,
     // instead of clipping the whole image against a region of many rectangles.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int device = static_cast<int>(ratio);
+    // Image pixels per widget pixel: the ratio, also where only the product of a
+    // fractional zoom and ratio is whole.
+    const qreal device = ratio;
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         painter.drawImage(QRectF(r), image_, QRectF(r.left() * device, r.top() * device, r.width() * device,

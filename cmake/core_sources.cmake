@@ -1,8 +1,9 @@
 # The sources of the toolkit-free core, for the desktop build and the
 # WebAssembly build alike: the form, its handlers, the animation, the modes, the
 # plots, the compositor, the record of the last event, the explanation and the
-# texts' lookup, and what both shells share: the scale rule, the frame history
-# and the state dump. The shells (app/desktop, web/) and app/gif stay outside.
+# texts' lookup, and what both shells share: the scale rule, the frame history,
+# the state dump and the names saved files are offered under. The shells
+# (app/desktop, web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
     ${app_dir}/*.cpp
@@ -16,6 +17,7 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/scaling/*.cpp
     ${app_dir}/history/*.cpp
     ${app_dir}/dump/*.cpp
+    ${app_dir}/saving/*.cpp
     ${app_dir}/texts/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

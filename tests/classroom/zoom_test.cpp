@@ -2,35 +2,60 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <vector>
 
 #include "classroom_window.h"
 #include "scene/compositor.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
 #include "desktop/window/zoom.h"
+#include "scaling/zoom_steps.h"
 
 namespace kovarex::test {
 namespace {
 
 using ZoomTest = ClassroomWindow;
 
-TEST(Zoom, LargestZoomThatFits) {
+TEST(Zoom, LargestFactorThatFitsIsFractionalAndLimitedByTheTighterSide) {
     struct Case {
-        QSize screen;
-        int zoom;
+        int width, height;
+        double factor;
     };
-    const QSize scene(633, 377);
     for (const Case& c : {
-             Case{{640, 480}, 1},
-             Case{{1024, 768}, 1},
-             Case{{1266, 754}, 2},
-             Case{{1920, 1080}, 2},
-             Case{{1898, 1200}, 2},
-             Case{{1899, 1131}, 3},
-             Case{{3840, 2160}, 3},
-             Case{{320, 200}, 1},
+             Case{1920, 1080, 1080.0 / 377},  // 2.86: the height decides
+             Case{1366, 768, 768.0 / 377},
+             Case{1266, 754, 2},
+             Case{3840, 2160, 2160.0 / 377},
+             Case{1000, 2000, 1000.0 / 633},  // the width decides
+             Case{320, 200, 320.0 / 633},     // below 1 on a small area
+             Case{0, 0, 1.0 / 633},
          })
-        EXPECT_EQ(largestZoomThatFits(scene, c.screen), c.zoom) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_DOUBLE_EQ(largestFactorThatFits(633, 377, c.width, c.height), c.factor) << c.width << "x" << c.height;
+}
+
+TEST(Zoom, TheKeysStepBetweenTheWholeFactorsAndTheFitWithinTheCeiling) {
+    const double fit = 1080.0 / 377;
+    struct Case {
+        double fit, ceiling;
+        std::vector<double> steps;
+    };
+    for (const Case& c : {
+             Case{fit, fit, {1, 2, fit}},              // full screen at 1920 x 1080: no 3
+             Case{0, 3, {1, 2, 3}},                    // a window of its own size
+             Case{1.5, 3, {1, 1.5, 2, 3}},             // a window fitted by hand
+             Case{2 + 1e-9, 2 + 1e-9, {1, 2}},         // a fit a hair off 2 is 2
+             Case{0.8, 0.8, {0.8}},                    // nothing whole fits
+             Case{5.7, 5.7, {1, 2, 3, 5.7}},           // never a whole factor without drawings
+         })
+        EXPECT_EQ(zoomSteps(c.fit, c.ceiling), c.steps) << c.fit << " within " << c.ceiling;
+
+    const std::vector<double> steps = zoomSteps(fit, fit);
+    EXPECT_EQ(nextZoomStep(steps, fit, +1), fit) << "nothing beyond the fit";
+    EXPECT_EQ(nextZoomStep(steps, fit, -1), 2);
+    EXPECT_EQ(nextZoomStep(steps, 2, +1), fit);
+    EXPECT_EQ(nextZoomStep(steps, 1, -1), 1);
+    EXPECT_EQ(nextZoomStep(steps, 3, -1), fit) << "from a zoom that no longer fits, down to the fit";
 }
 
 TEST_F(ZoomTest, EveryWidgetAndTheSceneGrowWithTheZoom) {
@@ -119,30 +144,80 @@ TEST_F(ZoomTest, BevelsAreWholeBlocks) {
         EXPECT_EQ(shown.pixelColor(2 * r.right() - dx, 2 * (r.top + 12)), QColor(128, 128, 128)) << dx;
 }
 
-TEST_F(ZoomTest, FullScreenTakesTheLargestZoomThatFitsCentredAndComesBack) {
+TEST_F(ZoomTest, FullScreenTakesTheLargestFactorThatFitsCentredAndComesBack) {
     window.setManualClock(true);
     window.setZoom(2);
     window.setFullScreenFit(true);
     QCoreApplication::processEvents();
     const QSize screen = window.screen()->geometry().size();
-    const int zoom = largestZoomThatFits({633, 377}, screen);
+    const double fit = largestFactorThatFits(633, 377, screen.width(), screen.height());
     EXPECT_TRUE(window.isFullScreen());
-    EXPECT_EQ(window.zoom(), zoom);
+    EXPECT_DOUBLE_EQ(window.shownZoom(), fit);
     EXPECT_EQ(window.size(), screen);
+    EXPECT_EQ(window.scene()->size(), zoomed(QSize(633, 377), fit));
     const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
     // Centred, to the pixel that an odd difference leaves over.
-    EXPECT_LE(std::abs(2 * corner.x() + 633 * zoom - window.width()), 1);
-    EXPECT_LE(std::abs(2 * corner.y() + 377 * zoom - window.height()), 1);
+    EXPECT_LE(std::abs(2 * corner.x() + window.scene()->width() - window.width()), 1);
+    EXPECT_LE(std::abs(2 * corner.y() + window.scene()->height() - window.height()), 1);
     // A click still lands on its element.
     const Rect r = form.windowRect(ElementId::Panel3);
-    clickAt(corner + QPoint((r.left + r.width / 2) * zoom, (r.top + r.height / 2) * zoom));
+    clickAt(corner + zoomed(toQRect(r), fit).center());
     EXPECT_EQ(form.handled, std::vector<Handler>{Handler::Panel3Click});
 
     key(Qt::Key_F11);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isFullScreen());
-    EXPECT_EQ(window.zoom(), 2);
+    EXPECT_EQ(window.shownZoom(), 2);
+    EXPECT_FALSE(window.fitsToWindow());
     EXPECT_EQ(window.scene()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST_F(ZoomTest, AnEnlargedWindowCentresTheSceneAndFitToWindowFillsIt) {
+    window.setManualClock(true);
+    window.resize(780, 560);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.shownZoom(), 1) << "enlarging by hand keeps the zoom";
+    EXPECT_EQ(window.scene()->mapTo(&window, QPoint(0, 0)), QPoint((780 - 633) / 2, (560 - 377) / 2));
+
+    action(Tool::ZoomFit)->trigger();
+    QCoreApplication::processEvents();
+    const double fit = 780.0 / 633;
+    EXPECT_TRUE(action(Tool::ZoomFit)->isChecked());
+    EXPECT_DOUBLE_EQ(window.shownZoom(), fit);
+    EXPECT_EQ(window.size(), QSize(780, 560)) << "fitting keeps the window's size";
+    EXPECT_EQ(window.scene()->size(), zoomed(QSize(633, 377), fit));
+    EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
+    const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
+    EXPECT_EQ(corner, QPoint(0, (560 - window.scene()->height()) / 2));
+    for (ElementId id : {ElementId::Panel7, ElementId::Panel3, ElementId::Panel5, ElementId::Button5, ElementId::Button3}) {
+        form.handled.clear();
+        clickAt(corner + zoomed(toQRect(form.windowRect(id)), fit).center());
+        EXPECT_EQ(form.handled, std::vector<Handler>{definitionOf(id).handler}) << form[id].name();
+    }
+    // The window follows the fit as it is resized.
+    window.resize(700, 560);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window.shownZoom(), 700.0 / 633);
+
+    key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(window.shownZoom(), 2) << "from the fit, the next whole zoom";
+    EXPECT_FALSE(window.fitsToWindow());
+}
+
+TEST_F(ZoomTest, AMaximisedWindowFitsAndGivenBackItsSizeShowsTheZoomItHad) {
+    window.setManualClock(true);
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isMaximized());
+    const double fit = largestFactorThatFits(633, 377, window.width(), window.height());
+    EXPECT_GT(window.width(), 646);
+    EXPECT_DOUBLE_EQ(window.shownZoom(), fit);
+    EXPECT_TRUE(action(Tool::ZoomFit)->isChecked());
+    window.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.shownZoom(), 1);
+    EXPECT_FALSE(window.fitsToWindow());
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST(AppFolders, TheShellsSharedPartsAndTheCoreReachNoDesktopRoom) {
         {"scaling", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"history", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"dump", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"saving", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"desktop/window", {"desktop/startup", "desktop/classroom"}},
         {"desktop/classroom", {"desktop/startup"}},
     };

@@ -65,17 +65,19 @@ echo "ok: Ctrl++ shows the window at 2x"
 xdotool key ctrl+0
 wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 646x412'" || fail "Ctrl+0 did not go back to 1x"
 
-# F11: full screen at the largest zoom that fits (2 here), the scene centred.
+# F11: full screen at the largest factor that fits (1600 / 633 = 2.53 here),
+# the scene centred between white margins above and below.
+at() { awk -v v="$1" 'BEGIN { printf "%d", v * 1600 / 633 + 0.5 }'; }
 xdotool key F11
 wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1600x1000'" ||
   fail "F11 did not fill the screen: $(xdotool getwindowgeometry "$window" | tail -n 1)"
-left=$(((1600 - 2 * 633) / 2)); top=$(((1000 - 2 * 377) / 2))
-wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((left + 2 * 12))+$((top + 2 * 124)) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" = $silver ]" ||
-  fail "the pressed selector is not where the centred 2x scene puts it"
-[ "$(pixel $((left + 2 * 56)) $((top + 2 * 80)))" = "$sky" ] || fail "the column is not where the centred 2x scene puts it"
-[ "$(pixel $((left - 3)) $((top + 100)))" = "$white" ] || fail "left of the centred scene is not white"
+left=0; top=$(((1000 - $(at 377)) / 2))
+wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((left + $(at 12)))+$((top + $(at 124))) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" = $silver ]" ||
+  fail "the pressed selector is not where the centred scene puts it"
+[ "$(pixel $((left + $(at 56))) $((top + $(at 80))))" = "$sky" ] || fail "the column is not where the centred scene puts it"
+[ "$(pixel 100 $((top - 3)))" = "$white" ] || fail "above the centred scene is not white"
 shot fullscreen
-echo "ok: F11 fills the screen with the scene at 2x, centred"
+echo "ok: F11 fills the screen with the scene at the largest factor that fits, centred"
 xdotool key F11
 wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 646x412'" || fail "F11 again did not give the window back"
 

@@ -1,5 +1,6 @@
 # Sourced by the real-window tests: makes the scratch folder "$work", starts an
-# X server of the size "$1" and the program "$program" on it, waits for its
+# X server of the size "$1" and the program "$program" on it (with the words
+# of "$program_options", when set), waits for its
 # window and sets origin_x and origin_y to the window's top-left corner. Both
 # processes and the folder go when the test ends.
 work=$(mktemp -d)
@@ -15,7 +16,8 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
-"$program" 2>"$work/stderr" &
+# shellcheck disable=SC2086 # the options are words
+"$program" ${program_options:-} 2>"$work/stderr" &
 app_pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,12 +14,16 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "about_box.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
 #include "desktop/window/zoom.h"
+#include "saving/file_name.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 
@@ -39,6 +46,7 @@ constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     {Tool::Zoom1,       "1×",                                      "Ctrl+0"},
     {Tool::Zoom2,       "2×",                                      ""},
     {Tool::Zoom3,       "3×",                                      ""},
+    {Tool::ZoomFit,     texts::N_("Přizpůsobit oknu"),             ""},
     {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
     {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
     {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
@@ -54,9 +62,36 @@ const ToolDef& toolDef(Tool tool) {
     return kTools.front();
 }
 
-QString folderFor(QStandardPaths::StandardLocation location) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+// Where the last picture or GIF went, for the next save and the next start;
+// in ~/.config/kovarex/kovarex.conf.
+const char* const kSaveFolderKey = "saving/folder";
+
+QSettings settings() { return QSettings(QStringLiteral("kovarex"), QStringLiteral("kovarex")); }
+
+// The folder a save dialog opens in: where the last save went while it is
+// there, otherwise the user's pictures, otherwise home.
+QString saveFolder() {
+    const QString last = settings().value(QString::fromLatin1(kSaveFolderKey)).toString();
+    if (!last.isEmpty() && QDir(last).exists()) return last;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+void rememberSaveFolder(const QString& path) {
+    settings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString proposedName(const Form& form, std::string_view extension) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const WallClock clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                          now.time().minute()};
+    return fromUtf8(proposedFileName(form, clock, extension));
+}
+
+QString cannotWrite(const QString& path, const QString& reason) {
+    return fromUtf8(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
 }
 
 void warn(QWidget* parent, const QString& text) {
@@ -69,7 +104,7 @@ void warn(QWidget* parent, const QString& text) {
 // A file dialog for saving that does not hold up the window.
 QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter,
                         const QString& suffix) {
-    auto* dialog = new QFileDialog(parent, title, folderFor(QStandardPaths::PicturesLocation) + '/' + file, filter);
+    auto* dialog = new QFileDialog(parent, title, QDir(saveFolder()).filePath(file), filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
@@ -87,6 +122,7 @@ ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(win
     });
     connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
     connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::refresh);
+    connect(&window_, &MainWindow::zoomShown, this, &ClassroomMenu::refresh);
     connect(&window_, &MainWindow::menuRequested, this, &ClassroomMenu::popup);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
     refresh();
@@ -109,7 +145,7 @@ void ClassroomMenu::createActions() {
     }
     action(Tool::FullScreen)->setCheckable(true);
     zooms_ = new QActionGroup(this);
-    for (Tool t : {Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
+    for (Tool t : {Tool::ZoomFit, Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
         action(t)->setCheckable(true);
         zooms_->addAction(action(t));
     }
@@ -163,11 +199,12 @@ void ClassroomMenu::trigger(Tool tool) {
     switch (tool) {
         case Tool::Pause: window_.setHeld(!window_.playback().held()); break;
         case Tool::Step: window_.step(); break;
-        case Tool::ZoomIn: window_.setZoom(window_.zoom() + 1); break;
-        case Tool::ZoomOut: window_.setZoom(window_.zoom() - 1); break;
+        case Tool::ZoomIn: window_.zoomIn(); break;
+        case Tool::ZoomOut: window_.zoomOut(); break;
         case Tool::Zoom1: window_.setZoom(1); break;
         case Tool::Zoom2: window_.setZoom(2); break;
         case Tool::Zoom3: window_.setZoom(3); break;
+        case Tool::ZoomFit: window_.fitToWindow(); break;
         case Tool::FullScreen: window_.setFullScreenFit(!window_.isFullScreenFit()); break;
         case Tool::SavePicture: askForPicturePath(); break;
         case Tool::CopyPicture: copyPicture(); break;
@@ -182,10 +219,12 @@ void ClassroomMenu::refresh() {
     const bool held = window_.playback().held();
     action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : toolDef(Tool::Pause).text));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
-    action(Tool::ZoomIn)->setEnabled(window_.zoom() < kMaxZoom);
-    action(Tool::ZoomOut)->setEnabled(window_.zoom() > kMinZoom);
+    action(Tool::ZoomIn)->setEnabled(window_.canZoomIn());
+    action(Tool::ZoomOut)->setEnabled(window_.canZoomOut());
     const std::array zoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
-    action(zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
+        action(zoomTools[static_cast<size_t>(zoom - 1)])->setEnabled(window_.zoomFits(zoom));
+    action(window_.fitsToWindow() ? Tool::ZoomFit : zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
@@ -193,19 +232,25 @@ void ClassroomMenu::refresh() {
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
 // picture of that zoom; a change of zoom starts the history anew.
-void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.zoom())); }
+void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.pictureScale())); }
 
 void ClassroomMenu::copyPicture() const {
-    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.zoom()));
+    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.pictureScale()));
 }
 
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
-    const QImage picture = window_.grabScene(window_.zoom());
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
+    const QImage picture = window_.grabScene(window_.pictureScale());
+    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), proposedName(window_.form(), "png"),
                                      QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        if (!picture.save(path, "PNG")) warn(&window_, QStringLiteral("Obrázek se nepodařilo uložit do %1.").arg(path));
+        rememberSaveFolder(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            warn(&window_, cannotWrite(path, file.errorString()));
+            return;
+        }
+        if (!picture.save(&file, "PNG")) warn(&window_, cannotWrite(path, file.errorString()));
     });
     dialog->open();
 }
@@ -217,9 +262,10 @@ void ClassroomMenu::askForGifPath() {
     }
     const history::FrameHistory::Recording recording = history_.recording();
     QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
-                                     QStringLiteral("kovarex.gif"), QStringLiteral("Animace GIF (*.gif)"),
+                                     proposedName(window_.form(), "gif"), QStringLiteral("Animace GIF (*.gif)"),
                                      QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
+        rememberSaveFolder(path);
         if (gifExport_.running()) {
             warn(&window_, QStringLiteral("Ještě se ukládá předchozí GIF."));
             return;

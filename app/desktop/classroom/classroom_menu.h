@@ -30,6 +30,7 @@ public:
         Zoom1,
         Zoom2,
         Zoom3,
+        ZoomFit,
         FullScreen,
         SavePicture,
         CopyPicture,

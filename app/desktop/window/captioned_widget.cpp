@@ -21,7 +21,7 @@ void CaptionedWidget::setCaption(const QString& caption) {
     QAccessible::updateAccessibility(&event);
 }
 
-void CaptionedWidget::setZoom(int zoom) {
+void CaptionedWidget::setZoom(double zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
     update();

@@ -20,17 +20,17 @@ public:
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
 
-    // Each layout pixel is drawn as a zoom x zoom block; the owner sets the
-    // geometry to match.
-    void setZoom(int zoom);
-    int zoom() const { return zoom_; }
+    // Each layout pixel is drawn as a zoom x zoom block, fractional when the
+    // window fills a screen; the owner sets the geometry to match.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
 
 signals:
     void clicked();
 
 protected:
     // The widget's own rectangle in layout pixels.
-    QRect layoutRect() const { return {0, 0, width() / zoom_, height() / zoom_}; }
+    QRect layoutRect() const { return {0, 0, qRound(width() / zoom_), qRound(height() / zoom_)}; }
     // A painter that takes layout pixels.
     void scaleToZoom(QPainter& painter) const;
 
@@ -39,7 +39,7 @@ protected:
 
 private:
     QString caption_;
-    int zoom_ = 1;
+    double zoom_ = 1;
     ClickTracker click_;
 };
 

@@ -1,12 +1,14 @@
 #include "main_window.h"
 
 #include <QContextMenuEvent>
+#include <QResizeEvent>
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
+#include "scaling/scaled_scene.h"
+#include "scaling/zoom_steps.h"
 #include "scene/compositor.h"
 #include "scene_widget.h"
 #include "trigger_button.h"
@@ -24,6 +28,8 @@
 namespace kovarex {
 
 namespace {
+
+QSize sceneLayoutSize() { return toQRect(kSceneRect).size(); }
 
 QPalette whitePalette(QPalette palette) {
     palette.setColor(QPalette::Window, toQColor(kWindow.color));
@@ -147,7 +153,7 @@ void MainWindow::syncWidgets() {
         QWidget* widget = widgetFor(id);
         if (widget == nullptr || widget == scene_) continue;
         const Element& e = form_[id];
-        widget->setGeometry(zoomed(toQRect(e.bounds()), zoom_));
+        widget->setGeometry(zoomed(toQRect(e.bounds()), shownZoom_));
         if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
         switch (e.kind()) {
             case Kind::Panel: {
@@ -198,7 +204,8 @@ Bitmap MainWindow::scenePicture(int scale) const {
     // The child widgets are drawn as the window draws them at zoom `scale`:
     // their captions at that size, not enlarged.
     auto* self = const_cast<MainWindow*>(this);
-    if (scale != zoom_) self->zoomChildWidgets(scale);
+    const bool rezoom = !sameZoom(scale, shownZoom_);
+    if (rezoom) self->zoomChildWidgets(scale);
     const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
     for (QObject* child : scene_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
@@ -209,13 +216,13 @@ Bitmap MainWindow::scenePicture(int scale) const {
         widget->render(&patch, widget->pos() - QPoint(area.left, area.top), QRegion(), flags);
         copyInto(patch, {area.left, area.top}, picture);
     }
-    if (scale != zoom_) self->zoomChildWidgets(zoom_);
+    if (rezoom) self->zoomChildWidgets(shownZoom_);
     return picture;
 }
 
 QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
 
-void MainWindow::zoomChildWidgets(int zoom) {
+void MainWindow::zoomChildWidgets(double zoom) {
     for (int i = 0; i < kElementCount; ++i) {
         QWidget* widget = widgets_[static_cast<size_t>(i)];
         if (widget == nullptr || widget == scene_) continue;
@@ -242,31 +249,118 @@ void MainWindow::setSlowdown(int slowdown) {
 
 void MainWindow::setZoom(int zoom) {
     zoom = clampZoom(zoom);
-    if (zoom == zoom_) return;
+    if (zoom == zoom_ && !fitting_) return;
     zoom_ = zoom;
-    scene_->setZoom(zoom_);
-    zoomChildWidgets(zoom_);
-    if (!fullScreenFit_ && activated_) fitWindowToZoom();
+    fitting_ = !zoomFits(zoom_);
+    showZoom();
+    // Also before the window is first shown, so that it opens at its size.
+    if (!fillsScreen()) fitWindowToZoom();
+}
+
+void MainWindow::fitToWindow() {
+    fitting_ = true;
+    showZoom();
+}
+
+bool MainWindow::fillsScreen() const { return fullScreenFit_ || maximised_; }
+
+double MainWindow::fitFactor() const {
+    const QSize layout = sceneLayoutSize();
+    return largestFactorThatFits(layout.width(), layout.height(), width(), height());
+}
+
+bool MainWindow::zoomFits(int zoom) const {
+    return !fillsScreen() || zoom < fitFactor() || sameZoom(zoom, fitFactor());
+}
+
+int MainWindow::pictureScale() const { return compositeScaleFor(shownZoom_); }
+
+std::vector<double> MainWindow::zoomStepsNow() const {
+    if (fillsScreen()) return zoomSteps(fitFactor(), fitFactor());
+    // A window of its own size grows and shrinks with whole steps; the fit is
+    // one more step only while it is shown.
+    return zoomSteps(fitting_ ? fitFactor() : 0, kMaxZoom);
+}
+
+void MainWindow::stepZoom(int direction) {
+    const double next = nextZoomStep(zoomStepsNow(), shownZoom_, direction);
+    if (sameZoom(next, shownZoom_)) return;
+    if (sameZoom(next, std::round(next))) setZoom(static_cast<int>(std::round(next)));
+    else fitToWindow();
+}
+
+void MainWindow::zoomIn() { stepZoom(+1); }
+void MainWindow::zoomOut() { stepZoom(-1); }
+bool MainWindow::canZoomIn() const { return !sameZoom(nextZoomStep(zoomStepsNow(), shownZoom_, +1), shownZoom_); }
+bool MainWindow::canZoomOut() const { return !sameZoom(nextZoomStep(zoomStepsNow(), shownZoom_, -1), shownZoom_); }
+
+void MainWindow::showZoom() {
+    const double zoom = fitting_ ? fitFactor() : zoom_;
+    if (!sameZoom(zoom, shownZoom_)) {
+        shownZoom_ = zoom;
+        scene_->setZoom(shownZoom_);
+        zoomChildWidgets(shownZoom_);
+    }
+    alignScene();
+    emit zoomShown();
+}
+
+void MainWindow::alignScene() {
+    Qt::Alignment alignment = Qt::AlignCenter;
+    if (!fitting_ && !fillsScreen()) {
+        // At its own size the window keeps the scene in its top-left corner, the
+        // frame's slack to the right and below; enlarged by hand, it centres it.
+        const QSize own = zoomed(
+            clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), sceneLayoutSize()), zoom_);
+        alignment = (width() > own.width() ? Qt::AlignHCenter : Qt::AlignLeft) |
+                    (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
+    }
+    if (scroll_->alignment() != alignment) scroll_->setAlignment(alignment);
 }
 
 void MainWindow::setFullScreenFit(bool on) {
     if (on == fullScreenFit_) return;
-    fullScreenFit_ = on;
     if (on) {
         zoomBeforeFullScreen_ = zoom_;
+        fittingBeforeFullScreen_ = fitting_;
         geometryBeforeFullScreen_ = geometry();
-        scroll_->setAlignment(Qt::AlignCenter);
+        fullScreenFit_ = true;
+        fitting_ = true;
         showFullScreen();
-        const QRect screenRect = screen() != nullptr ? screen()->geometry() : geometry();
         // Also where no window manager acts on the full-screen state.
-        setGeometry(screenRect);
-        setZoom(largestZoomThatFits(scene_->size() / zoom_, screenRect.size()));
+        setGeometry(screen() != nullptr ? screen()->geometry() : geometry());
+        showZoom();
         return;
     }
-    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fullScreenFit_ = false;
     showNormal();
     setGeometry(geometryBeforeFullScreen_);
-    setZoom(zoomBeforeFullScreen_);
+    zoom_ = zoomBeforeFullScreen_;
+    fitting_ = fittingBeforeFullScreen_;
+    showZoom();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool maximised = windowState().testFlag(Qt::WindowMaximized) && !fullScreenFit_;
+    if (maximised == maximised_) return;
+    maximised_ = maximised;
+    // Maximised, the window shows what fits; given back its size, what it showed before.
+    if (maximised) {
+        zoomBeforeMaximised_ = zoom_;
+        fittingBeforeMaximised_ = fitting_;
+        fitting_ = true;
+    } else {
+        zoom_ = zoomBeforeMaximised_;
+        fitting_ = fittingBeforeMaximised_;
+    }
+    showZoom();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showZoom();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -281,6 +375,10 @@ bool MainWindow::event(QEvent* event) {
         if (!fullScreenFit_) fitOuterSizeToFrame();
         // The first tab stop takes the focus when the window is first activated.
         if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
+    } else if (event->type() == QEvent::Move && !fillsScreen() && frameMargins() != fittedFrame_) {
+        // A window that is never activated (no window manager, or one that keeps
+        // new windows from taking the focus) learns its frame when it is placed.
+        fitOuterSizeToFrame();
     }
     return QWidget::event(event);
 }
@@ -293,6 +391,8 @@ QMargins MainWindow::frameMargins() const {
 }
 
 void MainWindow::fitOuterSizeToFrame() {
+    fittedFrame_ = frameMargins();
+    if (fitting_ || fillsScreen()) return;
     if (zoom_ != 1) {
         fitWindowToZoom();
         return;
@@ -303,7 +403,8 @@ void MainWindow::fitOuterSizeToFrame() {
 
 void MainWindow::fitWindowToZoom() {
     const QMargins frame = frameMargins();
-    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, scene_->size() / zoom_);
+    fittedFrame_ = frame;
+    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
     QSize client = zoomed(layoutClient, zoom_);
     if (screen() == nullptr) {
         resize(client);

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "form1.h"
 #include "scene/bitmap.h"
@@ -66,10 +67,30 @@ public:
     // The real time between ticks is Timer1.Interval times this (1, 2 or 4).
     void setSlowdown(int slowdown);
     // The whole window at 1x, 2x or 3x: each layout pixel a block of screen
-    // pixels; the window grows or shrinks with it, within the screen.
+    // pixels; the window grows or shrinks with it, within the screen. Full
+    // screen or maximised, a zoom larger than fits shows what fits instead.
     void setZoom(int zoom);
+    // The whole zoom last asked for.
     int zoom() const { return zoom_; }
-    // Full screen at the largest zoom that fits, the scene centred; switched
+    // The window keeps its size and shows the scene at the largest factor that
+    // fits into it, fractional included, centred; what full screen and a
+    // maximised window show unless a smaller whole zoom is asked for.
+    void fitToWindow();
+    bool fitsToWindow() const { return fitting_; }
+    // The factor the window shows now.
+    double shownZoom() const { return shownZoom_; }
+    // The whole scale of pictures and GIFs of what is shown: the shown factor,
+    // or the next whole one above a fractional factor.
+    int pictureScale() const;
+    // The zoom keys: the next whole zoom or the fit, never larger than fits
+    // while the window fills the screen.
+    void zoomIn();
+    void zoomOut();
+    bool canZoomIn() const;
+    bool canZoomOut() const;
+    // Whether a whole zoom can be shown as it is, not only as the fit.
+    bool zoomFits(int zoom) const;
+    // Full screen at the largest factor that fits, the scene centred; switched
     // off, the window and its zoom are as before.
     void setFullScreenFit(bool on);
     bool isFullScreenFit() const { return fullScreenFit_; }
@@ -81,11 +102,15 @@ signals:
     void ticked();
     // The window has caught up with a click, a tick or a change made outside them.
     void eventHandled();
+    // The zoom, the fit or the window's size has changed what the zoom keys can do.
+    void zoomShown();
     // A right-click or the menu key asked for the window's menu at a point of the screen.
     void menuRequested(const QPoint& globalPos);
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -97,7 +122,16 @@ private:
     void fitOuterSizeToFrame();
     QMargins frameMargins() const;
     void fitWindowToZoom();
-    void zoomChildWidgets(int zoom);
+    void zoomChildWidgets(double zoom);
+    // Whether the window fills the screen or is maximised: then the zoom is
+    // bounded by what fits.
+    bool fillsScreen() const;
+    double fitFactor() const;
+    std::vector<double> zoomStepsNow() const;
+    void stepZoom(int direction);
+    // Shows the factor that the zoom, the fit and the window's size call for.
+    void showZoom();
+    void alignScene();
 
     TForm1& form_;
     QScrollArea* scroll_ = nullptr;
@@ -110,9 +144,17 @@ private:
     bool timerWasEnabled_ = false;
     Playback playback_;
     int zoom_ = 1;
+    bool fitting_ = false;
+    double shownZoom_ = 1;
     bool fullScreenFit_ = false;
     int zoomBeforeFullScreen_ = 1;
+    bool fittingBeforeFullScreen_ = false;
     QRect geometryBeforeFullScreen_;
+    bool maximised_ = false;
+    int zoomBeforeMaximised_ = 1;
+    bool fittingBeforeMaximised_ = false;
+    // The frame the window's size was last fitted to.
+    QMargins fittedFrame_;
 };
 
 }  // namespace kovarex

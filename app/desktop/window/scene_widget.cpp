@@ -21,7 +21,7 @@ SceneWidget::SceneWidget(const Form& form, QWidget* parent)
     setZoom(1);
 }
 
-void SceneWidget::setZoom(int zoom) {
+void SceneWidget::setZoom(double zoom) {
     zoom_ = zoom;
     setFixedSize(zoomed(toQRect(kSceneRect).size(), zoom_));
     fitToScreen(devicePixelRatioF());
@@ -57,7 +57,9 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
     for (const Rect& r : coalesce(dirty)) {
         scene_.redraw(r);
         copyToImage(r);
-        update(zoomed(toQRect(intersect(r, kSceneRect)), zoom_));
+        const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
+        // Scaled down smoothly, the device pixels just outside mix in what changed.
+        update(scene_.scale() == zoom_ * devicePixelRatioF() ? area : area.adjusted(-1, -1, 1, 1));
     }
 }
 
@@ -77,7 +79,9 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     // Drawn 1:1: copy just the invalidated rectangles, each a plain block copy,
     // instead of clipping the whole image against a region of many rectangles.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int device = static_cast<int>(ratio);
+    // Image pixels per widget pixel: the ratio, also where only the product of a
+    // fractional zoom and ratio is whole.
+    const qreal device = ratio;
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         painter.drawImage(QRectF(r), image_, QRectF(r.left() * device, r.top() * device, r.width() * device,

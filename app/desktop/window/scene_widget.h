@@ -22,9 +22,10 @@ public:
     // Composites the given window rectangles anew and repaints only those.
     void redraw(std::span<const Rect> dirty);
 
-    // Shows the scene at another zoom: composited anew, the widget resized.
-    void setZoom(int zoom);
-    int zoom() const { return zoom_; }
+    // Shows the scene at another zoom, whole or fractional: composited anew,
+    // the widget resized.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
 
     // The scale at which the scene is composited for the screen.
     int compositeScale() const { return scene_.scale(); }
@@ -40,7 +41,7 @@ private:
     void copyToImage(const Rect& area);
 
     const Form& form_;
-    int zoom_ = 1;
+    double zoom_ = 1;
     ScaledScene scene_;
     QImage image_;
 };

@@ -16,7 +16,7 @@ TriggerButton::TriggerButton(const ElementDef& def, QWidget* parent) : QPushButt
     setFont(fontFor(def.font));
 }
 
-void TriggerButton::setZoom(int zoom) {
+void TriggerButton::setZoom(double zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
     update();
@@ -40,7 +40,7 @@ void TriggerButton::paintEvent(QPaintEvent*) {
     painter.scale(zoom_, zoom_);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = QRect(0, 0, width() / zoom_, height() / zoom_);
+    option.rect = QRect(0, 0, qRound(width() / zoom_), qRound(height() / zoom_));
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -16,15 +16,15 @@ public:
 
     // Each layout pixel is drawn as a zoom x zoom block; the owner sets the
     // geometry to match.
-    void setZoom(int zoom);
-    int zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int zoom_ = 1;
+    double zoom_ = 1;
 };
 
 }  // namespace kovarex

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "classroom_window.h"
+#include "form1.h"
+#include "modes/selector_look.h"
+#include "saving/file_name.h"
+
+namespace kovarex::test {
+namespace {
+
+TEST(ProposedName, SaysTheModeAndTheTime) {
+    struct Case {
+        ElementId click;  // None: no mode active
+        WallClock time;
+        const char* extension;
+        const char* name;
+    };
+    for (const Case& c : {
+             Case{ElementId::Panel2, {2026, 12, 16, 10, 30}, "png", "kovarex-kladny-impuls-2026-12-16-10-30.png"},
+             Case{ElementId::Panel3, {2026, 12, 16, 10, 30}, "png", "kovarex-zaporny-impuls-2026-12-16-10-30.png"},
+             Case{ElementId::Panel6, {2026, 12, 16, 10, 30}, "png", "kovarex-jeden-vstup-2026-12-16-10-30.png"},
+             Case{ElementId::Panel8, {2026, 12, 16, 10, 30}, "png", "kovarex-spolecny-vstup-2026-12-16-10-30.png"},
+             Case{ElementId::Panel4, {2026, 12, 16, 10, 30}, "png", "kovarex-tvarovac-2026-12-16-10-30.png"},
+             Case{ElementId::Panel5, {2027, 1, 5, 9, 7}, "gif", "kovarex-delic-kmitoctu-2027-01-05-09-07.gif"},
+             Case{ElementId::None, {2026, 12, 16, 23, 59}, "png", "kovarex-2026-12-16-23-59.png"},
+         }) {
+        TForm1 form;
+        if (c.click != ElementId::None) form.click(c.click);
+        else
+            for (ElementId selector : kSelectors) setPressedLook(form[selector], false);
+        EXPECT_EQ(proposedFileName(form, c.time, c.extension), c.name);
+    }
+}
+
+TEST(ProposedName, WordsLoseTheirAccentsAndCaseAndJoinWithHyphens) {
+    for (auto [caption, word] : {std::pair{"Dělič  kmitočtu", "delic-kmitoctu"},
+                                 std::pair{"ŽLUŤOUČKÝ kůň úpěl ďábelské ódy", "zlutoucky-kun-upel-dabelske-ody"},
+                                 std::pair{" –Ug1, Ug2– ", "ug1-ug2"}, std::pair{"", ""}})
+        EXPECT_EQ(fileNameWord(caption), word) << caption;
+}
+
+// The save dialogs with a home of their own and the settings in a scratch folder.
+class SaveDialogs : public ClassroomWindow {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch.isValid());
+        home = scratch.filePath(QStringLiteral("home"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
+        ClassroomWindow::SetUp();
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome);
+        if (savedConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    // The save dialog that `tool` opens, left open.
+    static QFileDialog* openDialog(QWidget& parent, QAction* tool) {
+        tool->trigger();
+        for (QFileDialog* dialog : parent.findChildren<QFileDialog*>())
+            if (dialog->isVisible()) return dialog;
+        return nullptr;
+    }
+    static QString folderOf(QFileDialog* dialog) { return dialog->directory().absolutePath(); }
+
+    QTemporaryDir scratch;
+    QString home;
+    QByteArray savedHome;
+    QByteArray savedConfig;
+};
+
+TEST_F(SaveDialogs, StartInPicturesOrHomeRememberTheLastFolderAndOfferTheModesName) {
+    QFileDialog* dialog = openDialog(window, action(Tool::SavePicture));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(folderOf(dialog), home) << "no Pictures folder: home";
+    const QString offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("kovarex-kladny-impuls-20")) && offered.endsWith(QStringLiteral(".png")))
+        << offered.toStdString();
+    dialog->reject();
+
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Pictures")));
+    dialog = openDialog(window, action(Tool::SavePicture));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(folderOf(dialog), home + QStringLiteral("/Pictures"));
+
+    const QString elsewhere = scratch.filePath(QStringLiteral("lesson"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    emit dialog->fileSelected(elsewhere + QStringLiteral("/circuit.png"));
+    dialog->reject();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/circuit.png")));
+
+    clickAt(centreOf(ElementId::Panel4));
+    window.setManualClock(true);
+    clickAt(centreOf(ElementId::Panel7));
+    window.tick();
+    dialog = openDialog(window, action(Tool::SaveGif));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(folderOf(dialog), elsewhere) << "the GIF goes where the picture went";
+    EXPECT_TRUE(QFileInfo(dialog->selectedFiles().value(0)).fileName().startsWith(QStringLiteral("kovarex-tvarovac-")));
+    dialog->reject();
+
+    // The next start remembers it too.
+    TForm1 otherForm;
+    MainWindow nextStart(otherForm);
+    auto* tools = new ClassroomMenu(nextStart);
+    dialog = openDialog(nextStart, tools->action(Tool::SavePicture));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(folderOf(dialog), elsewhere);
+    dialog->reject();
+}
+
+TEST_F(SaveDialogs, AFailedSaveSaysWhy) {
+    QFileDialog* dialog = openDialog(window, action(Tool::SavePicture));
+    ASSERT_NE(dialog, nullptr);
+    const QString path = scratch.filePath(QStringLiteral("gone/circuit.png"));
+    emit dialog->fileSelected(path);
+    dialog->reject();
+    QMessageBox* box = nullptr;
+    for (QMessageBox* b : window.findChildren<QMessageBox*>())
+        if (b->isVisible()) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Nelze zapsat %1: No such file or directory").arg(path));
+    box->close();
+}
+
+}  // namespace
+}  // namespace kovarex::test

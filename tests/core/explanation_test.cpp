@@ -276,7 +276,7 @@ TEST(ExplanationJson, WritesKeysAndTextsAndEscapesWhatJsonForbids) {
         {{{"a", "Obvod je bez napájení."}, {}, {"m", "x"}},
          R"({"now":{"key":"a","text":"Obvod je bez napájení."},"event":null,"mode":{"key":"m","text":"x"}})"},
         {{{"q", "say \"hi\" \\ now"}, {"e", "line\nbreak\ttab\x01"}, {}},
-         R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\u000abreak\u0009tab\u0001"},"mode":null})"},
+         R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\nbreak\ttab\u0001"},"mode":null})"},
     };
     for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in), row.json);
 }

@@ -43,6 +43,8 @@ std::string usage() {
            "  record FILE.gif N [SCALE]  writes a looping GIF of now and N ticks (N at most " +
            std::to_string(kovarex::scenario::kMaxRecordTicks) +
            ")\n"
+           "  explain                    prints the explanation as one line of JSON\n"
+           "  explain on|off             shows or hides the explanation in later shots\n"
            "\n"
            "A mistake stops the script at its line with exit status 2.\n";
 }

@@ -6,6 +6,8 @@
 
 #include "gif/gif_writer.h"
 #include "dump/state_dump.h"
+#include "explain/explanation.h"
+#include "explain/explanation_json.h"
 #include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -77,6 +79,12 @@ Outcome ScenarioRunner::perform(const Record& r) {
     }
     if (why.empty()) why = gif->finish();
     return why.empty() ? Outcome{} : cannotWrite(r.file);
+}
+
+Outcome ScenarioRunner::perform(const Explain& e) {
+    if (e.shown) window_.setExplanationShown(*e.shown);
+    else out_ << explain::toJson(explain::explain(window_.form())) << '\n' << std::flush;
+    return {};
 }
 
 }  // namespace kovarex::scenario

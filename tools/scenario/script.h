@@ -41,7 +41,13 @@ struct Record {
     int scale = 1;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record>;
+// `explain` prints the explanation; `explain on|off` shows or hides the strip
+// that later pictures include.
+struct Explain {
+    std::optional<bool> shown;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. A word that starts with '#' begins a comment that runs to the end of

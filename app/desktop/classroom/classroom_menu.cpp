@@ -14,8 +14,11 @@
 #include <QStandardPaths>
 
 #include "about_box.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
+#include "desktop/window/qt_conversions.h"
 #include "desktop/window/zoom.h"
 
 namespace kovarex {
@@ -23,6 +26,7 @@ namespace kovarex {
 namespace {
 
 using Tool = ClassroomMenu::Tool;
+using texts::N_;
 
 struct ToolDef {
     Tool tool;
@@ -40,6 +44,7 @@ constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     {Tool::Zoom2,       "2×",                                      ""},
     {Tool::Zoom3,       "3×",                                      ""},
     {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
+    {Tool::Explanation, N_("Vysvětlení"),                          "F2"},
     {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
     {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
     {Tool::SaveGif,     "Uložit posledních 10 s jako GIF…",        "Ctrl+G"},
@@ -108,6 +113,7 @@ void ClassroomMenu::createActions() {
         window_.addAction(action);
     }
     action(Tool::FullScreen)->setCheckable(true);
+    action(Tool::Explanation)->setCheckable(true);
     zooms_ = new QActionGroup(this);
     for (Tool t : {Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
         action(t)->setCheckable(true);
@@ -139,6 +145,7 @@ void ClassroomMenu::createMenu() {
     zoom->addSeparator();
     zoom->addActions(zooms_->actions());
     menu_->addAction(action(Tool::FullScreen));
+    menu_->addAction(action(Tool::Explanation));
     menu_->addSeparator();
     menu_->addAction(action(Tool::SavePicture));
     menu_->addAction(action(Tool::CopyPicture));
@@ -169,6 +176,7 @@ void ClassroomMenu::trigger(Tool tool) {
         case Tool::Zoom2: window_.setZoom(2); break;
         case Tool::Zoom3: window_.setZoom(3); break;
         case Tool::FullScreen: window_.setFullScreenFit(!window_.isFullScreenFit()); break;
+        case Tool::Explanation: window_.setExplanationShown(!window_.isExplanationShown()); break;
         case Tool::SavePicture: askForPicturePath(); break;
         case Tool::CopyPicture: copyPicture(); break;
         case Tool::SaveGif: askForGifPath(); break;
@@ -187,6 +195,8 @@ void ClassroomMenu::refresh() {
     const std::array zoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
     action(zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
+    action(Tool::Explanation)->setText(toQString(texts::tr(toolDef(Tool::Explanation).text)));
+    action(Tool::Explanation)->setChecked(window_.isExplanationShown());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
 }

@@ -31,6 +31,7 @@ public:
         Zoom2,
         Zoom3,
         FullScreen,
+        Explanation,
         SavePicture,
         CopyPicture,
         SaveGif,

@@ -22,6 +22,10 @@
     const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
     canvas.canvas.setAttribute('aria-label', document.title);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
+    // Off unless the address asks for it (?explain=1).
+    const explanation = new ns.Explanation(core, document.body, windows.scene, sceneSize.width,
+                                           new URLSearchParams(location.search).get('explain') === '1');
+    explanation.sync();
 
     const tick = () => {
       core.tick();
@@ -50,6 +54,7 @@
       if (ratio() !== canvas.ratio) followRatio();
       canvas.copy(core.dirtyRects());
       windows.sync();
+      explanation.sync();
       keyboard.dropHiddenFocus();
       clock.sync(core.timerEnabled(), core.timerInterval());
     };
@@ -67,7 +72,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         keyboard.focusFirst();
-        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick, explanation });
       }, 0);
     });
   }

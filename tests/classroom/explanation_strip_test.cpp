@@ -11,6 +11,7 @@
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
 #include "explain/explanation.h"
+#include "explain/explanation_json.h"
 #include "explain/part_areas.h"
 #include "support/scenario_session.h"
 #include "texts/translation.h"

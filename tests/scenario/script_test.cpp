@@ -42,9 +42,9 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(record.ticks, 40);
     EXPECT_EQ(record.scale, 2);
     EXPECT_EQ(std::get<Record>(command("record a.gif 0")).scale, 1);
-    EXPECT_EQ(std::get<Explain>(command("explain")).shown, std::nullopt);
-    EXPECT_EQ(std::get<Explain>(command("explain on")).shown, true);
-    EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, false);
+    EXPECT_FALSE(std::get<Explain>(command("explain")).shown.has_value());
+    EXPECT_EQ(std::get<Explain>(command("explain on")).shown, std::optional(true));
+    EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {

@@ -37,11 +37,12 @@ protected:
         return out;
     }
 
+    // What the scene shows for a tooltip event at `pos`: nothing when it
+    // leaves the event to others.
     QString toolTipAt(QPoint pos) {
-        QToolTip::hideText();
         QHelpEvent help(QEvent::ToolTip, pos, window.scene()->mapToGlobal(pos));
         QApplication::sendEvent(window.scene(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
 

@@ -269,9 +269,9 @@ void MainWindow::setExplanationShown(bool shown) {
     const QSize strip(0, ExplanationStrip::sizeAt(zoom_).height());
     explanationShown_ = shown;
     strip_->setVisible(shown);
-    if (fullScreenFit_) return;
-    if (activated_) fitOuterSizeToFrame();
-    else resize(shown ? size() + strip : size() - strip);
+    // Grown and shrunk by the strip alone, so that switching it off gives back
+    // the window exactly as it was.
+    if (!fullScreenFit_) resize(shown ? size() + strip : size() - strip);
 }
 
 // What the window holds below the scene at a zoom: the explanation's height

@@ -277,7 +277,7 @@ void MainWindow::setExplanationShown(bool shown) {
 // What the window holds below the scene at a zoom: the explanation's height
 // while it is shown, nothing otherwise.
 QSize MainWindow::belowScene(int zoom) const {
-    return explanationShown_ ? QSize(0, ExplanationStrip::sizeAt(zoom).height()) : QSize();
+    return {0, explanationShown_ ? ExplanationStrip::sizeAt(zoom).height() : 0};
 }
 
 void MainWindow::setFullScreenFit(bool on) {

@@ -19,6 +19,7 @@ public:
     JsonWriter& value(bool v);
     JsonWriter& value(std::string_view v);
     JsonWriter& value(const char* v) { return value(std::string_view(v)); }
+    JsonWriter& null();
 
     const std::string& text() const { return out_; }
 

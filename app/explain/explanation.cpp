@@ -221,4 +221,25 @@ Explanation explain(const TForm1& form) {
     return {nowOf(form), eventOf(form.lastEvent()), modeOf(snapshotOf(form, form.Phase).mode)};
 }
 
+std::vector<Text> possibleTexts(Slot slot) {
+    std::vector<Text> texts;
+    switch (slot) {
+        case Slot::Now:
+            texts.push_back(kStopped);
+            for (const PhaseRow& row : kNow) texts.push_back(row.text);
+            break;
+        case Slot::Event:
+            texts.insert(texts.end(), {kStart, kStop, kModeSwitchedWhileRunning, kModeSwitched, kModeAlreadyChosen});
+            for (const PulseRow& row : kPulses)
+                for (const Text& t : {row.switched, row.already, row.poweringUp, row.stopped})
+                    if (!t.empty()) texts.push_back(t);
+            for (const CrossingText& row : kCrossings) texts.push_back(row.text);
+            break;
+        case Slot::Mode:
+            for (const ModeText& row : kModes) texts.push_back(row.text);
+            break;
+    }
+    return texts;
+}
+
 }  // namespace kovarex::explain

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace kovarex {
 class TForm1;
@@ -32,5 +33,11 @@ struct Explanation {
 
 // Reads the form and its record of the last event; never writes either.
 Explanation explain(const TForm1& form);
+
+enum class Slot { Now, Event, Mode };
+
+// Every text a slot of an explanation can hold, for a shell that makes room
+// for the longest.
+std::vector<Text> possibleTexts(Slot slot);
 
 }  // namespace kovarex::explain

@@ -250,6 +250,31 @@ TEST(Explanation, NeverWritesTheForm) {
 
 // The record of the last event reads the form; a run with it must leave every
 // element and counter as the handlers alone would. Paints are not events.
+// A shell sizes its room by the possible texts: whatever a long run through
+// every mode and button says must be among them, in its own slot.
+TEST(Explanation, SaysNothingItsPossibleTextsLack) {
+    using explain::Slot;
+    const auto among = [](Slot slot, const explain::Text& t) {
+        for (const explain::Text& p : explain::possibleTexts(slot))
+            if (p == t) return true;
+        return false;
+    };
+    TForm1 f;
+    for (ElementId mode : {Panel2, Panel3, Panel6, Panel8, Panel4, Panel5}) {
+        for (ElementId click : {mode, Button3, Panel7, Button3, Button5, Button5, mode}) {
+            f.click(click);
+            for (int i = 0; i < 25; ++i) {
+                const explain::Explanation e = explain(f);
+                EXPECT_TRUE(among(Slot::Now, e.now)) << e.now.key;
+                EXPECT_TRUE(e.event.empty() || among(Slot::Event, e.event)) << e.event.key;
+                EXPECT_TRUE(among(Slot::Mode, e.mode)) << e.mode.key;
+                tick(f, 1);
+            }
+        }
+        f.click(Panel7);
+    }
+}
+
 TEST(LastEvent, PaintsAndClicksWithoutHandlersLeaveTheRecordAlone) {
     TForm1 f;
     f.click(Panel5);
@@ -276,7 +301,7 @@ TEST(ExplanationJson, WritesKeysAndTextsAndEscapesWhatJsonForbids) {
         {{{"a", "Obvod je bez napájení."}, {}, {"m", "x"}},
          R"({"now":{"key":"a","text":"Obvod je bez napájení."},"event":null,"mode":{"key":"m","text":"x"}})"},
         {{{"q", "say \"hi\" \\ now"}, {"e", "line\nbreak\ttab\x01"}, {}},
-         R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\u000abreak\u0009tab\u0001"},"mode":null})"},
+         R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\nbreak\ttab\u0001"},"mode":null})"},
     };
     for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in), row.json);
 }

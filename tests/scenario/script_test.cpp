@@ -45,6 +45,9 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(record.ticks, 40);
     EXPECT_EQ(record.scale, 2);
     EXPECT_EQ(std::get<Record>(command("record a.gif 0")).scale, 1);
+    EXPECT_FALSE(std::get<Explain>(command("explain")).shown.has_value());
+    EXPECT_EQ(std::get<Explain>(command("explain on")).shown, std::optional(true));
+    EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
@@ -224,6 +227,8 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"tick 1 2", "tick takes at most one number"},
              Case{"dump Phase Panel10", "unknown element 'Panel10'"},
              Case{"shot", "shot needs a file name"},
+             Case{"explain yes", "explain takes nothing, on or off"},
+             Case{"explain on off", "explain takes nothing, on or off"},
              Case{"shot a.png 4", "bad scale '4' (1, 2 or 3)"},
              Case{"shot a.png 0", "bad scale '0' (1, 2 or 3)"},
              Case{"shot a.png 2 x", "shot takes a file name and a scale"},

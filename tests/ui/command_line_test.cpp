@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         std::string display{};
         int zoom = 1;
         bool fullScreen = false;
+        bool explain = false;
     };
     for (const Case& c : {
              Case{.arguments = {}},
@@ -44,6 +45,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              Case{.arguments = {"--zoom", "1"}, .zoom = 1},
              Case{.arguments = {"--fullscreen"}, .fullScreen = true},
              Case{.arguments = {"--zoom", "2", "--fullscreen"}, .zoom = 2, .fullScreen = true},
+             Case{.arguments = {"--explain", "--zoom", "2"}, .zoom = 2, .explain = true},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
@@ -54,6 +56,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         EXPECT_EQ(parsed.display, c.display) << shown;
         EXPECT_EQ(parsed.zoom, c.zoom) << shown;
         EXPECT_EQ(parsed.fullScreen, c.fullScreen) << shown;
+        EXPECT_EQ(parsed.explain, c.explain) << shown;
     }
 }
 
@@ -101,7 +104,7 @@ TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
     for (std::string_view line :
-         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "-platform NAME"})
+         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --explain ", "-platform NAME"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const Answer version = answerTo({"--version"});

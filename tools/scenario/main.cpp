@@ -76,6 +76,8 @@ std::string usage() {
            "  record FILE.gif N [SCALE]  writes a looping GIF of now and N ticks (N at most " +
            std::to_string(kovarex::scenario::kMaxRecordTicks) +
            ")\n"
+           "  explain                    prints the explanation as one line of JSON\n"
+           "  explain on|off             shows or hides the explanation in later shots\n"
            "\n"
            "click takes a form name or a caption as shown now, case and accents as\n"
            "shown: click START, click \"dělič kmitočtu\", click 2. A word with spaces goes\n"

@@ -7,6 +7,8 @@
 
 #include "gif/gif_writer.h"
 #include "dump/state_dump.h"
+#include "explain/explanation.h"
+#include "explain/explanation_json.h"
 #include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -89,6 +91,12 @@ Outcome ScenarioRunner::perform(const Record& r) {
     if (why.empty()) why = gif->finish();
     if (!why.empty()) return cannotWrite(r.file, why);
     return {{}, {}, "wrote " + r.file + " (" + std::to_string(r.ticks + 1) + " frames)"};
+}
+
+Outcome ScenarioRunner::perform(const Explain& e) {
+    if (e.shown) window_.setExplanationShown(*e.shown);
+    else out_ << explain::toJson(explain::explain(window_.form())) << '\n' << std::flush;
+    return {};
 }
 
 }  // namespace kovarex::scenario

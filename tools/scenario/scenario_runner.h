@@ -33,6 +33,7 @@ private:
     Outcome perform(const Dump& d);
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
+    Outcome perform(const Explain& e);
 
     void tickWhileEnabled(int count);
     ElementId focusedElement() const;

@@ -226,6 +226,12 @@ ParsedLine parseRecord(const std::vector<std::string>& w) {
     return {record, {}};
 }
 
+ParsedLine parseExplain(const std::vector<std::string_view>& w) {
+    if (w.size() == 1) return {Explain{}, {}};
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Explain{w[1] == "on"}, {}};
+    return fail("explain takes nothing, on or off");
+}
+
 }  // namespace
 
 ClickTarget clickTarget(const Click& click, const Form& form) {
@@ -251,6 +257,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "dump") return parseDump(words);
     if (command == "shot") return parseShot(words);
     if (command == "record") return parseRecord(words);
+    if (command == "explain") return parseExplain(words);
     return fail("unknown command " + quoted(command));
 }
 

@@ -46,7 +46,13 @@ struct Record {
     int scale = 1;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record>;
+// `explain` prints the explanation; `explain on|off` shows or hides the strip
+// that later pictures include.
+struct Explain {
+    std::optional<bool> shown;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

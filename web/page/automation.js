@@ -3,7 +3,7 @@
 (function (ns) {
   'use strict';
 
-  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick() }
+  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick(), explanation }
   function automation(shell) {
     const { core, windows, keyboard, clock } = shell;
 
@@ -55,6 +55,12 @@
         const { width, height } = shell.sceneSize;
         return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
       },
+
+      // The explanation as kovarex-scenario's `explain` prints it.
+      explanation() { return shell.core.explanation(); },
+
+      // Shows or hides the strip below the program, as its button does.
+      explain(on) { shell.explanation.setShown(Boolean(on)); },
 
       // Stops and restarts the real-time timer; tick() still works meanwhile.
       pause() { clock.pause(); },

@@ -29,6 +29,10 @@
       this.bevelOf = str('kx_element_bevel');
       this.compositeScaleFor = (ratio) => module._kx_composite_scale_for(ratio);
       this.maxScale = module._kx_max_scale();
+      this.explanationText = module.cwrap('kx_explanation', 'string', []);
+      this.partKey = str('kx_part_key');
+      this.partName = str('kx_part_name');
+      this.partRole = str('kx_part_role');
     }
 
     // The words that name the modes in a link, with the selector each clicks.
@@ -38,6 +42,24 @@
       for (let i = 0; i < this.m._kx_mode_count(); ++i) list.push({ word: word(i), selector: this.m._kx_mode_selector(i) });
       return list;
     }
+
+    // What the circuit does and what just happened, keys and Czech texts.
+    explanation() { return JSON.parse(this.explanationText()); }
+
+    // The parts of the schematic that name themselves, bottom to top.
+    parts() {
+      const m = this.m;
+      const list = [];
+      for (let i = 0; i < m._kx_part_count(); ++i) {
+        list.push({
+          index: i, key: this.partKey(i), name: this.partName(i), role: this.partRole(i),
+          left: m._kx_part_left(i), top: m._kx_part_top(i), width: m._kx_part_width(i), height: m._kx_part_height(i),
+        });
+      }
+      return list;
+    }
+
+    partLive(i) { return this.m._kx_part_live(i) !== 0; }
 
     // The form definition: what never changes about each element.
     elements() {

@@ -27,6 +27,10 @@
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
     const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.maxScale);
+    // Off unless the address asks for it (?explain=1).
+    const explanation = new ns.Explanation(core, document.body, windows.scene, sceneSize.width,
+                                           new URLSearchParams(location.search).get('explain') === '1');
+    explanation.sync();
 
     let speed = lesson.speed || 1;
     const tick = () => {
@@ -60,6 +64,7 @@
       if (ns.Stage.ratio() !== stage.ratio) relayout();
       canvas.copy(core.dirtyRects());
       windows.sync();
+      explanation.sync();
       keyboard.dropHiddenFocus();
       syncClock();
       if (classroom) classroom.refresh();
@@ -90,7 +95,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         keyboard.focusFirst();
-        window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick });
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick, explanation });
       }, 0);
     });
   }

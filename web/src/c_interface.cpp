@@ -14,6 +14,9 @@
 #include "scene/art.h"
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
+#include "explain/explanation.h"
+#include "explain/explanation_json.h"
+#include "explain/part_areas.h"
 #include "texts/translation.h"
 #include "web_session.h"
 
@@ -25,6 +28,10 @@ namespace {
 std::unique_ptr<WebSession> session;
 std::string text;
 std::vector<std::int32_t> rects;
+
+bool validPart(int i) { return i >= 0 && i < static_cast<int>(kovarex::explain::kParts.size()); }
+
+const kovarex::explain::PartArea& part(int i) { return kovarex::explain::kParts[static_cast<size_t>(i)]; }
 
 bool validIndex(int i) { return i >= 0 && i < kovarex::kElementCount; }
 
@@ -186,5 +193,24 @@ EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
     const ElementId f = validIndex(focused) ? idOf(focused) : ElementId::None;
     return keep(kovarex::dump::dumpState(session->form(), f, splitLines(names)));
 }
+
+// The explanation, as kovarex-scenario's `explain` prints it: keys and Czech
+// texts, which kx_tr translates.
+EMSCRIPTEN_KEEPALIVE const char* kx_explanation() {
+    return keep(kovarex::explain::toJson(kovarex::explain::explain(session->form())));
+}
+
+// The parts of the schematic that name themselves, bottom to top: their key,
+// Czech name and role, area in layout pixels, and whether they are in the
+// picture now.
+EMSCRIPTEN_KEEPALIVE int kx_part_count() { return static_cast<int>(kovarex::explain::kParts.size()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_part_key(int i) { return validPart(i) ? keep(part(i).key) : ""; }
+EMSCRIPTEN_KEEPALIVE const char* kx_part_name(int i) { return validPart(i) ? keep(part(i).name) : ""; }
+EMSCRIPTEN_KEEPALIVE const char* kx_part_role(int i) { return validPart(i) ? keep(part(i).role) : ""; }
+EMSCRIPTEN_KEEPALIVE int kx_part_left(int i) { return validPart(i) ? part(i).area.left : 0; }
+EMSCRIPTEN_KEEPALIVE int kx_part_top(int i) { return validPart(i) ? part(i).area.top : 0; }
+EMSCRIPTEN_KEEPALIVE int kx_part_width(int i) { return validPart(i) ? part(i).area.width : 0; }
+EMSCRIPTEN_KEEPALIVE int kx_part_height(int i) { return validPart(i) ? part(i).area.height : 0; }
+EMSCRIPTEN_KEEPALIVE int kx_part_live(int i) { return validPart(i) && session->form().showing(part(i).liveWith); }
 
 }  // extern "C"

@@ -18,8 +18,11 @@
 #include <QStandardPaths>
 
 #include "about_box.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
+#include "desktop/window/qt_conversions.h"
 #include "desktop/window/zoom.h"
 #include "saving/file_name.h"
 #include "texts/marker.h"
@@ -30,6 +33,7 @@ namespace kovarex {
 namespace {
 
 using Tool = ClassroomMenu::Tool;
+using texts::N_;
 
 struct ToolDef {
     Tool tool;
@@ -48,6 +52,7 @@ constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     {Tool::Zoom3,       "3×",                                      ""},
     {Tool::ZoomFit,     texts::N_("Přizpůsobit oknu"),             ""},
     {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
+    {Tool::Explanation, N_("Vysvětlení"),                          "F2"},
     {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
     {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
     {Tool::SaveGif,     "Uložit posledních 10 s jako GIF…",        "Ctrl+G"},
@@ -144,6 +149,7 @@ void ClassroomMenu::createActions() {
         window_.addAction(action);
     }
     action(Tool::FullScreen)->setCheckable(true);
+    action(Tool::Explanation)->setCheckable(true);
     zooms_ = new QActionGroup(this);
     for (Tool t : {Tool::ZoomFit, Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
         action(t)->setCheckable(true);
@@ -175,6 +181,7 @@ void ClassroomMenu::createMenu() {
     zoom->addSeparator();
     zoom->addActions(zooms_->actions());
     menu_->addAction(action(Tool::FullScreen));
+    menu_->addAction(action(Tool::Explanation));
     menu_->addSeparator();
     menu_->addAction(action(Tool::SavePicture));
     menu_->addAction(action(Tool::CopyPicture));
@@ -206,6 +213,7 @@ void ClassroomMenu::trigger(Tool tool) {
         case Tool::Zoom3: window_.setZoom(3); break;
         case Tool::ZoomFit: window_.fitToWindow(); break;
         case Tool::FullScreen: window_.setFullScreenFit(!window_.isFullScreenFit()); break;
+        case Tool::Explanation: window_.setExplanationShown(!window_.isExplanationShown()); break;
         case Tool::SavePicture: askForPicturePath(); break;
         case Tool::CopyPicture: copyPicture(); break;
         case Tool::SaveGif: askForGifPath(); break;
@@ -226,6 +234,8 @@ void ClassroomMenu::refresh() {
         action(zoomTools[static_cast<size_t>(zoom - 1)])->setEnabled(window_.zoomFits(zoom));
     action(window_.fitsToWindow() ? Tool::ZoomFit : zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
+    action(Tool::Explanation)->setText(toQString(texts::tr(toolDef(Tool::Explanation).text)));
+    action(Tool::Explanation)->setChecked(window_.isExplanationShown());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
 }

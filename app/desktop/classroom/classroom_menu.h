@@ -32,6 +32,7 @@ public:
         Zoom3,
         ZoomFit,
         FullScreen,
+        Explanation,
         SavePicture,
         CopyPicture,
         SaveGif,

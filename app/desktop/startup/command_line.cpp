@@ -50,6 +50,8 @@ constexpr std::array kOptions{
     Option{"--zoom", "", "N", "show the window N times as large (1, 2 or 3)", setZoom},
     Option{"--fullscreen", "", "", "fill the screen, at the largest zoom that fits",
            [](CommandLine& c, std::string_view) { c.fullScreen = true; return std::string(); }},
+    Option{"--explain", "", "", "explain below the circuit what it does (F2 switches it)",
+           [](CommandLine& c, std::string_view) { c.explain = true; return std::string(); }},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also

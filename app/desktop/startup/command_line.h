@@ -16,6 +16,7 @@ struct CommandLine {
     bool version = false;
     int zoom = 1;             // --zoom N: the window N times as large
     bool fullScreen = false;  // --fullscreen: the largest zoom that fits the screen
+    bool explain = false;     // --explain: the explanation below the scene
     std::string platform;  // -platform NAME
     std::string display;   // -display NAME
     std::string error;     // the one line to print instead of starting

@@ -14,6 +14,8 @@
 
 #include "accessibility.h"
 #include "bitmap_image.h"
+#include "explain/explanation.h"
+#include "explanation_strip.h"
 #include "label_widget.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
@@ -57,6 +59,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
+    strip_ = new ExplanationStrip(this);
+    strip_->hide();
+    layout->addWidget(strip_);
 
     form_.processPaints();
     scene_ = new SceneWidget(form_, nullptr);
@@ -70,6 +75,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
     describeScene(*scene_, form_);
+    strip_->setExplanation(explain::explain(form_));
 
     // The stored outer size, until the window system tells how thick its frame is.
     resize(kWindow.outer.width, kWindow.outer.height);
@@ -139,6 +145,7 @@ void MainWindow::afterEvent() {
     scene_->redraw(dirty);
     syncWidgets();
     describeScene(*scene_, form_);
+    strip_->setExplanation(explain::explain(form_));
     // What START shows is recorded before the timer counts its first interval.
     const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
     timerWasEnabled_ = form_.Timer1.Enabled;
@@ -201,6 +208,12 @@ Bitmap MainWindow::scenePicture(int scale) const {
     // on every tick the history records at zoom 1; only the widgets' own
     // rectangles go through a QImage.
     Bitmap picture = scene_->compositeScale() == scale ? scene_->pixels() : compositeScene(form_, scale);
+    const int sceneHeight = picture.height();
+    if (explanationShown_) {
+        Bitmap withStrip(picture.width(), sceneHeight + ExplanationStrip::sizeAt(scale).height());
+        for (int y = 0; y < sceneHeight; ++y) std::copy_n(picture.row(y), picture.width(), withStrip.row(y));
+        picture = std::move(withStrip);
+    }
     // The child widgets are drawn as the window draws them at zoom `scale`:
     // their captions at that size, not enlarged.
     auto* self = const_cast<MainWindow*>(this);
@@ -210,13 +223,14 @@ Bitmap MainWindow::scenePicture(int scale) const {
     for (QObject* child : scene_->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || widget->isHidden()) continue;
-        const Rect area = intersect(toRect(widget->geometry()), {0, 0, picture.width(), picture.height()});
+        const Rect area = intersect(toRect(widget->geometry()), {0, 0, picture.width(), sceneHeight});
         if (area.empty()) continue;
         QImage patch = toQImage(picture, area);
         widget->render(&patch, widget->pos() - QPoint(area.left, area.top), QRegion(), flags);
         copyInto(patch, {area.left, area.top}, picture);
     }
     if (rezoom) self->zoomChildWidgets(shownZoom_);
+    if (explanationShown_) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
     return picture;
 }
 
@@ -265,8 +279,9 @@ void MainWindow::fitToWindow() {
 bool MainWindow::fillsScreen() const { return fullScreenFit_ || maximised_; }
 
 double MainWindow::fitFactor() const {
+    // The explanation below the scene keeps its height; the scene fits in the rest.
     const QSize layout = sceneLayoutSize();
-    return largestFactorThatFits(layout.width(), layout.height(), width(), height());
+    return largestFactorThatFits(layout.width(), layout.height(), width(), height() - belowScene(zoom_).height());
 }
 
 bool MainWindow::zoomFits(int zoom) const {
@@ -301,6 +316,7 @@ void MainWindow::showZoom() {
         scene_->setZoom(shownZoom_);
         zoomChildWidgets(shownZoom_);
     }
+    strip_->setZoom(zoom_);
     alignScene();
     emit zoomShown();
 }
@@ -316,6 +332,22 @@ void MainWindow::alignScene() {
                     (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
     }
     if (scroll_->alignment() != alignment) scroll_->setAlignment(alignment);
+}
+
+void MainWindow::setExplanationShown(bool shown) {
+    if (shown == explanationShown_) return;
+    const QSize strip(0, ExplanationStrip::sizeAt(zoom_).height());
+    explanationShown_ = shown;
+    strip_->setVisible(shown);
+    // Grown and shrunk by the strip alone, so that switching it off gives back
+    // the window exactly as it was.
+    if (!fullScreenFit_) resize(shown ? size() + strip : size() - strip);
+}
+
+// What the window holds below the scene at a zoom: the explanation's height
+// while it is shown, nothing otherwise.
+QSize MainWindow::belowScene(int zoom) const {
+    return {0, explanationShown_ ? ExplanationStrip::sizeAt(zoom).height() : 0};
 }
 
 void MainWindow::setFullScreenFit(bool on) {
@@ -397,7 +429,8 @@ void MainWindow::fitOuterSizeToFrame() {
         fitWindowToZoom();
         return;
     }
-    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size());
+    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size()) +
+                         belowScene(1);
     if (client != size()) resize(client);
 }
 
@@ -405,7 +438,7 @@ void MainWindow::fitWindowToZoom() {
     const QMargins frame = frameMargins();
     fittedFrame_ = frame;
     const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
-    QSize client = zoomed(layoutClient, zoom_);
+    QSize client = zoomed(layoutClient, zoom_) + belowScene(zoom_);
     if (screen() == nullptr) {
         resize(client);
         return;

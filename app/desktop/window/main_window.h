@@ -14,6 +14,7 @@ class QScrollArea;
 
 namespace kovarex {
 
+class ExplanationStrip;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1. It shows the composited scene
@@ -36,6 +37,7 @@ public:
     QWidget* widgetFor(ElementId id) const { return widgets_[static_cast<size_t>(indexOf(id))]; }
     SceneWidget* scene() const { return scene_; }
     QScrollArea* scrollArea() const { return scroll_; }
+    ExplanationStrip* explanationStrip() const { return strip_; }
 
     // Exactly what a timeout of Timer1 does, run now.
     void tick();
@@ -45,8 +47,9 @@ public:
 
     // Panel9 with its child widgets at a whole scale, whatever the zoom and the
     // screen: (633 x 377) x scale pixels, the scene composited at that scale and
-    // the widgets drawn as the window draws them at zoom `scale`. The picture
-    // that slides, the clipboard and GIFs get.
+    // the widgets drawn as the window draws them at zoom `scale`; below it the
+    // explanation at that zoom while it is shown. The picture that slides, the
+    // clipboard and GIFs get.
     Bitmap scenePicture(int scale) const;
     // The same picture in the window system's format.
     QImage grabScene(int scale) const;
@@ -94,6 +97,9 @@ public:
     // off, the window and its zoom are as before.
     void setFullScreenFit(bool on);
     bool isFullScreenFit() const { return fullScreenFit_; }
+    // The explanation below the scene; the window grows by its height.
+    void setExplanationShown(bool shown);
+    bool isExplanationShown() const { return explanationShown_; }
 
 signals:
     // START has just enabled Timer1.
@@ -132,6 +138,7 @@ private:
     // Shows the factor that the zoom, the fit and the window's size call for.
     void showZoom();
     void alignScene();
+    QSize belowScene(int zoom) const;
 
     TForm1& form_;
     QScrollArea* scroll_ = nullptr;
@@ -147,6 +154,8 @@ private:
     bool fitting_ = false;
     double shownZoom_ = 1;
     bool fullScreenFit_ = false;
+    ExplanationStrip* strip_ = nullptr;
+    bool explanationShown_ = false;
     int zoomBeforeFullScreen_ = 1;
     bool fittingBeforeFullScreen_ = false;
     QRect geometryBeforeFullScreen_;

@@ -1,7 +1,12 @@
 #include "scene_widget.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "explain/part_areas.h"
+#include "texts/translation.h"
 
 #include "qt_conversions.h"
 #include "ratio_below_one.h"
@@ -61,6 +66,27 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
         // Scaled down smoothly, the device pixels just outside mix in what changed.
         update(scene_.scale() == zoom_ * devicePixelRatioF() ? area : area.adjusted(-1, -1, 1, 1));
     }
+}
+
+QString SceneWidget::toolTipAt(const QPoint& pos) const {
+    // Layout coordinates: a zoomed pixel belongs to the layout pixel it enlarges.
+    const std::optional<explain::PartArea> part = explain::partAt(form_, {pos.x() / zoom_, pos.y() / zoom_});
+    if (!part) return {};
+    return QStringLiteral("<b>%1</b><br>%2")
+        .arg(toQString(texts::tr(part->name)).toHtmlEscaped(), toQString(texts::tr(part->role)).toHtmlEscaped());
+}
+
+bool SceneWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event) {

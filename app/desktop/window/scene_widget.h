@@ -32,7 +32,13 @@ public:
     // The scene as composited at that scale.
     const Bitmap& pixels() const { return scene_.pixels(); }
 
+    // What pointing at `pos` (widget coordinates) shows: the name and role of
+    // the part of the schematic there, in the current language; empty where
+    // there is none.
+    QString toolTipAt(const QPoint& pos) const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -7,8 +7,13 @@
 
 #include "gif/byte_sink.h"
 #include "gif/gif_palette.h"
+#include "scene/element_table.h"
 
 namespace kovarex::gif {
+
+// A frame of the scene stands as long as a tick of Timer1 lasts, so that a GIF
+// plays at the speed of the animation.
+inline constexpr int kSceneFrameDelay = kTimer1.interval / 10;
 
 // An animated GIF that loops for ever, written one frame at a time: only the
 // frame at hand and the picture shown so far are held, however long the

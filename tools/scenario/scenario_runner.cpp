@@ -15,8 +15,6 @@ namespace kovarex::scenario {
 
 namespace {
 
-constexpr int kFrameDelayCentiseconds = 10;
-
 Outcome cannotWrite(const std::string& file, const std::string& why) {
     return {"cannot write '" + file + "': " + why, {}, {}};
 }
@@ -81,7 +79,7 @@ Outcome ScenarioRunner::perform(const Shot& s) {
 
 Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
-    const std::unique_ptr<gif::GifWriter> gif = gif::GifWriter::create(r.file, kFrameDelayCentiseconds, why);
+    const std::unique_ptr<gif::GifWriter> gif = gif::GifWriter::create(r.file, gif::kSceneFrameDelay, why);
     if (!gif) return cannotWrite(r.file, why);
     why = gif->add(window_.scenePicture(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {

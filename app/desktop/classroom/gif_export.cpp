@@ -10,13 +10,6 @@
 
 namespace kovarex {
 
-namespace {
-
-// One frame per tick, shown as long as a tick of Timer1 lasts.
-constexpr int kFrameDelayCentiseconds = kTimer1.interval / 10;
-
-}  // namespace
-
 GifExport::GifExport(QObject* parent) : QObject(parent) {}
 
 GifExport::~GifExport() {
@@ -31,7 +24,7 @@ void GifExport::start(const QString& path, history::FrameHistory::Recording reco
     thread_ = QThread::create([this, path, recording = std::move(recording), count] {
         std::string error;
         const std::unique_ptr<gif::GifWriter> gif =
-            gif::GifWriter::create(path.toStdString(), kFrameDelayCentiseconds, error);
+            gif::GifWriter::create(path.toStdString(), gif::kSceneFrameDelay, error);
         if (gif) {
             int done = 0;
             recording.play([&](const Bitmap& frame) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "label_widget.h"
+#include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
@@ -15,9 +16,6 @@ namespace kovarex {
 namespace {
 
 using enum ElementId;
-
-// The selectors, top to bottom as the column shows them.
-constexpr std::array kSelectors{Panel2, Panel3, Panel6, Panel8, Panel4, Panel5};
 
 const char* const kColumnName = "Ovládání";
 const char* const kSceneName = "Schéma klopného obvodu";

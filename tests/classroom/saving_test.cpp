@@ -9,6 +9,7 @@
 
 #include "classroom_window.h"
 #include "form1.h"
+#include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 

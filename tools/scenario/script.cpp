@@ -226,7 +226,7 @@ ParsedLine parseRecord(const std::vector<std::string>& w) {
     return {record, {}};
 }
 
-ParsedLine parseExplain(const std::vector<std::string_view>& w) {
+ParsedLine parseExplain(const std::vector<std::string>& w) {
     if (w.size() == 1) return {Explain{}, {}};
     if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Explain{w[1] == "on"}, {}};
     return fail("explain takes nothing, on or off");

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 #include "explain/part_areas.h"
 #include "texts/translation.h"
@@ -70,7 +71,8 @@ void SceneWidget::redraw(std::span<const Rect> dirty) {
 
 QString SceneWidget::toolTipAt(const QPoint& pos) const {
     // Layout coordinates: a zoomed pixel belongs to the layout pixel it enlarges.
-    const std::optional<explain::PartArea> part = explain::partAt(form_, {pos.x() / zoom_, pos.y() / zoom_});
+    const std::optional<explain::PartArea> part = explain::partAt(
+        form_, {static_cast<int>(std::floor(pos.x() / zoom_)), static_cast<int>(std::floor(pos.y() / zoom_))});
     if (!part) return {};
     return QStringLiteral("<b>%1</b><br>%2")
         .arg(toQString(texts::tr(part->name)).toHtmlEscaped(), toQString(texts::tr(part->role)).toHtmlEscaped());

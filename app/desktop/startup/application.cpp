@@ -47,6 +47,7 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     MainWindow window(form);
     new ClassroomMenu(window);
     window.setZoom(commandLine.zoom);
+    openLesson(window, commandLine);
     if (commandLine.fullScreen) window.setFullScreenFit(true);
     else window.show();
     return QApplication::exec();

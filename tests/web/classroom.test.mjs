@@ -250,13 +250,19 @@ test('at zoom 1 the saved picture is the desktop\'s shot in the scene, and the p
         assert.equal(rects.length, 3, 'the column and both buttons');
         const scene = differences(saved, desktop, rects);
         assert.equal(scene.count, 0, scene.first.join('; '));
-        // Inside the rectangles: what the page shows on the screen.
+        // Inside them, what the page shows on the screen: the column to the
+        // pixel; the buttons' gradients and rounded corners within a shade.
         const origin = await sceneOrigin(page);
         const screen = PNG.sync.read(await page.screenshot({ clip: { ...origin, width: 633, height: 377 } }));
-        const shown = differences(only(saved, rects), only({ width: screen.width, height: screen.height, data: screen.data }, rects));
-        const desktopPanels = differences(only(saved, rects), only(desktop, rects));
-        console.log(`panels: ${shown.count} pixels differ from the page on the screen, ${desktopPanels.count} from the desktop's`);
-        assert.ok(shown.count < 200, `${shown.count} pixels differ from the screen: ${shown.first.join('; ')}`);
+        const column = differences(only(saved, rects.slice(0, 1)), only(screen, rects.slice(0, 1)));
+        assert.equal(column.count, 0, column.first.join('; '));
+        const a = only(saved, rects.slice(1)).data;
+        const b = only(screen, rects.slice(1)).data;
+        let apart = 0;
+        for (let p = 0; p < a.length; p += 4) {
+          if (Math.max(...[0, 1, 2].map((c) => Math.abs(a[p + c] - b[p + c]))) > 24) ++apart;
+        }
+        assert.ok(apart <= 8, `${apart} pixels of the buttons differ by more than a shade`);
       });
     });
   } finally {
@@ -311,13 +317,19 @@ test('over http the service worker keeps the site: with the network cut, a reloa
     await page.setRequestInterception(true);
     page.on('request', (request) => {
       if (request.isInterceptResolutionHandled()) return;
+      // The program's WebAssembly travels inside its script as a data: address.
+      if (request.url().startsWith('data:')) {
+        request.continue().catch(() => {});
+        return;
+      }
       aborted.push(request.url());
       request.abort('internetdisconnected').catch(() => {});
     });
     await page.setOfflineMode(true);
-    const response = await page.reload();
+    await page.reload();
     await page.waitForFunction(() => window.kovarex !== undefined, { timeout: 20000 });
-    assert.equal(response.fromServiceWorker(), true, 'the page came from the store');
+    assert.ok(await page.evaluate(() => performance.getEntriesByType('navigation')[0].workerStart > 0),
+              'the service worker answered the page');
     assert.equal((await dump(page, 'Panel4')).Panel4.Color, 'clSilver');
     assert.deepEqual(aborted, [], 'every file the page needs came from the store');
 

@@ -37,9 +37,9 @@
   }
 
   // A push button's face as kovarex.css draws it: a gradient in a rounded grey
-  // frame one pixel shorter than the button.
-  function drawButtonFace(ctx, w, h) {
-    ctx.fillStyle = '#b6b6b6';
+  // frame one pixel shorter than the button, blue while the keyboard's focus shows.
+  function drawButtonFace(ctx, w, h, focusShown) {
+    ctx.fillStyle = focusShown ? '#308cc6' : '#b6b6b6';
     ctx.beginPath();
     ctx.roundRect(0, 0, w, h - 1, 2);
     ctx.fill();
@@ -148,7 +148,7 @@
           ctx.fillRect(0, 0, at.width, at.height);
           drawBevel(ctx, now.bevel, def.bevelWidth, at.width, at.height);
         } else if (def.kind === 'Button') {
-          drawButtonFace(ctx, at.width, at.height);
+          drawButtonFace(ctx, at.width, at.height, node.matches(':focus-visible'));
         }
         const text = node.caption.textContent;
         if (text) {

@@ -20,7 +20,7 @@ export function differences(a, b, skip = []) {
       if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
       const p = 4 * (y * a.width + x);
       if (a.data[p] !== b.data[p] || a.data[p + 1] !== b.data[p + 1] || a.data[p + 2] !== b.data[p + 2]) {
-        if (first.length < 5) first.push(`(${x}, ${y}): ${a.data.slice(p, p + 3)} vs ${b.data.slice(p, p + 3)}`);
+        if (first.length < 5) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
         ++count;
       }
     }

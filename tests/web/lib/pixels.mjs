@@ -27,3 +27,13 @@ export function differences(a, b, skip = []) {
   }
   return { count, first };
 }
+
+// The part of an image that starts at x, y (whole pixels).
+export function crop(image, x, y, width, height) {
+  const data = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; ++row) {
+    const from = 4 * ((y + row) * image.width + x);
+    image.data.copy(data, 4 * row * width, from, from + 4 * width);
+  }
+  return { width, height, data };
+}

@@ -1,8 +1,11 @@
 // The command line: the program's own options, Qt's options let through, and a
-// one-line answer with status 2 for anything else. The built program is run
-// without a display, as a package test or a user in a terminal would.
+// one-line answer with status 2 for anything else; a lesson's options open the
+// window in that lesson. The built program is run without a display, as a
+// package test or a user in a terminal would.
 
 #include <gtest/gtest.h>
+
+#include <QMenu>
 
 #include <sys/wait.h>
 
@@ -12,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/classroom/classroom_menu.h"
+#include "desktop/startup/application_setup.h"
 #include "desktop/startup/command_line.h"
+#include "desktop/window/main_window.h"
+#include "modes/mode_words.h"
 #include "version.h"
 
 namespace kovarex {
@@ -28,6 +35,9 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         int zoom = 1;
         bool fullScreen = false;
         bool explain = false;
+        ElementId mode = ElementId::None;
+        bool run = false;
+        int speed = 1;
     };
     for (const Case& c : {
              Case{.arguments = {}},
@@ -46,6 +56,20 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              Case{.arguments = {"--fullscreen"}, .fullScreen = true},
              Case{.arguments = {"--zoom", "2", "--fullscreen"}, .zoom = 2, .fullScreen = true},
              Case{.arguments = {"--explain", "--zoom", "2"}, .zoom = 2, .explain = true},
+             // A lesson: each word of the page's links, the run switch and the three speeds.
+             Case{.arguments = {"--mode", "plus"}, .mode = ElementId::Panel2},
+             Case{.arguments = {"--mode=minus"}, .mode = ElementId::Panel3},
+             Case{.arguments = {"--mode", "single"}, .mode = ElementId::Panel6},
+             Case{.arguments = {"--mode", "common"}, .mode = ElementId::Panel8},
+             Case{.arguments = {"--mode", "divider"}, .mode = ElementId::Panel5},
+             Case{.arguments = {"--run"}, .run = true},
+             Case{.arguments = {"--speed", "1"}},
+             Case{.arguments = {"--speed=4"}, .speed = 4},
+             Case{.arguments = {"--mode", "shaper", "--run", "--speed", "2", "--zoom", "2", "--fullscreen"},
+                  .zoom = 2, .fullScreen = true, .mode = ElementId::Panel4, .run = true, .speed = 2},
+             // The order on the line does not matter; the mode is still chosen first.
+             Case{.arguments = {"--run", "--speed", "2", "--mode", "shaper"}, .mode = ElementId::Panel4, .run = true,
+                  .speed = 2},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
@@ -57,6 +81,9 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         EXPECT_EQ(parsed.zoom, c.zoom) << shown;
         EXPECT_EQ(parsed.fullScreen, c.fullScreen) << shown;
         EXPECT_EQ(parsed.explain, c.explain) << shown;
+        EXPECT_EQ(parsed.mode, c.mode) << shown;
+        EXPECT_EQ(parsed.run, c.run) << shown;
+        EXPECT_EQ(parsed.speed, c.speed) << shown;
     }
 }
 
@@ -71,6 +98,16 @@ TEST(CommandLine, NamesTheMistakeInOneLine) {
              Case{{"--zoom=0"}, "kovarex: --zoom takes 1, 2 or 3, not '0'; see 'kovarex --help'"},
              Case{{"--zoom", "1.5"}, "kovarex: --zoom takes 1, 2 or 3, not '1.5'; see 'kovarex --help'"},
              Case{{"--zoom", "02"}, "kovarex: --zoom takes 1, 2 or 3, not '02'; see 'kovarex --help'"},
+             Case{{"--mode", "square"},
+                  "kovarex: --mode takes plus, minus, single, common, shaper or divider, not 'square'; "
+                  "see 'kovarex --help'"},
+             Case{{"--mode", "Shaper"},
+                  "kovarex: --mode takes plus, minus, single, common, shaper or divider, not 'Shaper'; "
+                  "see 'kovarex --help'"},
+             Case{{"--mode"}, "kovarex: option '--mode' needs a value; see 'kovarex --help'"},
+             Case{{"--speed", "3"}, "kovarex: --speed takes 1, 2 or 4, not '3'; see 'kovarex --help'"},
+             Case{{"--speed=0.5"}, "kovarex: --speed takes 1, 2 or 4, not '0.5'; see 'kovarex --help'"},
+             Case{{"--run=yes"}, "kovarex: option '--run' takes no value; see 'kovarex --help'"},
              Case{{"--fullscreen=yes"}, "kovarex: option '--fullscreen' takes no value; see 'kovarex --help'"},
              Case{{"--bogus=3"}, "kovarex: unknown option '--bogus'; see 'kovarex --help'"},
              Case{{"-platform=xcb"}, "kovarex: unknown option '-platform=xcb'; see 'kovarex --help'"},
@@ -104,7 +141,9 @@ TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
     for (std::string_view line :
-         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --explain ", "-platform NAME"})
+         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --explain ",
+          "      --mode WORD ", "      --run ", "      --speed N ", "plus, minus, single, common, shaper or divider",
+          "-platform NAME"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const Answer version = answerTo({"--version"});
@@ -117,6 +156,41 @@ TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
     EXPECT_EQ(mistake.err, "kovarex: unknown option '--nonsense'; see 'kovarex --help'\n");
 
     EXPECT_EQ(answerTo({"-platform", "offscreen"}).status, std::nullopt);
+    EXPECT_EQ(answerTo({"--mode", "shaper", "--run"}).status, std::nullopt);
+}
+
+// The window as the program opens it for a lesson, with the teacher's menu.
+TEST(CommandLine, TheWindowOpensTheLessonItNames) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        ElementId lowered;  // the selector of the mode shown
+        bool running;
+        int interval;  // the real time between ticks
+    };
+    for (const Case& c : {
+             Case{{"--mode", "shaper", "--run", "--speed", "2"}, ElementId::Panel4, true, 200},
+             Case{{"--run"}, ElementId::Panel2, true, 100},
+             Case{{"--mode", "divider", "--speed", "4"}, ElementId::Panel5, false, 400},
+         }) {
+        TForm1 form;
+        MainWindow window(form);
+        auto* menu = new ClassroomMenu(window);
+        openLesson(window, parseCommandLine(c.arguments));
+        window.show();
+        const std::string shown(c.arguments.front());
+        for (const ModeWord& m : kModeWords)
+            EXPECT_EQ(form[m.selector].bevelOuter() == Bevel::bvLowered, m.selector == c.lowered) << m.word;
+        EXPECT_EQ(form.Timer1.Enabled, c.running) << shown;
+        EXPECT_EQ(form[ElementId::Panel7].caption(), c.running ? "STOP" : "START") << shown;
+        EXPECT_EQ(window.timer().isActive(), c.running) << shown;
+        EXPECT_EQ(window.timer().interval(), c.interval) << shown;
+        menu->popup(QPoint(10, 10));
+        EXPECT_TRUE(menu->speedAction(c.interval / 100)->isChecked()) << shown;
+        menu->menu()->close();
+        // Started before the first timeout: the history holds START's picture.
+        EXPECT_EQ(menu->history().frameCount(), c.running ? 1u : 0u) << shown;
+        window.setManualClock(true);
+    }
 }
 
 std::string readWhole(const std::string& path) {
@@ -156,6 +230,11 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_EQ(badZoom.status, 2);
     EXPECT_EQ(badZoom.out, "");
     EXPECT_EQ(badZoom.err, "kovarex: --zoom takes 1, 2 or 3, not '5'; see 'kovarex --help'\n");
+
+    const Answer badSpeed = runProgram("--mode shaper --speed 8");
+    EXPECT_EQ(badSpeed.status, 2);
+    EXPECT_EQ(badSpeed.out, "");
+    EXPECT_EQ(badSpeed.err, "kovarex: --speed takes 1, 2 or 4, not '8'; see 'kovarex --help'\n");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { close, imageBytes, launch, openPage } from './lib/browser.mjs';
+import { PNG } from 'pngjs';
+import { close, imageBytes, launch, oneToOneUrl, openPage, sceneOrigin } from './lib/browser.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
+import { runScenario } from './lib/scenario.mjs';
 import { serve } from './lib/server.mjs';
 
 const kControls = ['Panel7', 'Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Button3', 'Button5'];
@@ -145,12 +147,57 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
   });
 });
 
-test('zoom and fit size the backing store; the saved picture is the program\'s composite at that zoom', { timeout: 60000 }, async () => {
+// Ctrl+S, and the PNG the browser downloads into `dir`.
+async function savedPicture(page, dir) {
+  const file = path.join(dir, 'kovarex.png');
+  fs.rmSync(file, { force: true });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('s');
+  await page.keyboard.up('Control');
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
+  await sleep(100);
+  return readPng(file);
+}
+
+async function withDownloads(page, body) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-save-'));
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await body(dir);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The rectangles of the column and the buttons that show, at scale k.
+function windowRects(page, k) {
+  return page.evaluate((k) => ['Panel1', 'Button3', 'Button5']
+    .filter((name) => document.getElementById(name).getClientRects().length > 0)
+    .map((name) => {
+      const scene = document.getElementById('Panel9').getBoundingClientRect();
+      const r = document.getElementById(name).getBoundingClientRect();
+      const s = scene.width / 633;
+      return { left: Math.round((r.left - scene.left) / s) * k, top: Math.round((r.top - scene.top) / s) * k,
+               width: Math.round(r.width / s) * k, height: Math.round(r.height / s) * k };
+    }), k);
+}
+
+// The pixels of `image` inside the rectangles, everything else black.
+function only(image, rects) {
+  const out = { width: image.width, height: image.height, data: Buffer.alloc(image.data.length) };
+  for (const r of rects) {
+    for (let y = r.top; y < r.top + r.height; ++y) {
+      const at = 4 * (y * image.width + r.left);
+      image.data.copy(out.data, at, at, at + 4 * r.width);
+    }
+  }
+  return out;
+}
+
+test('zoom and fit size the backing store; the saved picture is the program\'s composite at that zoom with the page\'s panels', { timeout: 60000 }, async () => {
   await withPage({ width: 1366, height: 768 }, async (page) => {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-save-'));
-    try {
-      const cdp = await page.createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await withDownloads(page, async (dir) => {
       await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(7); });
       await page.keyboard.down('Control');
       await page.keyboard.press('Digit0');
@@ -160,23 +207,67 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
       await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
       await page.click('#menu-zoom-2');
       assert.equal(await page.$eval('canvas', (c) => c.width), 1266);
-      await page.keyboard.down('Control');
-      await page.keyboard.press('s');
-      await page.keyboard.up('Control');
-      const file = path.join(dir, 'kovarex.png');
-      for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
-      const saved = readPng(file);
-      const expected = await imageBytes(page, 'kovarex.scene(2)');
-      assert.equal(differences(saved, expected).count, 0);
+      const saved = await savedPicture(page, dir);
+      const rects = await windowRects(page, 2);
+      assert.equal(rects.length, 1, 'the shaper hides both buttons');
+      const scene = differences(saved, await imageBytes(page, 'kovarex.scene(2)'), rects);
+      assert.equal(scene.count, 0, scene.first.join('; '));
+      // The column is there, drawn: its sky blue, and the caption's dark pixels.
+      const column = only(saved, rects);
+      let skyBlue = 0;
+      let dark = 0;
+      for (let p = 0; p < column.data.length; p += 4) {
+        const [r, g, bl] = column.data.subarray(p, p + 3);
+        if (r === 166 && g === 202 && bl === 240) ++skyBlue;
+        if (r + g + bl < 150) ++dark;
+      }
+      assert.ok(skyBlue > rects[0].width * rects[0].height / 2, `${skyBlue} sky-blue pixels`);
+      assert.ok(dark > 500, `${dark} dark pixels of the captions`);
+
       await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
       await page.click('#menu-zoom-fit');
       const area = await page.$eval('#stage', (s) => s.getBoundingClientRect().toJSON());
       const factor = Math.min(area.width / 633, area.height / 377, 3);
       assert.equal(await page.$eval('canvas', (c) => c.width), Math.round(633 * factor));
-    } finally {
-      fs.rmSync(dir, { recursive: true, force: true });
-    }
+    });
   });
+});
+
+test('at zoom 1 the saved picture is the desktop\'s shot in the scene, and the page\'s own panels over it', { timeout: 60000 }, async () => {
+  const sequence = [['click', 'Panel8'], ['click', 'Panel7'], ['tick', 23], ['click', 'Button5'], ['tick', 2]];
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-shot-'));
+  try {
+    const shot = path.join(dir, 'desktop.png');
+    runScenario([...sequence.map((c) => c.join(' ')), `shot ${shot} 1`]);
+    const desktop = readPng(shot);
+    await withPage({ width: 1366, height: 768, url: oneToOneUrl }, async (page) => {
+      await withDownloads(page, async (downloads) => {
+        await page.evaluate((sequence) => {
+          for (const [what, arg] of sequence) what === 'tick' ? kovarex.tick(arg) : kovarex.click(arg);
+        }, sequence);
+        const saved = await savedPicture(page, downloads);
+        const rects = await windowRects(page, 1);
+        assert.equal(rects.length, 3, 'the column and both buttons');
+        const scene = differences(saved, desktop, rects);
+        assert.equal(scene.count, 0, scene.first.join('; '));
+        // Inside them, what the page shows on the screen: the column to the
+        // pixel; the buttons' gradients and rounded corners within a shade.
+        const origin = await sceneOrigin(page);
+        const screen = PNG.sync.read(await page.screenshot({ clip: { ...origin, width: 633, height: 377 } }));
+        const column = differences(only(saved, rects.slice(0, 1)), only(screen, rects.slice(0, 1)));
+        assert.equal(column.count, 0, column.first.join('; '));
+        const a = only(saved, rects.slice(1)).data;
+        const b = only(screen, rects.slice(1)).data;
+        let apart = 0;
+        for (let p = 0; p < a.length; p += 4) {
+          if (Math.max(...[0, 1, 2].map((c) => Math.abs(a[p + c] - b[p + c]))) > 24) ++apart;
+        }
+        assert.ok(apart <= 8, `${apart} pixels of the buttons differ by more than a shade`);
+      });
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 test('a pupil\'s page: heading, controls in reading order with names, the menu as a menu, no focus frame at load', async () => {
@@ -207,20 +298,49 @@ test('a pupil\'s page: heading, controls in reading order with names, the menu a
   });
 });
 
-test('over http the service worker keeps the site: a reload without network still runs', { timeout: 60000 }, async () => {
+test('over http the service worker keeps the site: with the network cut, a reload still runs', { timeout: 60000 }, async () => {
   const server = await serve(siteDir);
   const page = await browser.newPage();
+  let serverUp = true;
   try {
     await page.goto(`${server.url}?mode=shaper`);
     await page.waitForFunction(() => window.kovarex !== undefined);
-    await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+
+    // The network goes three ways. Chromium's request interception sees only
+    // what leaves for the network, never what the service worker answers from
+    // its store; so it aborts everything it sees, the server stops, and offline
+    // mode also keeps the worker's own refreshing fetches from getting out.
+    await server.close();
+    serverUp = false;
+    const aborted = [];
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.isInterceptResolutionHandled()) return;
+      // The program's WebAssembly travels inside its script as a data: address.
+      if (request.url().startsWith('data:')) {
+        request.continue().catch(() => {});
+        return;
+      }
+      aborted.push(request.url());
+      request.abort('internetdisconnected').catch(() => {});
+    });
     await page.setOfflineMode(true);
     await page.reload();
     await page.waitForFunction(() => window.kovarex !== undefined, { timeout: 20000 });
+    assert.ok(await page.evaluate(() => performance.getEntriesByType('navigation')[0].workerStart > 0),
+              'the service worker answered the page');
     assert.equal((await dump(page, 'Panel4')).Panel4.Color, 'clSilver');
+    assert.deepEqual(aborted, [], 'every file the page needs came from the store');
+
+    // The interception is live: a request the worker leaves alone (another
+    // origin) is aborted, and the page learns it failed.
+    const other = 'http://127.0.0.2:9/elsewhere.png';
+    const failed = await page.evaluate((url) => fetch(url).then(() => false, () => true), other);
+    assert.equal(failed, true);
+    assert.deepEqual(aborted, [other]);
   } finally {
     await page.close();
-    await server.close();
+    if (serverUp) await server.close();
   }
 });

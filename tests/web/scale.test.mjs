@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, imageBytes, launch, openPage, sceneOrigin } from './lib/browser.mjs';
-import { differences, readPng } from './lib/pixels.mjs';
+import { crop, differences, readPng } from './lib/pixels.mjs';
 
 const kScene = { width: 633, height: 377 };
 
@@ -65,9 +65,12 @@ for (const ratio of [1, 2, 1.5]) {
         const r = c.getBoundingClientRect();
         return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
       });
-      assert.deepEqual(size, { width: Math.round(kScene.width * ratio), height: Math.round(kScene.height * ratio),
-                               cssWidth: Math.round(kScene.width * ratio) / ratio,
-                               cssHeight: Math.round(kScene.height * ratio) / ratio });
+      assert.equal(size.width, Math.round(kScene.width * ratio));
+      assert.equal(size.height, Math.round(kScene.height * ratio));
+      // The CSS size covers the backing store's device pixels, to the 1/64 px
+      // the browser's layout rounds to (633.33 is 633.328125 at 1.5).
+      assert.ok(Math.abs(size.cssWidth - size.width / ratio) <= 1 / 64, `css width ${size.cssWidth} for ${size.width}`);
+      assert.ok(Math.abs(size.cssHeight - size.height / ratio) <= 1 / 64, `css height ${size.cssHeight} for ${size.height}`);
 
       const k = Math.ceil(ratio);
       const shown = await imageBytes(page, canvasPixels);
@@ -77,10 +80,13 @@ for (const ratio of [1, 2, 1.5]) {
 
       if (Number.isInteger(ratio)) {
         // On screen, device pixel for device pixel: nothing scaled the canvas.
-        const png = await page.screenshot({ clip: { ...(await sceneOrigin(page)), ...kScene }, captureBeyondViewport: false });
+        // The whole view, cut here: a screenshot's clip is rounded to whole CSS
+        // pixels, and the centred scene may start on half of one.
+        const png = await page.screenshot({ captureBeyondViewport: false });
         const file = path.join(os.tmpdir(), `kovarex-screen-${process.pid}-${ratio}.png`);
         fs.writeFileSync(file, png);
-        const screen = readPng(file);
+        const origin = await sceneOrigin(page);
+        const screen = crop(readPng(file), Math.round(origin.x * ratio), Math.round(origin.y * ratio), shown.width, shown.height);
         fs.rmSync(file);
         const onScreen = differences(screen, shown, scaled(await windowedRects(page), ratio));
         assert.equal(onScreen.count, 0, `screen against the canvas: ${onScreen.first.join('; ')}`);

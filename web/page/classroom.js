@@ -14,7 +14,7 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, clock, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
+  // shell: { core, stage, canvas, windows, clock, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
   class Classroom {
     constructor(shell) {
       this.shell = shell;
@@ -140,15 +140,20 @@
       done.catch((e) => console.warn(`Kovarex: full screen refused: ${e.message}`)).finally(() => this.refresh());
     }
 
-    // The scene as the program composites it at the scale on the screen now.
+    // What the page shows of the program at the whole scale on the screen now:
+    // the scene as the program composites it, with the column and the buttons
+    // drawn over it as the page draws them.
     picture() {
-      const { core, canvas } = this.shell;
+      const { core, canvas, windows, stage } = this.shell;
       const k = canvas.k;
       const image = new ImageData(core.sceneBytes(canvas.width, canvas.height, k), canvas.width * k, canvas.height * k);
       const out = document.createElement('canvas');
       out.width = image.width;
       out.height = image.height;
-      out.getContext('2d').putImageData(image, 0, 0);
+      const ctx = out.getContext('2d');
+      ctx.putImageData(image, 0, 0);
+      ctx.scale(k, k);
+      windows.drawOnto(ctx, stage.cssScale);
       return new Promise((resolve) => out.toBlob(resolve, 'image/png'));
     }
 

@@ -78,7 +78,7 @@
     afterEvent();
 
     classroom = new ns.Classroom({
-      core, stage, canvas, clock, tick, relayout, t,
+      core, stage, canvas, windows, clock, tick, relayout, t,
       speed: () => speed,
       setSpeed: (s) => { speed = s; syncClock(); },
       modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

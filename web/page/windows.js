@@ -19,6 +19,39 @@
     return rings.join(', ');
   }
 
+  // The same frame drawn on a canvas, in layout pixels: the rings from the
+  // innermost out, each bottom-right band over its top-left one, so that the
+  // outer rings and the shared corners end up as the shadows above paint them.
+  function drawBevel(ctx, bevel, width, w, h) {
+    if (bevel === 'bvNone') return;
+    const topLeft = bevel === 'bvRaised' ? kLight : kShadow;
+    const bottomRight = bevel === 'bvRaised' ? kShadow : kLight;
+    for (let i = width; i >= 1; --i) {
+      ctx.fillStyle = topLeft;
+      ctx.fillRect(0, 0, w, i);
+      ctx.fillRect(0, 0, i, h);
+      ctx.fillStyle = bottomRight;
+      ctx.fillRect(0, h - i, w, i);
+      ctx.fillRect(w - i, 0, i, h);
+    }
+  }
+
+  // A push button's face as kovarex.css draws it: a gradient in a rounded grey
+  // frame one pixel shorter than the button, blue while the keyboard's focus shows.
+  function drawButtonFace(ctx, w, h, focusShown) {
+    ctx.fillStyle = focusShown ? '#308cc6' : '#b6b6b6';
+    ctx.beginPath();
+    ctx.roundRect(0, 0, w, h - 1, 2);
+    ctx.fill();
+    const face = ctx.createLinearGradient(0, 1, 0, h - 2);
+    face.addColorStop(0, '#fefefe');
+    face.addColorStop(1, '#eeeeee');
+    ctx.fillStyle = face;
+    ctx.beginPath();
+    ctx.roundRect(1, 1, w - 2, h - 3, 1);
+    ctx.fill();
+  }
+
   function cssColor(rgb) {
     return '#' + rgb.toString(16).padStart(6, '0');
   }
@@ -91,6 +124,47 @@
     }
 
     visible(index) { return this.shown.get(index).visible; }
+
+    // Draws the panels, the label and the buttons that show onto `ctx`, in
+    // layout pixels with the scene's top-left at 0, 0: the frames as the page's
+    // styles draw them, each caption where the browser laid it out, in its font.
+    // cssScale: the scene's present enlargement on the page.
+    drawOnto(ctx, cssScale) {
+      const origin = this.scene.getBoundingClientRect();
+      for (const [index, node] of this.nodes) {
+        if (node === this.scene || node.getClientRects().length === 0) continue;
+        const def = this.defs[index];
+        const now = this.shown.get(index);
+        const at = this.core.windowRect(index);
+        ctx.save();
+        ctx.translate(at.left, at.top);
+        if (def.kind !== 'Label') {
+          ctx.beginPath();
+          ctx.rect(0, 0, at.width, at.height);
+          ctx.clip();
+        }
+        if (def.kind === 'Panel') {
+          ctx.fillStyle = cssColor(now.color);
+          ctx.fillRect(0, 0, at.width, at.height);
+          drawBevel(ctx, now.bevel, def.bevelWidth, at.width, at.height);
+        } else if (def.kind === 'Button') {
+          drawButtonFace(ctx, at.width, at.height, node.matches(':focus-visible'));
+        }
+        const text = node.caption.textContent;
+        if (text) {
+          const style = getComputedStyle(node.caption);
+          ctx.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          ctx.fillStyle = style.color;
+          ctx.textBaseline = 'alphabetic';
+          ctx.textAlign = 'left';
+          const box = node.caption.getBoundingClientRect();
+          const x = (box.left - origin.left) / cssScale - at.left;
+          const y = (box.top - origin.top) / cssScale - at.top;
+          ctx.fillText(text, x, y + ctx.measureText(text).fontBoundingBoxAscent);
+        }
+        ctx.restore();
+      }
+    }
 
     // Copies every property that changed since the last call to the nodes.
     sync() {

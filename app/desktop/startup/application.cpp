@@ -48,6 +48,7 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     new ClassroomMenu(window);
     window.setZoom(commandLine.zoom);
     window.setExplanationShown(commandLine.explain);
+    openLesson(window, commandLine);
     if (commandLine.fullScreen) window.setFullScreenFit(true);
     else window.show();
     return QApplication::exec();

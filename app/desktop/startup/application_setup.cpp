@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <array>
 
+#include "command_line.h"
 #include "scene/art_library.h"
+#include "desktop/window/main_window.h"
 
 // The resources of a static library are registered by hand, outside any
 // namespace.
@@ -37,6 +39,17 @@ void prepareApplication(QApplication& app) {
     registerWindowIconSizes();
     if (QStyle* fusion = QApplication::setStyle(QStringLiteral("Fusion"))) app.setPalette(fusion->standardPalette());
     app.setWindowIcon(applicationIcon());
+}
+
+void openLesson(MainWindow& window, const CommandLine& commandLine) {
+    window.setSlowdown(commandLine.speed);
+    TForm1& form = window.form();
+    const bool choose = commandLine.mode != ElementId::None;
+    const bool start = commandLine.run && !form.Timer1.Enabled;
+    if (!choose && !start) return;
+    if (choose) form.click(commandLine.mode);
+    if (start) form.click(ElementId::Panel7);
+    window.syncWithForm();
 }
 
 }  // namespace kovarex

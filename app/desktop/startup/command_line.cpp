@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "version.h"
+#include "desktop/window/playback.h"
 #include "desktop/window/zoom.h"
+#include "modes/mode_words.h"
 
 namespace kovarex {
 
@@ -32,6 +34,38 @@ std::string setZoom(CommandLine& c, std::string_view value) {
     return joined({"--zoom takes 1, 2 or 3, not '", value, "'"});
 }
 
+// "a, b or c", from the allowed values in their order.
+template <typename Values, typename Word>
+std::string choices(const Values& values, Word word) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text.append(i + 1 == values.size() ? " or " : ", ");
+        text.append(word(values[i]));
+    }
+    return text;
+}
+
+std::string modeWords() {
+    return choices(kModeWords, [](const ModeWord& m) { return std::string(m.word); });
+}
+
+std::string setMode(CommandLine& c, std::string_view value) {
+    c.mode = selectorOfModeWord(value);
+    if (c.mode != ElementId::None) return {};
+    return joined({"--mode takes ", modeWords(), ", not '", value, "'"});
+}
+
+std::string setSpeed(CommandLine& c, std::string_view value) {
+    for (const Playback::Speed& speed : Playback::kSpeeds)
+        if (value == std::to_string(speed.slowdown)) {
+            c.speed = speed.slowdown;
+            return {};
+        }
+    return joined({"--speed takes ",
+                   choices(Playback::kSpeeds, [](const Playback::Speed& s) { return std::to_string(s.slowdown); }),
+                   ", not '", value, "'"});
+}
+
 // An option of the program. `set` records it (with its value, for an option
 // that takes one) and returns what is wrong with it, or nothing.
 struct Option {
@@ -52,6 +86,10 @@ constexpr std::array kOptions{
            [](CommandLine& c, std::string_view) { c.fullScreen = true; return std::string(); }},
     Option{"--explain", "", "", "explain below the circuit what it does (F2 switches it)",
            [](CommandLine& c, std::string_view) { c.explain = true; return std::string(); }},
+    Option{"--mode", "", "WORD", "start in the mode WORD names (see below)", setMode},
+    Option{"--run", "", "", "press START at once (after --mode)",
+           [](CommandLine& c, std::string_view) { c.run = true; return std::string(); }},
+    Option{"--speed", "", "N", "play N times slower than normal (1, 2 or 4)", setSpeed},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also
@@ -167,6 +205,11 @@ std::string helpText() {
         left.resize(std::max(kColumn, left.size() + 2), ' ');
         text.append(left).append(o.help).append("\n");
     }
+    text.append("\nWORD is one of ").append(modeWords()).append(
+        ",\n"
+        "the six selectors of the left column from top to bottom.\n"
+        "'kovarex --mode shaper --run --speed 2' opens the same lesson as the\n"
+        "browser edition's link ?mode=shaper&run&speed=2.\n");
     text +=
         "\nQt's own options, such as -platform NAME and -display NAME, are passed on to Qt.\n"
         "The program needs a display; without one, run it under xvfb-run.\n";

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "scene/element_def.h"
+
 namespace kovarex {
 
 // What the command line asks for. Qt's own options stay in argv for the
@@ -17,6 +19,10 @@ struct CommandLine {
     int zoom = 1;             // --zoom N: the window N times as large
     bool fullScreen = false;  // --fullscreen: the largest zoom that fits the screen
     bool explain = false;     // --explain: the explanation below the scene
+    // A lesson, as a page's link opens it (?mode=shaper&run&speed=2).
+    ElementId mode = ElementId::None;  // --mode WORD: the selector clicked first
+    bool run = false;                  // --run: START after the mode
+    int speed = 1;                     // --speed N: the ticks N times slower
     std::string platform;  // -platform NAME
     std::string display;   // -display NAME
     std::string error;     // the one line to print instead of starting

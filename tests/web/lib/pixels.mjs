@@ -20,10 +20,20 @@ export function differences(a, b, skip = []) {
       if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
       const p = 4 * (y * a.width + x);
       if (a.data[p] !== b.data[p] || a.data[p + 1] !== b.data[p + 1] || a.data[p + 2] !== b.data[p + 2]) {
-        if (first.length < 5) first.push(`(${x}, ${y}): ${a.data.slice(p, p + 3)} vs ${b.data.slice(p, p + 3)}`);
+        if (first.length < 5) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
         ++count;
       }
     }
   }
   return { count, first };
+}
+
+// The part of an image that starts at x, y (whole pixels).
+export function crop(image, x, y, width, height) {
+  const data = Buffer.alloc(width * height * 4);
+  for (let row = 0; row < height; ++row) {
+    const from = 4 * ((y + row) * image.width + x);
+    image.data.copy(data, 4 * row * width, from, from + 4 * width);
+  }
+  return { width, height, data };
 }

@@ -6,6 +6,7 @@
 
 #include "gif/gif_writer.h"
 #include "dump/state_dump.h"
+#include "desktop/window/language.h"
 #include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -77,6 +78,11 @@ Outcome ScenarioRunner::perform(const Record& r) {
     }
     if (why.empty()) why = gif->finish();
     return why.empty() ? Outcome{} : cannotWrite(r.file);
+}
+
+Outcome ScenarioRunner::perform(const Lang& l) {
+    showLanguage(*l.language);
+    return {};
 }
 
 }  // namespace kovarex::scenario

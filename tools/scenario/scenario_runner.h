@@ -31,6 +31,7 @@ private:
     Outcome perform(const Dump& d);
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
+    Outcome perform(const Lang& l);
 
     void tickWhileEnabled(int count);
     ElementId focusedElement() const;

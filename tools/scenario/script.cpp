@@ -149,6 +149,16 @@ ParsedLine parseRecord(const std::vector<std::string_view>& w) {
     return {record, {}};
 }
 
+ParsedLine parseLang(const std::vector<std::string_view>& w) {
+    std::string codes;
+    for (const texts::Language& language : texts::languages()) {
+        codes.append(codes.empty() ? "" : ", ").append(language.code);
+        if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
+    }
+    if (w.size() != 2) return fail("lang takes one language code (" + codes + ")");
+    return fail("unknown language " + quoted(w[1]) + " (" + codes + ")");
+}
+
 }  // namespace
 
 ParsedLine parseLine(std::string_view line) {
@@ -161,6 +171,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "dump") return parseDump(words);
     if (command == "shot") return parseShot(words);
     if (command == "record") return parseRecord(words);
+    if (command == "lang") return parseLang(words);
     return fail("unknown command " + quoted(command));
 }
 

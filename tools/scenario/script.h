@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scene/element_def.h"
+#include "texts/languages.h"
 
 namespace kovarex::scenario {
 
@@ -41,7 +42,12 @@ struct Record {
     int scale = 1;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record>;
+// The language later pictures show; the form, and so every dump, stays Czech.
+struct Lang {
+    const texts::Language* language = nullptr;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Lang>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. A word that starts with '#' begins a comment that runs to the end of

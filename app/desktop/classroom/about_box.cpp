@@ -4,28 +4,37 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "desktop/window/language.h"
+#include "desktop/window/qt_conversions.h"
+#include "texts/translation.h"
 #include "version.h"
 
 namespace kovarex {
+
+using texts::tr;
 
 QString programVersion() { return QString::fromUtf8(QByteArrayView(kVersion)); }
 
 QMessageBox* showAboutBox(QWidget* parent) {
     auto* box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("O programu Kovarex"));
     box->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box->setTextFormat(Qt::RichText);
-    box->setText(QStringLiteral("<b>Kovarex</b> verze %1").arg(programVersion()));
-    box->setInformativeText(QStringLiteral(
-        "<p>Kovarex ukazuje, jak pracuje bistabilní klopný obvod se dvěma tranzistory. Pruhy podél vodičů "
-        "ukazují, kudy a jak silně teče proud (červeně proud ze zdroje a kolektory, modře proud do bází), ručky voltmetrů "
-        "napětí na kolektorech a žlutá výplň tranzistor, který vede. Obvod lze překlápět kladnými "
-        "a zápornými impulsy na jednom nebo dvou vstupech, jako tvarovač sinusového signálu nebo jako "
-        "dělič kmitočtu.</p>"
-        "<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>"));
     box->setStandardButtons(QMessageBox::Close);
-    box->button(QMessageBox::Close)->setText(QStringLiteral("Zavřít"));
+    followLanguage(*box, [box] {
+        box->setWindowTitle(toQString(tr("O programu Kovarex")));
+        box->setText(toQString(texts::arg(tr("<b>Kovarex</b> verze %1"), {kVersion})));
+        box->setInformativeText(
+            QStringLiteral("<p>%1</p><p>%2</p>")
+                .arg(toQString(tr("Kovarex ukazuje, jak pracuje bistabilní klopný obvod se dvěma tranzistory. "
+                                  "Pruhy podél vodičů ukazují, kudy a jak silně teče proud (červeně proud ze zdroje "
+                                  "a kolektory, modře proud do bází), ručky voltmetrů napětí na kolektorech a žlutá "
+                                  "výplň tranzistor, který vede. Obvod lze překlápět kladnými a zápornými impulsy na "
+                                  "jednom nebo dvou vstupech, jako tvarovač sinusového signálu nebo jako dělič "
+                                  "kmitočtu.")),
+                     toQString(tr("Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later)."))));
+        box->button(QMessageBox::Close)->setText(toQString(tr("Zavřít")));
+    });
     box->setWindowModality(Qt::NonModal);
     box->show();
     return box;

@@ -14,39 +14,49 @@
 #include <QStandardPaths>
 
 #include "about_box.h"
+#include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
+#include "desktop/window/qt_conversions.h"
 #include "desktop/window/zoom.h"
+#include "remembered_language.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 
 namespace {
 
 using Tool = ClassroomMenu::Tool;
+using texts::N_;
+
+// The shell's words in the current language. Qt's classes have a tr of their
+// own, so the program's lookup goes by this name.
+QString shown(std::string_view translated) { return toQString(translated); }
 
 struct ToolDef {
     Tool tool;
-    const char* text;
+    const char* text;  // in Czech
     const char* shortcuts;  // as QKeySequence::listFromString reads them
 };
 
 constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     // tool              text                                       shortcuts
-    {Tool::Pause,       "Pozastavit",                              "P"},
-    {Tool::Step,        "Krok",                                    "N"},
-    {Tool::ZoomIn,      "Zvětšit",                                 "Ctrl++; Ctrl+="},
-    {Tool::ZoomOut,     "Zmenšit",                                 "Ctrl+-"},
+    {Tool::Pause,       N_("Pozastavit"),                          "P"},
+    {Tool::Step,        N_("Krok"),                                "N"},
+    {Tool::ZoomIn,      N_("Zvětšit"),                             "Ctrl++; Ctrl+="},
+    {Tool::ZoomOut,     N_("Zmenšit"),                             "Ctrl+-"},
     {Tool::Zoom1,       "1×",                                      "Ctrl+0"},
     {Tool::Zoom2,       "2×",                                      ""},
     {Tool::Zoom3,       "3×",                                      ""},
-    {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
-    {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
-    {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
-    {Tool::SaveGif,     "Uložit posledních 10 s jako GIF…",        "Ctrl+G"},
-    {Tool::About,       "O programu",                              "F1"},
+    {Tool::FullScreen,  N_("Celá obrazovka"),                      "F11"},
+    {Tool::SavePicture, N_("Uložit obrázek…"),                     "Ctrl+S"},
+    {Tool::CopyPicture, N_("Kopírovat obrázek"),                   "Ctrl+C"},
+    {Tool::SaveGif,     N_("Uložit posledních 10 s jako GIF…"),    "Ctrl+G"},
+    {Tool::About,       N_("O programu"),                          "F1"},
 }};
 
-const char* const kContinueText = "Pokračovat";
+const char* const kContinueText = N_("Pokračovat");
 
 const ToolDef& toolDef(Tool tool) {
     for (const ToolDef& def : kTools)
@@ -59,20 +69,29 @@ QString folderFor(QStandardPaths::StandardLocation location) {
     return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
 
-void warn(QWidget* parent, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), text, QMessageBox::Close, parent);
-    box->button(QMessageBox::Close)->setText(QStringLiteral("Zavřít"));
+// `text` gives the warning in the current language, again when it changes.
+void warn(QWidget* parent, std::function<QString()> text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), QString(), QMessageBox::Close, parent);
+    followLanguage(*box, [box, text = std::move(text)] {
+        box->setText(text());
+        box->button(QMessageBox::Close)->setText(shown(texts::tr("Zavřít")));
+    });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-// A file dialog for saving that does not hold up the window.
-QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter,
+// A file dialog for saving that does not hold up the window. Its title and
+// filter are given in Czech; Qt's own words come from Qt's translations.
+QFileDialog* saveDialog(QWidget* parent, const char* title, const QString& file, const char* filter,
                         const QString& suffix) {
-    auto* dialog = new QFileDialog(parent, title, folderFor(QStandardPaths::PicturesLocation) + '/' + file, filter);
+    auto* dialog = new QFileDialog(parent, QString(), folderFor(QStandardPaths::PicturesLocation) + '/' + file);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
+    followLanguage(*dialog, [dialog, title, filter] {
+        dialog->setWindowTitle(shown(texts::tr(title)));
+        dialog->setNameFilter(shown(texts::tr(filter)));
+    });
     return dialog;
 }
 
@@ -81,6 +100,7 @@ QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& fi
 ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window) {
     createActions();
     createMenu();
+    followLanguage(*menu_, [this] { retranslate(); });
     connect(&window_, &MainWindow::animationStarted, this, [this] {
         history_.clear();
         record();
@@ -99,7 +119,7 @@ ClassroomMenu::~ClassroomMenu() {
 
 void ClassroomMenu::createActions() {
     for (const ToolDef& def : kTools) {
-        auto* action = new QAction(QString::fromUtf8(def.text), this);
+        auto* action = new QAction(this);
         action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(def.shortcuts)));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, tool = def.tool] { trigger(tool); });
@@ -115,7 +135,7 @@ void ClassroomMenu::createActions() {
     }
     speeds_ = new QActionGroup(this);
     for (const Playback::Speed& speed : Playback::kSpeeds) {
-        auto* a = new QAction(QString::fromUtf8(speed.name), this);
+        auto* a = new QAction(this);
         a->setCheckable(true);
         a->setData(speed.slowdown);
         connect(a, &QAction::triggered, this, [this, slowdown = speed.slowdown] {
@@ -124,21 +144,47 @@ void ClassroomMenu::createActions() {
         });
         speeds_->addAction(a);
     }
+    languages_ = new QActionGroup(this);
+    for (const texts::Language& language : texts::languages()) {
+        // Each in its own name, whatever the language shown: a user lost in a
+        // foreign one still finds theirs.
+        auto* a = new QAction(toQString(texts::ownName(language)), this);
+        a->setCheckable(true);
+        a->setData(toQString(language.code));
+        connect(a, &QAction::triggered, this, [&language] {
+            rememberLanguage(language);
+            showLanguage(language);
+        });
+        languages_->addAction(a);
+    }
+}
+
+void ClassroomMenu::retranslate() {
+    for (const ToolDef& def : kTools) action(def.tool)->setText(shown(texts::tr(def.text)));
+    for (QAction* a : speeds_->actions())
+        for (const Playback::Speed& speed : Playback::kSpeeds)
+            if (a->data().toInt() == speed.slowdown) a->setText(shown(texts::tr(speed.name)));
+    speedMenu_->setTitle(shown(texts::tr("Rychlost")));
+    zoomMenu_->setTitle(shown(texts::tr("Zvětšení")));
+    languageMenu_->setTitle(shown(texts::tr("Jazyk / Language")));
+    refresh();
 }
 
 void ClassroomMenu::createMenu() {
     menu_ = new QMenu(&window_);
     menu_->addAction(action(Tool::Pause));
     menu_->addAction(action(Tool::Step));
-    QMenu* speed = menu_->addMenu(QStringLiteral("Rychlost"));
-    speed->addActions(speeds_->actions());
+    speedMenu_ = menu_->addMenu(QString());
+    speedMenu_->addActions(speeds_->actions());
     menu_->addSeparator();
-    QMenu* zoom = menu_->addMenu(QStringLiteral("Zvětšení"));
-    zoom->addAction(action(Tool::ZoomIn));
-    zoom->addAction(action(Tool::ZoomOut));
-    zoom->addSeparator();
-    zoom->addActions(zooms_->actions());
+    zoomMenu_ = menu_->addMenu(QString());
+    zoomMenu_->addAction(action(Tool::ZoomIn));
+    zoomMenu_->addAction(action(Tool::ZoomOut));
+    zoomMenu_->addSeparator();
+    zoomMenu_->addActions(zooms_->actions());
     menu_->addAction(action(Tool::FullScreen));
+    languageMenu_ = menu_->addMenu(QString());
+    languageMenu_->addActions(languages_->actions());
     menu_->addSeparator();
     menu_->addAction(action(Tool::SavePicture));
     menu_->addAction(action(Tool::CopyPicture));
@@ -146,6 +192,12 @@ void ClassroomMenu::createMenu() {
     menu_->addSeparator();
     menu_->addAction(action(Tool::About));
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::refresh);
+}
+
+QAction* ClassroomMenu::languageAction(const texts::Language& language) const {
+    for (QAction* a : languages_->actions())
+        if (a->data().toString() == toQString(language.code)) return a;
+    return nullptr;
 }
 
 QAction* ClassroomMenu::speedAction(int slowdown) const {
@@ -180,7 +232,7 @@ void ClassroomMenu::trigger(Tool tool) {
 
 void ClassroomMenu::refresh() {
     const bool held = window_.playback().held();
-    action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : toolDef(Tool::Pause).text));
+    action(Tool::Pause)->setText(shown(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
     action(Tool::ZoomIn)->setEnabled(window_.zoom() < kMaxZoom);
     action(Tool::ZoomOut)->setEnabled(window_.zoom() > kMinZoom);
@@ -189,6 +241,7 @@ void ClassroomMenu::refresh() {
     action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
+    if (QAction* language = languageAction(texts::currentLanguage())) language->setChecked(true);
 }
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
@@ -202,30 +255,38 @@ void ClassroomMenu::copyPicture() const {
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
     const QImage picture = window_.grabScene(window_.zoom());
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), QStringLiteral("kovarex.png"),
-                                     QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), QStringLiteral("kovarex.png"),
+                                     N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        if (!picture.save(path, "PNG")) warn(&window_, QStringLiteral("Obrázek se nepodařilo uložit do %1.").arg(path));
+        if (picture.save(path, "PNG")) return;
+        warn(&window_, [path] {
+            return shown(texts::arg(texts::tr("Obrázek se nepodařilo uložit do %1."), {path.toStdString()}));
+        });
     });
     dialog->open();
 }
 
 void ClassroomMenu::askForGifPath() {
     if (history_.frameCount() == 0) {
-        warn(&window_, QStringLiteral("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
+        warn(&window_, [] {
+            return shown(texts::tr("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
+        });
         return;
     }
     const history::FrameHistory::Recording recording = history_.recording();
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
-                                     QStringLiteral("kovarex.gif"), QStringLiteral("Animace GIF (*.gif)"),
-                                     QStringLiteral("gif"));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), QStringLiteral("kovarex.gif"),
+                                     N_("Animace GIF (*.gif)"), QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
         if (gifExport_.running()) {
-            warn(&window_, QStringLiteral("Ještě se ukládá předchozí GIF."));
+            warn(&window_, [] { return shown(texts::tr("Ještě se ukládá předchozí GIF.")); });
             return;
         }
-        auto* progress = new QProgressDialog(QStringLiteral("Ukládám GIF…"), QStringLiteral("Zrušit"), 0,
-                                             static_cast<int>(recording.frameCount()) + 1, &window_);
+        auto* progress = new QProgressDialog(QString(), QString(), 0, static_cast<int>(recording.frameCount()) + 1,
+                                             &window_);
+        followLanguage(*progress, [progress] {
+            progress->setLabelText(shown(texts::tr("Ukládám GIF…")));
+            progress->setCancelButtonText(shown(texts::tr("Zrušit")));
+        });
         progress->setWindowTitle(QStringLiteral("Kovarex"));
         progress->setWindowModality(Qt::NonModal);
         progress->setMinimumDuration(500);
@@ -242,7 +303,10 @@ void ClassroomMenu::askForGifPath() {
 
 void ClassroomMenu::gifFinished(const QString& path, const QString& error, bool cancelled) {
     refresh();
-    if (!cancelled && !error.isEmpty()) warn(&window_, QStringLiteral("GIF se nepodařilo uložit do %1: %2").arg(path, error));
+    if (cancelled || error.isEmpty()) return;
+    warn(&window_, [path, error] {
+        return shown(texts::arg(texts::tr("GIF se nepodařilo uložit do %1: %2"), {path.toStdString(), error.toStdString()}));
+    });
 }
 
 }  // namespace kovarex

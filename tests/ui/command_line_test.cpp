@@ -1,6 +1,7 @@
 // The command line: the program's own options, Qt's options let through, and a
-// one-line answer with status 2 for anything else. The built program is run
-// without a display, as a package test or a user in a terminal would.
+// one-line answer with status 2 for anything else, in the language chosen. The
+// built program is run without a display, as a package test or a user in a
+// terminal would, with settings of its own.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,27 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "desktop/classroom/remembered_language.h"
 #include "desktop/startup/command_line.h"
+#include "texts/translation.h"
 #include "version.h"
 
 namespace kovarex {
 namespace {
+
+const texts::Language& language(std::string_view code) { return *texts::languageFromCode(code); }
+
+// The messages and help are compared in English; Czech, the program's own, has
+// a test of its own.
+class CommandLineInEnglish : public ::testing::Test {
+protected:
+    CommandLineInEnglish() { texts::setLanguage(language("en")); }
+    ~CommandLineInEnglish() override { texts::setLanguage(texts::czech()); }
+};
 
 TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
     struct Case {
@@ -27,6 +44,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         std::string display{};
         int zoom = 1;
         bool fullScreen = false;
+        std::string_view language{};
     };
     for (const Case& c : {
              Case{.arguments = {}},
@@ -44,20 +62,24 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              Case{.arguments = {"--zoom", "1"}, .zoom = 1},
              Case{.arguments = {"--fullscreen"}, .fullScreen = true},
              Case{.arguments = {"--zoom", "2", "--fullscreen"}, .zoom = 2, .fullScreen = true},
+             Case{.arguments = {"--lang", "de"}, .language = "de"},
+             Case{.arguments = {"--lang=cs", "--help"}, .help = true, .language = "cs"},
+             Case{.arguments = {"--lang", "pl", "--lang", "sk"}, .language = "sk"},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
-        EXPECT_EQ(parsed.error, "") << shown;
+        EXPECT_EQ(mistakeLine(parsed), "") << shown;
         EXPECT_EQ(parsed.help, c.help) << shown;
         EXPECT_EQ(parsed.version, c.version) << shown;
         EXPECT_EQ(parsed.platform, c.platform) << shown;
         EXPECT_EQ(parsed.display, c.display) << shown;
         EXPECT_EQ(parsed.zoom, c.zoom) << shown;
         EXPECT_EQ(parsed.fullScreen, c.fullScreen) << shown;
+        EXPECT_EQ(parsed.language ? parsed.language->code : "", c.language) << shown;
     }
 }
 
-TEST(CommandLine, NamesTheMistakeInOneLine) {
+TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
     struct Case {
         std::vector<std::string_view> arguments;
         std::string error;
@@ -77,9 +99,25 @@ TEST(CommandLine, NamesTheMistakeInOneLine) {
              Case{{"--version=2"}, "kovarex: option '--version' takes no value; see 'kovarex --help'"},
              // A mistake wins over --help: nothing is half done.
              Case{{"--help", "-x"}, "kovarex: unknown option '-x'; see 'kovarex --help'"},
+             // Only the codes themselves: a locale name is not one.
+             Case{{"--lang", "fr"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'fr'; see 'kovarex --help'"},
+             Case{{"--lang=de_DE"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'de_DE'; see 'kovarex --help'"},
+             Case{{"--lang"}, "kovarex: option '--lang' needs a value; see 'kovarex --help'"},
          }) {
-        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();
+        EXPECT_EQ(mistakeLine(parseCommandLine(c.arguments)), c.error) << c.arguments.front();
     }
+}
+
+// Czech, with no choice made: the texts as written in the sources.
+TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
+    ASSERT_EQ(&texts::currentLanguage(), &texts::czech());
+    EXPECT_EQ(mistakeLine(parseCommandLine(std::vector<std::string_view>{"--zoom", "4"})),
+              "kovarex: --zoom přijímá 1, 2 nebo 3, ne „4“; viz „kovarex --help“");
+    const std::string help = helpText();
+    EXPECT_EQ(help.rfind("Použití: kovarex [VOLBA]...\n", 0), 0u) << help;
+    // The accented value name keeps the column of the helps.
+    EXPECT_NE(help.find("\n      --lang KÓD      zobrazí program v jazyce KÓD (cs, en, sk, de, pl)\n"), std::string::npos)
+        << help;
 }
 
 struct Answer {
@@ -95,13 +133,14 @@ Answer answerTo(std::vector<std::string_view> arguments) {
     return {status, out.str(), err.str()};
 }
 
-TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
+TEST_F(CommandLineInEnglish, AnswersHelpVersionAndMistakesWithoutAWindow) {
     const Answer help = answerTo({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
     for (std::string_view line :
-         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "-platform NAME"})
+         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --lang CODE ",
+          "-platform NAME"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const Answer version = answerTo({"--version"});
@@ -123,18 +162,22 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
-// Runs the built program with no display of any kind.
-Answer runProgram(const std::string& arguments) {
+// Runs the built program with no display of any kind, its settings in `config`.
+Answer runProgram(const std::string& arguments, const std::string& config) {
     const std::string out = ::testing::TempDir() + "kovarex_command_line.out";
     const std::string err = ::testing::TempDir() + "kovarex_command_line.err";
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + KOVAREX_BINARY +
-                                "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
+                                "' '" + KOVAREX_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status)) return {std::nullopt, "", "ended by a signal"};
     return {WEXITSTATUS(status), readWhole(out), readWhole(err)};
 }
 
-TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+TEST_F(CommandLineInEnglish, TheProgramAnswersWithoutADisplay) {
+    const QTemporaryDir config;
+    const auto runProgram = [&](const std::string& arguments) {
+        return kovarex::runProgram("--lang en " + arguments, config.path().toStdString());
+    };
     const Answer version = runProgram("--version");
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "kovarex " + std::string(kVersion) + "\n");
@@ -153,6 +196,38 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_EQ(badZoom.status, 2);
     EXPECT_EQ(badZoom.out, "");
     EXPECT_EQ(badZoom.err, "kovarex: --zoom takes 1, 2 or 3, not '5'; see 'kovarex --help'\n");
+}
+
+// The language chosen in the menu is kept in the settings where the next start
+// finds it; --lang shows another for one run and leaves the choice as it was.
+TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
+    const QTemporaryDir config;
+    // Where the program started with XDG_CONFIG_HOME=config keeps its settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const auto helpStart = [&](const std::string& arguments) {
+        const std::string out = runProgram(arguments, config.path().toStdString()).out;
+        return out.substr(0, out.find('['));
+    };
+    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ") << "nothing chosen: Czech, whatever the locale";
+
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+    rememberLanguage(language("de"));
+    EXPECT_EQ(&rememberedLanguage(), &language("de"));
+    EXPECT_EQ(helpStart("--help"), "Aufruf: kovarex ");
+    EXPECT_EQ(helpStart("--lang pl --help"), "Użycie: kovarex ");
+    EXPECT_EQ(helpStart("--help"), "Aufruf: kovarex ") << "--lang is not remembered";
+    EXPECT_EQ(&rememberedLanguage(), &language("de"));
+
+    const Answer bad = runProgram("--lang xx", config.path().toStdString());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "kovarex: --lang nimmt cs, en, sk, de, pl, nicht „xx“; siehe „kovarex --help“\n");
+
+    // A code the program does not speak (an edited file, a later version's) is no choice.
+    QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication))
+        .setValue(QStringLiteral("language"), QStringLiteral("fr"));
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 (function (ns) {
   'use strict';
 
-  // shell: { core, windows, keyboard, clock, sceneSize, tick() }
+  // shell: { core, windows, keyboard, clock, sceneSize, tick(), language }
   function automation(shell) {
     const { core, windows, keyboard, clock } = shell;
 
@@ -51,6 +51,15 @@
         if (![1, 2, 3].includes(scale)) throw new Error(`scale must be 1, 2 or 3, not '${scale}'`);
         const { width, height } = shell.sceneSize;
         return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
+      },
+
+      // Shows the page in another language ('cs', 'en', 'sk', 'de', 'pl') and
+      // keeps the choice for the next visit; the dumps stay as they are.
+      lang(code) {
+        if (!shell.language.choose(String(code))) {
+          const codes = core.languages().map((l) => l.code).join(', ');
+          throw new Error(`unknown language '${code}' (${codes})`);
+        }
       },
 
       // Stops and restarts the real-time timer; tick() still works meanwhile.

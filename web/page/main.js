@@ -7,10 +7,7 @@
   async function start() {
     const ratio = () => window.devicePixelRatio || 1;
     const core = await ns.Core.load(ns.scaleFor(ratio()));
-    // Czech unless the address asks for another language (?lang=de).
-    const language = new URLSearchParams(location.search).get('lang');
-    if (language && core.setLanguage(language)) document.documentElement.lang = language;
-    document.title = core.windowCaption();
+    const t = (czech) => core.tr(czech);
 
     let afterEvent = () => {};
     const windows = new ns.Windows(core, document.body, (index) => {
@@ -20,7 +17,16 @@
     const sceneState = core.state(core.find(windows.scene.id));
     const sceneSize = { width: sceneState.width, height: sceneState.height };
     const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
-    canvas.canvas.setAttribute('aria-label', document.title);
+
+    // Every text the page shows, in the language chosen.
+    const language = new ns.Language(core, () => {
+      document.title = t(core.windowCaption());
+      canvas.canvas.setAttribute('aria-label', t('Schéma klopného obvodu'));
+      language.label();
+      windows.retranslate();
+    });
+    document.body.appendChild(language.selector(sceneSize.width + 8));
+    language.show(language.initial());
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
 
     const tick = () => {
@@ -67,7 +73,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         keyboard.focusFirst();
-        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick });
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, sceneSize, tick, language });
       }, 0);
     });
   }

@@ -84,6 +84,15 @@
 
     visible(index) { return this.shown.get(index).visible; }
 
+    // Shows every caption anew in the core's current language; the captions
+    // themselves, as the program keeps them, stay Czech.
+    retranslate() {
+      for (const [index, node] of this.nodes) {
+        const shown = this.shown.get(index);
+        if (shown && node.caption) node.caption.textContent = this.core.tr(shown.caption);
+      }
+    }
+
     // Copies every property that changed since the last call to the nodes.
     sync() {
       const fingerprint = this.core.windowsFingerprint();

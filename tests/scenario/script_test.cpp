@@ -42,6 +42,8 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(record.ticks, 40);
     EXPECT_EQ(record.scale, 2);
     EXPECT_EQ(std::get<Record>(command("record a.gif 0")).scale, 1);
+    EXPECT_EQ(std::get<Lang>(command("lang de")).language->code, "de");
+    EXPECT_EQ(std::get<Lang>(command("lang cs # back")).language->code, "cs");
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
@@ -111,6 +113,9 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"record R.PNG 3", "record writes GIF: 'R.PNG' must end in .gif"},
              Case{"click Panel7 Panel2 # two", "click takes one element name"},
              Case{"record a.gif 10 9", "bad scale '9' (1, 2 or 3)"},
+             Case{"lang", "lang takes one language code (cs, en, sk, de, pl)"},
+             Case{"lang de en", "lang takes one language code (cs, en, sk, de, pl)"},
+             Case{"lang de_DE", "unknown language 'de_DE' (cs, en, sk, de, pl)"},
          }) {
         const ParsedLine p = parseLine(c.line);
         EXPECT_FALSE(p.command.has_value()) << c.line;

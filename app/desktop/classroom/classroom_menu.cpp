@@ -183,13 +183,13 @@ void ClassroomMenu::createMenu() {
     zoomMenu_->addSeparator();
     zoomMenu_->addActions(zooms_->actions());
     menu_->addAction(action(Tool::FullScreen));
-    languageMenu_ = menu_->addMenu(QString());
-    languageMenu_->addActions(languages_->actions());
     menu_->addSeparator();
     menu_->addAction(action(Tool::SavePicture));
     menu_->addAction(action(Tool::CopyPicture));
     menu_->addAction(action(Tool::SaveGif));
     menu_->addSeparator();
+    languageMenu_ = menu_->addMenu(QString());
+    languageMenu_->addActions(languages_->actions());
     menu_->addAction(action(Tool::About));
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::refresh);
 }

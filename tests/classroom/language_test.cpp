@@ -14,6 +14,7 @@
 
 #include "classroom_window.h"
 #include "desktop/classroom/remembered_language.h"
+#include "desktop/window/captioned_widget.h"
 #include "desktop/window/scene_widget.h"
 #include "dump/state_dump.h"
 #include "texts/translation.h"

@@ -94,11 +94,15 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
                     ASSERT_TRUE(underAWidget(form, x, y)) << "at " << x << ", " << y;
                 }
         EXPECT_GT(changed, 0);
-
-        window.tick();  // the animation goes on in the new language
-        window.tick();
-        EXPECT_EQ(form[ElementId::Panel7].caption(), "STOP");
     }
+    // The animation goes on in the language shown, its captions with it.
+    action(Tool::Pause)->trigger();
+    window.tick();
+    window.tick();
+    EXPECT_EQ(form[ElementId::Panel7].caption(), "STOP");
+    EXPECT_EQ(caption(ElementId::Panel7), QString::fromUtf8(texts::tr("STOP")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kovarex"));
+    action(Tool::Pause)->trigger();
     choose(texts::czech());
     EXPECT_EQ(visibleTexts()[1], czechTexts[1]);
     EXPECT_EQ(window.windowTitle(), czechTexts.front());
@@ -117,6 +121,9 @@ TEST_F(LanguageTest, TheMenuListsEachLanguageInItsOwnNameAndRemembersTheChoice) 
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
 }
 
+// Qt's own words without their mnemonic marks, which differ between the languages.
+QString withoutMnemonic(QString text) { return text.remove(u'&'); }
+
 // Qt's own buttons come from Qt's translations, Czech included: without them
 // the file dialog would say Save and Cancel in every language.
 TEST_F(LanguageTest, DialogsSpeakTheChosenLanguageQtsOwnWordsIncluded) {
@@ -126,8 +133,8 @@ TEST_F(LanguageTest, DialogsSpeakTheChosenLanguageQtsOwnWordsIncluded) {
         QString accept;
         QString close;
     };
-    for (const Case& c : {Case{"cs", "Uložit obrázek", "&Uložit", "Zavřít"},
-                          Case{"de", "Bild speichern", "&Speichern", "Schließen"}}) {
+    for (const Case& c : {Case{"cs", "Uložit obrázek", "Uložit", "Zavřít"},
+                          Case{"de", "Bild speichern", "Speichern", "Schließen"}}) {
         SCOPED_TRACE(std::string(c.code));
         choose(language(c.code));
         action(Tool::SavePicture)->trigger();
@@ -136,7 +143,7 @@ TEST_F(LanguageTest, DialogsSpeakTheChosenLanguageQtsOwnWordsIncluded) {
         EXPECT_EQ(dialog->windowTitle(), c.title);
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
-        EXPECT_EQ(buttons->button(QDialogButtonBox::Save)->text(), c.accept);
+        EXPECT_EQ(withoutMnemonic(buttons->button(QDialogButtonBox::Save)->text()), c.accept);
         delete dialog;
 
         action(Tool::About)->trigger();
@@ -153,7 +160,8 @@ TEST_F(LanguageTest, DialogsSpeakTheChosenLanguageQtsOwnWordsIncluded) {
     auto* dialog = window.findChild<QFileDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Picture"));
-    EXPECT_EQ(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(withoutMnemonic(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text()),
+              QStringLiteral("Save"));
     auto* about = window.findChild<QMessageBox*>();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Kovarex"));

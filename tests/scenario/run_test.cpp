@@ -215,8 +215,9 @@ TEST(ScenarioTool, LangChangesOnlyTheCaptionsOfTheShots) {
     runScenario(r, script);
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     ASSERT_EQ(r.dumps.size(), 6u);
-    for (const QJsonObject& d : r.dumps) EXPECT_EQ(d, r.dumps.front());
-    EXPECT_EQ(r.dumps.front()["Panel7"]["Caption"].toString(), "STOP");
+    const QJsonObject& czechDump = r.dumps.front();
+    for (const QJsonObject& d : r.dumps) EXPECT_EQ(d, czechDump);
+    EXPECT_EQ(czechDump["Panel7"]["Caption"].toString(), "STOP");
 
     const TForm1 fresh;
     const auto underACaption = [&](int x, int y) {

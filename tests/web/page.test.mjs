@@ -260,15 +260,14 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
     lang: document.documentElement.lang,
     selected: document.querySelector('select.language').value,
     title: document.title,
-    canvas: document.querySelector('canvas').getAttribute('aria-label'),
   }));
   await withPage({}, async (page) => {
     const names = await page.$$eval('select.language option', (options) => options.map((o) => o.textContent));
     assert.deepEqual(names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
     const czech = await shown(page);
     assert.ok(czech.captions.includes('tvarovač'));
+    assert.equal(await page.$eval('select.language', (s) => s.getAttribute('aria-label')), 'Jazyk / Language');
     assert.equal(czech.lang, 'cs');
-    assert.equal(czech.canvas, 'Schéma klopného obvodu');
 
     await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(25); });
     const running = await dump(page);
@@ -276,7 +275,7 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
     const german = await shown(page);
     assert.ok(german.captions.includes('Schmitt-Trigger') && german.captions.includes('STOPP'), german.captions.join());
     assert.equal(german.lang, 'de');
-    assert.equal(german.canvas, 'Schaltplan der Kippstufe');
+    assert.equal(await page.$eval('select.language', (s) => s.getAttribute('aria-label')), 'Sprache / Language');
     assert.deepEqual(await dump(page), running);
 
     await page.evaluate(() => kovarex.lang('en'));

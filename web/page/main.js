@@ -21,7 +21,7 @@
     // Every text the page shows, in the language chosen.
     const language = new ns.Language(core, () => {
       document.title = t(core.windowCaption());
-      canvas.canvas.setAttribute('aria-label', t('Schéma klopného obvodu'));
+      canvas.canvas.setAttribute('aria-label', document.title);
       language.label();
       windows.retranslate();
     });

@@ -80,7 +80,9 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
             if (texts[i] != czechTexts[i] || czechTexts[i].isEmpty()) continue;  // empty: separators
             ++same;
             const bool mayStay = czechTexts[i] == QStringLiteral("START") || czechTexts[i] == QStringLiteral("STOP");
-            if (l.code == "en") EXPECT_TRUE(mayStay) << czechTexts[i].toStdString() << " was not translated";
+            if (l.code == "en") {
+                EXPECT_TRUE(mayStay) << czechTexts[i].toStdString() << " was not translated";
+            }
         }
         EXPECT_LT(same, texts.size() / 3);
         EXPECT_EQ(caption(ElementId::Panel4), QString::fromUtf8(texts::lookUp(l, "tvarovač")));

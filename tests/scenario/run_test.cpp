@@ -218,6 +218,44 @@ TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneTwoAndThree) {
     EXPECT_GT(differencesFromBlocks(one, three, 3, column), 100);
 }
 
+// lang shows the captions in another language: the shots differ from the Czech
+// one only inside the left column and the two buttons, the dumps not at all,
+// and back in Czech the shot is the Czech one again.
+TEST(ScenarioTool, LangChangesOnlyTheCaptionsOfTheShots) {
+    QString script = "click Panel7\ntick 25\ndump\nshot @cs.png\n";
+    const QStringList codes{"en", "sk", "de", "pl"};
+    for (const QString& code : codes) script += "lang " + code + "\nshot @" + code + ".png\ndump\n";
+    script += "lang cs\nshot @back.png\ndump\n";
+    ScenarioRun r;
+    runScenario(r, script);
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.dumps.size(), 6u);
+    const QJsonObject& czechDump = r.dumps.front();
+    for (const QJsonObject& d : r.dumps) EXPECT_EQ(d, czechDump);
+    EXPECT_EQ(czechDump["Panel7"]["Caption"].toString(), "STOP");
+
+    const TForm1 fresh;
+    const auto underACaption = [&](int x, int y) {
+        for (ElementId id : {ElementId::Panel1, ElementId::Button3, ElementId::Button5})
+            if (fresh.windowRect(id).contains(x, y)) return true;
+        return false;
+    };
+    const Bitmap czech = readPng(pathIn(r, "cs.png"));
+    for (const QString& code : codes) {
+        const Bitmap shot = readPng(pathIn(r, (code + ".png").toUtf8().constData()));
+        ASSERT_EQ(shot.width(), czech.width());
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.at(x, y) != czech.at(x, y)) {
+                    ++differing;
+                    ASSERT_TRUE(underACaption(x, y)) << code.toStdString() << " differs at " << x << ", " << y;
+                }
+        EXPECT_GT(differing, 0) << code.toStdString();
+    }
+    EXPECT_TRUE(readPng(pathIn(r, "back.png")) == czech);
+}
+
 // How far a GIF frame strays from the lossless shot of the same state: the
 // palette holds 256 colours, the window more (anti-aliased text and edges).
 struct Likeness {

@@ -48,6 +48,8 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_FALSE(std::get<Explain>(command("explain")).shown.has_value());
     EXPECT_EQ(std::get<Explain>(command("explain on")).shown, std::optional(true));
     EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
+    EXPECT_EQ(std::get<Lang>(command("lang de")).language->code, "de");
+    EXPECT_EQ(std::get<Lang>(command("lang cs # back")).language->code, "cs");
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
@@ -249,6 +251,9 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"click \"START\"# go", "a quoted word must end at its closing quote"},
              Case{"click \"kladný\" \"impuls\"", "click takes one element name"},
              Case{"shot \"slide.jpg\"", "shot writes PNG: 'slide.jpg' must end in .png"},
+             Case{"lang", "lang takes one language code (cs, en, sk, de, pl)"},
+             Case{"lang de en", "lang takes one language code (cs, en, sk, de, pl)"},
+             Case{"lang de_DE", "unknown language 'de_DE' (cs, en, sk, de, pl)"},
          }) {
         const ParsedLine p = parseLine(c.line);
         EXPECT_FALSE(p.command.has_value()) << c.line;

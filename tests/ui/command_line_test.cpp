@@ -1,7 +1,8 @@
 // The command line: the program's own options, Qt's options let through, and a
-// one-line answer with status 2 for anything else; a lesson's options open the
-// window in that lesson. The built program is run without a display, as a
-// package test or a user in a terminal would.
+// one-line answer with status 2 for anything else, in the language chosen; a
+// lesson's options open the window in that lesson. The built program is run
+// without a display, as a package test or a user in a terminal would, with
+// settings of its own.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,31 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "desktop/classroom/classroom_menu.h"
+#include "desktop/classroom/remembered_language.h"
 #include "desktop/startup/application_setup.h"
 #include "desktop/startup/command_line.h"
 #include "desktop/window/main_window.h"
 #include "modes/mode_words.h"
+#include "texts/translation.h"
 #include "version.h"
 
 namespace kovarex {
 namespace {
+
+const texts::Language& language(std::string_view code) { return *texts::languageFromCode(code); }
+
+// The messages and help are compared in English; Czech, the program's own, has
+// a test of its own.
+class CommandLineInEnglish : public ::testing::Test {
+protected:
+    CommandLineInEnglish() { texts::setLanguage(language("en")); }
+    ~CommandLineInEnglish() override { texts::setLanguage(texts::czech()); }
+};
 
 TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
     struct Case {
@@ -38,6 +55,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         ElementId mode = ElementId::None;
         bool run = false;
         int speed = 1;
+        std::string_view language{};
     };
     for (const Case& c : {
              Case{.arguments = {}},
@@ -70,10 +88,13 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              // The order on the line does not matter; the mode is still chosen first.
              Case{.arguments = {"--run", "--speed", "2", "--mode", "shaper"}, .mode = ElementId::Panel4, .run = true,
                   .speed = 2},
+             Case{.arguments = {"--lang", "de"}, .language = "de"},
+             Case{.arguments = {"--lang=cs", "--help"}, .help = true, .language = "cs"},
+             Case{.arguments = {"--lang", "pl", "--lang", "sk"}, .language = "sk"},
          }) {
         const CommandLine parsed = parseCommandLine(c.arguments);
         const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments.front());
-        EXPECT_EQ(parsed.error, "") << shown;
+        EXPECT_EQ(mistakeLine(parsed), "") << shown;
         EXPECT_EQ(parsed.help, c.help) << shown;
         EXPECT_EQ(parsed.version, c.version) << shown;
         EXPECT_EQ(parsed.platform, c.platform) << shown;
@@ -84,10 +105,11 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         EXPECT_EQ(parsed.mode, c.mode) << shown;
         EXPECT_EQ(parsed.run, c.run) << shown;
         EXPECT_EQ(parsed.speed, c.speed) << shown;
+        EXPECT_EQ(parsed.language ? parsed.language->code : "", c.language) << shown;
     }
 }
 
-TEST(CommandLine, NamesTheMistakeInOneLine) {
+TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
     struct Case {
         std::vector<std::string_view> arguments;
         std::string error;
@@ -117,9 +139,25 @@ TEST(CommandLine, NamesTheMistakeInOneLine) {
              Case{{"--version=2"}, "kovarex: option '--version' takes no value; see 'kovarex --help'"},
              // A mistake wins over --help: nothing is half done.
              Case{{"--help", "-x"}, "kovarex: unknown option '-x'; see 'kovarex --help'"},
+             // Only the codes themselves: a locale name is not one.
+             Case{{"--lang", "fr"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'fr'; see 'kovarex --help'"},
+             Case{{"--lang=de_DE"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'de_DE'; see 'kovarex --help'"},
+             Case{{"--lang"}, "kovarex: option '--lang' needs a value; see 'kovarex --help'"},
          }) {
-        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.arguments.front();
+        EXPECT_EQ(mistakeLine(parseCommandLine(c.arguments)), c.error) << c.arguments.front();
     }
+}
+
+// Czech, with no choice made: the texts as written in the sources.
+TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
+    ASSERT_EQ(&texts::currentLanguage(), &texts::czech());
+    EXPECT_EQ(mistakeLine(parseCommandLine(std::vector<std::string_view>{"--zoom", "4"})),
+              "kovarex: --zoom přijímá 1, 2 nebo 3, ne „4“; viz „kovarex --help“");
+    const std::string help = helpText();
+    EXPECT_EQ(help.rfind("Použití: kovarex [VOLBA]...\n", 0), 0u) << help;
+    // The accented value name keeps the column of the helps.
+    EXPECT_NE(help.find("\n      --lang KÓD      zobrazí program v jazyce KÓD (cs, en, sk, de, pl)\n"), std::string::npos)
+        << help;
 }
 
 struct Answer {
@@ -135,14 +173,15 @@ Answer answerTo(std::vector<std::string_view> arguments) {
     return {status, out.str(), err.str()};
 }
 
-TEST(CommandLine, AnswersHelpVersionAndMistakesWithoutAWindow) {
+TEST_F(CommandLineInEnglish, AnswersHelpVersionAndMistakesWithoutAWindow) {
     const Answer help = answerTo({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: kovarex [OPTION]...\n", 0), 0u) << help.out;
     for (std::string_view line :
-         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --explain ",
-          "      --mode WORD ", "      --run ", "      --speed N ", "plus, minus, single, common, shaper or divider",
+         {"  -h, --help ", "      --version ", "      --zoom N ", "      --fullscreen ", "      --lang CODE ",
+          "      --explain ", "      --mode WORD ", "      --run ", "      --speed N ",
+          "plus, minus, single, common, shaper or divider",
           "-platform NAME"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
@@ -200,18 +239,22 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
-// Runs the built program with no display of any kind.
-Answer runProgram(const std::string& arguments) {
+// Runs the built program with no display of any kind, its settings in `config`.
+Answer runProgram(const std::string& arguments, const std::string& config) {
     const std::string out = ::testing::TempDir() + "kovarex_command_line.out";
     const std::string err = ::testing::TempDir() + "kovarex_command_line.err";
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + KOVAREX_BINARY +
-                                "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
+                                "' '" + KOVAREX_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status)) return {std::nullopt, "", "ended by a signal"};
     return {WEXITSTATUS(status), readWhole(out), readWhole(err)};
 }
 
-TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+TEST_F(CommandLineInEnglish, TheProgramAnswersWithoutADisplay) {
+    const QTemporaryDir config;
+    const auto runProgram = [&](const std::string& arguments) {
+        return kovarex::runProgram("--lang en " + arguments, config.path().toStdString());
+    };
     const Answer version = runProgram("--version");
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "kovarex " + std::string(kVersion) + "\n");
@@ -235,6 +278,38 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
     EXPECT_EQ(badSpeed.status, 2);
     EXPECT_EQ(badSpeed.out, "");
     EXPECT_EQ(badSpeed.err, "kovarex: --speed takes 1, 2 or 4, not '8'; see 'kovarex --help'\n");
+}
+
+// The language chosen in the menu is kept in the settings where the next start
+// finds it; --lang shows another for one run and leaves the choice as it was.
+TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
+    const QTemporaryDir config;
+    // Where the program started with XDG_CONFIG_HOME=config keeps its settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const auto helpStart = [&](const std::string& arguments) {
+        const std::string out = runProgram(arguments, config.path().toStdString()).out;
+        return out.substr(0, out.find('['));
+    };
+    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ") << "nothing chosen: Czech, whatever the locale";
+
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+    rememberLanguage(language("de"));
+    EXPECT_EQ(&rememberedLanguage(), &language("de"));
+    EXPECT_EQ(helpStart("--help"), "Aufruf: kovarex ");
+    EXPECT_EQ(helpStart("--lang pl --help"), "Użycie: kovarex ");
+    EXPECT_EQ(helpStart("--help"), "Aufruf: kovarex ") << "--lang is not remembered";
+    EXPECT_EQ(&rememberedLanguage(), &language("de"));
+
+    const Answer bad = runProgram("--lang xx", config.path().toStdString());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "kovarex: --lang nimmt cs, en, sk, de, pl, nicht „xx“; siehe „kovarex --help“\n");
+
+    // A code the program does not speak (an edited file, a later version's) is no choice.
+    QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication))
+        .setValue(QStringLiteral("language"), QStringLiteral("fr"));
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "support/read_file.h"
 #include "desktop/startup/startup_failure.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 namespace {
@@ -19,6 +20,7 @@ const std::string kGaveUp =
     "application may fix this problem.\n\nAvailable platform plugins are: minimal, offscreen, xcb.\n";
 
 TEST(StartupFailure, TheLineNamesWhatTheToolkitTried) {
+    texts::setLanguage(*texts::languageFromCode("en"));
     struct Case {
         const char* what;
         std::vector<StartupMessage> log;
@@ -49,10 +51,12 @@ TEST(StartupFailure, TheLineNamesWhatTheToolkitTried) {
                   "kovarex: the window system could not be started: Could not find DRM device!"},
          })
         EXPECT_EQ(startupFailureLine(c.log, "./kovarex"), c.line) << c.what;
+    texts::setLanguage(texts::czech());
 }
 
 // Runs the program with `environment` and `arguments`; its status and what it
-// wrote to standard output and standard error.
+// wrote to standard output and standard error. In English, whatever an earlier
+// run chose: the lines are the same in every language but for their words.
 struct ProgramRun {
     int status = -1;
     std::string out;
@@ -64,7 +68,8 @@ ProgramRun runProgram(const std::string& environment, const std::string& argumen
     const std::string out = dir + "kovarex_startup.out";
     const std::string err = dir + "kovarex_startup.err";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
-                                environment + " '" KOVAREX_BINARY "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+                                environment + " '" KOVAREX_BINARY "' --lang en " + arguments + " >'" + out + "' 2>'" +
+                                err + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readFile(out), test::readFile(err)};
 }

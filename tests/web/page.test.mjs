@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { close, launch, openPage, sceneOrigin } from './lib/browser.mjs';
-import { siteDir } from './lib/paths.mjs';
+import { siteDir, siteUrl } from './lib/paths.mjs';
 import { serve } from './lib/server.mjs';
 
 const kColors = { clWhite: 'rgb(255, 255, 255)', clSkyBlue: 'rgb(166, 202, 240)', clSilver: 'rgb(192, 192, 192)',
@@ -249,5 +249,57 @@ test('served over http from 127.0.0.1 the page runs as it does from disk', async
     await page.close();
   } finally {
     await server.close();
+  }
+});
+
+// The page's texts are a display of the program's Czech ones: the selector, the
+// address and kovarex.lang change what it shows, never what the dumps hold. A
+// choice outlives the page (localStorage); ?lang holds for one visit.
+test('the language selector, ?lang, localStorage and kovarex.lang switch the captions and keep the dumps', async () => {
+  const shown = (page) => page.evaluate(() => ({
+    captions: [...document.querySelectorAll('[data-element] > span')].map((s) => s.textContent),
+    lang: document.documentElement.lang,
+    selected: document.querySelector('select.language').value,
+    title: document.title,
+  }));
+  await withPage({}, async (page) => {
+    const names = await page.$$eval('select.language option', (options) => options.map((o) => o.textContent));
+    assert.deepEqual(names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
+    const czech = await shown(page);
+    assert.ok(czech.captions.includes('tvarovač'));
+    assert.equal(await page.$eval('select.language', (s) => s.getAttribute('aria-label')), 'Jazyk / Language');
+    assert.equal(czech.lang, 'cs');
+
+    await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(25); });
+    const running = await dump(page);
+    await page.select('select.language', 'de');
+    const german = await shown(page);
+    assert.ok(german.captions.includes('Schmitt-Trigger') && german.captions.includes('STOPP'), german.captions.join());
+    assert.equal(german.lang, 'de');
+    assert.equal(await page.$eval('select.language', (s) => s.getAttribute('aria-label')), 'Sprache / Language');
+    assert.deepEqual(await dump(page), running);
+
+    await page.evaluate(() => kovarex.lang('en'));
+    const english = await shown(page);
+    assert.ok(english.captions.includes('Schmitt trigger') && english.captions.includes('mode:'));
+    assert.equal(english.selected, 'en');
+    assert.equal(english.title, 'Kovarex');
+    assert.deepEqual(await dump(page), running);
+    await assert.rejects(page.evaluate(() => kovarex.lang('xx')), /unknown language 'xx' \(cs, en, sk, de, pl\)/);
+  });
+  try {
+    await withPage({}, async (page) => {
+      assert.ok((await shown(page)).captions.includes('positive pulse'), 'the choice is kept');
+    });
+    await withPage({ url: siteUrl + '?lang=pl' }, async (page) => {
+      const polish = await shown(page);
+      assert.ok(polish.captions.includes('tryb:'), polish.captions.join());
+      assert.equal(polish.selected, 'pl');
+    });
+    await withPage({}, async (page) => {
+      assert.equal((await shown(page)).lang, 'en', '?lang is for one visit');
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
   }
 });

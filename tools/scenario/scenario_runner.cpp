@@ -9,6 +9,7 @@
 #include "dump/state_dump.h"
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
+#include "desktop/window/language.h"
 #include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -94,6 +95,11 @@ Outcome ScenarioRunner::perform(const Record& r) {
 Outcome ScenarioRunner::perform(const Explain& e) {
     if (e.shown) window_.setExplanationShown(*e.shown);
     else out_ << explain::toJson(explain::explain(window_.form())) << '\n' << std::flush;
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const Lang& l) {
+    showLanguage(*l.language);
     return {};
 }
 

@@ -34,6 +34,7 @@ private:
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
     Outcome perform(const Explain& e);
+    Outcome perform(const Lang& l);
 
     void tickWhileEnabled(int count);
     ElementId focusedElement() const;

@@ -232,6 +232,16 @@ ParsedLine parseExplain(const std::vector<std::string>& w) {
     return fail("explain takes nothing, on or off");
 }
 
+ParsedLine parseLang(const std::vector<std::string>& w) {
+    std::string codes;
+    for (const texts::Language& language : texts::languages()) {
+        codes.append(codes.empty() ? "" : ", ").append(language.code);
+        if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
+    }
+    if (w.size() != 2) return fail("lang takes one language code (" + codes + ")");
+    return fail("unknown language " + quoted(w[1]) + " (" + codes + ")");
+}
+
 }  // namespace
 
 ClickTarget clickTarget(const Click& click, const Form& form) {
@@ -258,6 +268,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "shot") return parseShot(words);
     if (command == "record") return parseRecord(words);
     if (command == "explain") return parseExplain(words);
+    if (command == "lang") return parseLang(words);
     return fail("unknown command " + quoted(command));
 }
 

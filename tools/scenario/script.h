@@ -9,6 +9,7 @@
 
 #include "scene/element_def.h"
 #include "scene/form.h"
+#include "texts/languages.h"
 
 namespace kovarex::scenario {
 
@@ -52,7 +53,12 @@ struct Explain {
     std::optional<bool> shown;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain>;
+// The language later pictures show; the form, and so every dump, stays Czech.
+struct Lang {
+    const texts::Language* language = nullptr;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

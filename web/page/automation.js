@@ -3,7 +3,7 @@
 (function (ns) {
   'use strict';
 
-  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick(), explanation }
+  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick(), explanation, language }
   function automation(shell) {
     const { core, windows, keyboard, clock } = shell;
 
@@ -61,6 +61,14 @@
 
       // Shows or hides the strip below the program, as its button does.
       explain(on) { shell.explanation.setShown(Boolean(on)); },
+      // Shows the page in another language ('cs', 'en', 'sk', 'de', 'pl') and
+      // keeps the choice for the next visit; the dumps stay as they are.
+      lang(code) {
+        if (!shell.language.choose(String(code))) {
+          const codes = core.languages().map((l) => l.code).join(', ');
+          throw new Error(`unknown language '${code}' (${codes})`);
+        }
+      },
 
       // Stops and restarts the real-time timer; tick() still works meanwhile.
       pause() { clock.pause(); },

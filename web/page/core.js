@@ -22,6 +22,11 @@
       this.setLanguage = (code) => setLanguage(code) !== 0;
       // The program's texts are Czech; this shows one in the chosen language.
       this.tr = module.cwrap('kx_tr', 'string', ['string']);
+      const languageCode = str('kx_language_code');
+      const languageName = str('kx_language_name');
+      // [{ code: 'cs', name: 'Čeština' }, ...], each language in its own name.
+      this.languages = () => Array.from({ length: module._kx_language_count() },
+        (_, i) => ({ code: languageCode(i), name: languageName(i) }));
       this.nameOf = str('kx_element_name');
       this.kindOf = str('kx_element_kind');
       this.fontOf = str('kx_element_font');

@@ -7,12 +7,7 @@
   async function start() {
     const stageArea = document.getElementById('stage');
     const core = await ns.Core.load(1);
-    // Czech unless the address asks for another language (?lang=de).
-    const language = new URLSearchParams(location.search).get('lang');
-    if (language && core.setLanguage(language)) document.documentElement.lang = language;
-    document.title = core.windowCaption();
     const t = (czech) => core.tr(czech);
-    ns.intro(document.body, t);
 
     let afterEvent = () => {};
     const windows = new ns.Windows(core, stageArea, (index) => {
@@ -22,7 +17,6 @@
     const sceneState = core.state(core.find(windows.scene.id));
     const sceneSize = { width: sceneState.width, height: sceneState.height };
     const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
-    canvas.canvas.setAttribute('aria-label', document.title);
     const stage = new ns.Stage(stageArea, windows.scene, sceneSize.width, sceneSize.height, core.maxScale);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
@@ -30,7 +24,23 @@
     // Off unless the address asks for it (?explain=1).
     const explanation = new ns.Explanation(core, document.body, windows.scene, sceneSize.width,
                                            new URLSearchParams(location.search).get('explain') === '1');
-    explanation.sync();
+
+    // Every text the page shows, in the language chosen: the lines above the
+    // program are built anew, the selector of languages among them.
+    let intro = null;
+    const language = new ns.Language(core, () => {
+      document.title = t(core.windowCaption());
+      canvas.canvas.setAttribute('aria-label', document.title);
+      if (intro) intro.remove();
+      intro = ns.intro(document.body, t);
+      intro.appendChild(selector);
+      language.label();
+      windows.retranslate();
+      explanation.sync();
+    });
+    const selector = language.selector(0);
+    selector.style.position = 'static';
+    language.show(language.initial());
 
     let speed = lesson.speed || 1;
     const tick = () => {
@@ -95,7 +105,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         keyboard.focusFirst();
-        window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick, explanation });
+        window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick, explanation, language });
       }, 0);
     });
   }

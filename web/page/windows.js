@@ -166,6 +166,15 @@
       }
     }
 
+    // Shows every caption anew in the core's current language; the captions
+    // themselves, as the program keeps them, stay Czech.
+    retranslate() {
+      for (const [index, node] of this.nodes) {
+        const shown = this.shown.get(index);
+        if (shown && node.caption) node.caption.textContent = this.core.tr(shown.caption);
+      }
+    }
+
     // Copies every property that changed since the last call to the nodes.
     sync() {
       const fingerprint = this.core.windowsFingerprint();

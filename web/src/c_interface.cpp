@@ -111,6 +111,16 @@ EMSCRIPTEN_KEEPALIVE int kx_set_language(const char* code) {
 }
 // A text of the program, given in Czech, in that language.
 EMSCRIPTEN_KEEPALIVE const char* kx_tr(const char* czech) { return keep(kovarex::texts::tr(czech)); }
+// Every language the program speaks, Czech first: its code and its own name.
+EMSCRIPTEN_KEEPALIVE int kx_language_count() { return static_cast<int>(kovarex::texts::languages().size()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_language_code(int i) {
+    const auto all = kovarex::texts::languages();
+    return i >= 0 && static_cast<size_t>(i) < all.size() ? keep(all[static_cast<size_t>(i)].code) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* kx_language_name(int i) {
+    const auto all = kovarex::texts::languages();
+    return i >= 0 && static_cast<size_t>(i) < all.size() ? keep(kovarex::texts::ownName(all[static_cast<size_t>(i)])) : "";
+}
 
 // The form's elements as stored: the parts that never change.
 EMSCRIPTEN_KEEPALIVE int kx_element_count() { return kovarex::kElementCount; }

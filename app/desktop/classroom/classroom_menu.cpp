@@ -18,12 +18,12 @@
 #include <QStandardPaths>
 
 #include "about_box.h"
-#include "texts/marker.h"
-#include "texts/translation.h"
+#include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/playback.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/zoom.h"
+#include "remembered_language.h"
 #include "saving/file_name.h"
 #include "texts/marker.h"
 #include "texts/translation.h"
@@ -35,31 +35,35 @@ namespace {
 using Tool = ClassroomMenu::Tool;
 using texts::N_;
 
+// The shell's words in the current language. Qt's classes have a tr of their
+// own, so the program's lookup goes by this name.
+QString shown(std::string_view translated) { return toQString(translated); }
+
 struct ToolDef {
     Tool tool;
-    const char* text;
+    const char* text;  // in Czech
     const char* shortcuts;  // as QKeySequence::listFromString reads them
 };
 
 constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
     // tool              text                                       shortcuts
-    {Tool::Pause,       "Pozastavit",                              "P"},
-    {Tool::Step,        "Krok",                                    "N"},
-    {Tool::ZoomIn,      "Zvětšit",                                 "Ctrl++; Ctrl+="},
-    {Tool::ZoomOut,     "Zmenšit",                                 "Ctrl+-"},
+    {Tool::Pause,       N_("Pozastavit"),                          "P"},
+    {Tool::Step,        N_("Krok"),                                "N"},
+    {Tool::ZoomIn,      N_("Zvětšit"),                             "Ctrl++; Ctrl+="},
+    {Tool::ZoomOut,     N_("Zmenšit"),                             "Ctrl+-"},
     {Tool::Zoom1,       "1×",                                      "Ctrl+0"},
     {Tool::Zoom2,       "2×",                                      ""},
     {Tool::Zoom3,       "3×",                                      ""},
-    {Tool::ZoomFit,     texts::N_("Přizpůsobit oknu"),             ""},
-    {Tool::FullScreen,  "Celá obrazovka",                          "F11"},
+    {Tool::ZoomFit,     N_("Přizpůsobit oknu"),                    ""},
+    {Tool::FullScreen,  N_("Celá obrazovka"),                      "F11"},
     {Tool::Explanation, N_("Vysvětlení"),                          "F2"},
-    {Tool::SavePicture, "Uložit obrázek…",                         "Ctrl+S"},
-    {Tool::CopyPicture, "Kopírovat obrázek",                       "Ctrl+C"},
-    {Tool::SaveGif,     "Uložit posledních 10 s jako GIF…",        "Ctrl+G"},
-    {Tool::About,       "O programu",                              "F1"},
+    {Tool::SavePicture, N_("Uložit obrázek…"),                     "Ctrl+S"},
+    {Tool::CopyPicture, N_("Kopírovat obrázek"),                   "Ctrl+C"},
+    {Tool::SaveGif,     N_("Uložit posledních 10 s jako GIF…"),    "Ctrl+G"},
+    {Tool::About,       N_("O programu"),                          "F1"},
 }};
 
-const char* const kContinueText = "Pokračovat";
+const char* const kContinueText = N_("Pokračovat");
 
 const ToolDef& toolDef(Tool tool) {
     for (const ToolDef& def : kTools)
@@ -67,11 +71,13 @@ const ToolDef& toolDef(Tool tool) {
     return kTools.front();
 }
 
-// Where the last picture or GIF went, for the next save and the next start;
-// in ~/.config/kovarex/kovarex.conf.
+// Where the last picture or GIF went, for the next save and the next start,
+// beside the language chosen.
 const char* const kSaveFolderKey = "saving/folder";
 
-QSettings settings() { return QSettings(QStringLiteral("kovarex"), QStringLiteral("kovarex")); }
+QSettings settings() {
+    return QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
+}
 
 // The folder a save dialog opens in: where the last save went while it is
 // there, otherwise the user's pictures, otherwise home.
@@ -99,20 +105,29 @@ QString cannotWrite(const QString& path, const QString& reason) {
     return fromUtf8(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
 }
 
-void warn(QWidget* parent, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), text, QMessageBox::Close, parent);
-    box->button(QMessageBox::Close)->setText(QStringLiteral("Zavřít"));
+// `text` gives the warning in the current language, again when it changes.
+void warn(QWidget* parent, std::function<QString()> text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), QString(), QMessageBox::Close, parent);
+    followLanguage(*box, [box, text = std::move(text)] {
+        box->setText(text());
+        box->button(QMessageBox::Close)->setText(shown(texts::tr("Zavřít")));
+    });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-// A file dialog for saving that does not hold up the window.
-QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& file, const QString& filter,
+// A file dialog for saving that does not hold up the window. Its title and
+// filter are given in Czech; Qt's own words come from Qt's translations.
+QFileDialog* saveDialog(QWidget* parent, const char* title, const QString& file, const char* filter,
                         const QString& suffix) {
-    auto* dialog = new QFileDialog(parent, title, QDir(saveFolder()).filePath(file), filter);
+    auto* dialog = new QFileDialog(parent, QString(), QDir(saveFolder()).filePath(file));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
+    followLanguage(*dialog, [dialog, title, filter] {
+        dialog->setWindowTitle(shown(texts::tr(title)));
+        dialog->setNameFilter(shown(texts::tr(filter)));
+    });
     return dialog;
 }
 
@@ -121,6 +136,7 @@ QFileDialog* saveDialog(QWidget* parent, const QString& title, const QString& fi
 ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window) {
     createActions();
     createMenu();
+    followLanguage(*menu_, [this] { retranslate(); });
     connect(&window_, &MainWindow::animationStarted, this, [this] {
         history_.clear();
         record();
@@ -140,7 +156,7 @@ ClassroomMenu::~ClassroomMenu() {
 
 void ClassroomMenu::createActions() {
     for (const ToolDef& def : kTools) {
-        auto* action = new QAction(QString::fromUtf8(def.text), this);
+        auto* action = new QAction(this);
         action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(def.shortcuts)));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, tool = def.tool] { trigger(tool); });
@@ -157,7 +173,7 @@ void ClassroomMenu::createActions() {
     }
     speeds_ = new QActionGroup(this);
     for (const Playback::Speed& speed : Playback::kSpeeds) {
-        auto* a = new QAction(QString::fromUtf8(speed.name), this);
+        auto* a = new QAction(this);
         a->setCheckable(true);
         a->setData(speed.slowdown);
         connect(a, &QAction::triggered, this, [this, slowdown = speed.slowdown] {
@@ -166,20 +182,44 @@ void ClassroomMenu::createActions() {
         });
         speeds_->addAction(a);
     }
+    languages_ = new QActionGroup(this);
+    for (const texts::Language& language : texts::languages()) {
+        // Each in its own name, whatever the language shown: a user lost in a
+        // foreign one still finds theirs.
+        auto* a = new QAction(toQString(texts::ownName(language)), this);
+        a->setCheckable(true);
+        a->setData(toQString(language.code));
+        connect(a, &QAction::triggered, this, [&language] {
+            rememberLanguage(language);
+            showLanguage(language);
+        });
+        languages_->addAction(a);
+    }
+}
+
+void ClassroomMenu::retranslate() {
+    for (const ToolDef& def : kTools) action(def.tool)->setText(shown(texts::tr(def.text)));
+    for (QAction* a : speeds_->actions())
+        for (const Playback::Speed& speed : Playback::kSpeeds)
+            if (a->data().toInt() == speed.slowdown) a->setText(shown(texts::tr(speed.name)));
+    speedMenu_->setTitle(shown(texts::tr("Rychlost")));
+    zoomMenu_->setTitle(shown(texts::tr("Zvětšení")));
+    languageMenu_->setTitle(shown(texts::tr("Jazyk / Language")));
+    refresh();
 }
 
 void ClassroomMenu::createMenu() {
     menu_ = new QMenu(&window_);
     menu_->addAction(action(Tool::Pause));
     menu_->addAction(action(Tool::Step));
-    QMenu* speed = menu_->addMenu(QStringLiteral("Rychlost"));
-    speed->addActions(speeds_->actions());
+    speedMenu_ = menu_->addMenu(QString());
+    speedMenu_->addActions(speeds_->actions());
     menu_->addSeparator();
-    QMenu* zoom = menu_->addMenu(QStringLiteral("Zvětšení"));
-    zoom->addAction(action(Tool::ZoomIn));
-    zoom->addAction(action(Tool::ZoomOut));
-    zoom->addSeparator();
-    zoom->addActions(zooms_->actions());
+    zoomMenu_ = menu_->addMenu(QString());
+    zoomMenu_->addAction(action(Tool::ZoomIn));
+    zoomMenu_->addAction(action(Tool::ZoomOut));
+    zoomMenu_->addSeparator();
+    zoomMenu_->addActions(zooms_->actions());
     menu_->addAction(action(Tool::FullScreen));
     menu_->addAction(action(Tool::Explanation));
     menu_->addSeparator();
@@ -187,8 +227,16 @@ void ClassroomMenu::createMenu() {
     menu_->addAction(action(Tool::CopyPicture));
     menu_->addAction(action(Tool::SaveGif));
     menu_->addSeparator();
+    languageMenu_ = menu_->addMenu(QString());
+    languageMenu_->addActions(languages_->actions());
     menu_->addAction(action(Tool::About));
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::refresh);
+}
+
+QAction* ClassroomMenu::languageAction(const texts::Language& language) const {
+    for (QAction* a : languages_->actions())
+        if (a->data().toString() == toQString(language.code)) return a;
+    return nullptr;
 }
 
 QAction* ClassroomMenu::speedAction(int slowdown) const {
@@ -225,7 +273,7 @@ void ClassroomMenu::trigger(Tool tool) {
 
 void ClassroomMenu::refresh() {
     const bool held = window_.playback().held();
-    action(Tool::Pause)->setText(QString::fromUtf8(held ? kContinueText : toolDef(Tool::Pause).text));
+    action(Tool::Pause)->setText(shown(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
     action(Tool::ZoomIn)->setEnabled(window_.canZoomIn());
     action(Tool::ZoomOut)->setEnabled(window_.canZoomOut());
@@ -238,6 +286,7 @@ void ClassroomMenu::refresh() {
     action(Tool::Explanation)->setChecked(window_.isExplanationShown());
     action(Tool::SaveGif)->setEnabled(!gifExport_.running());
     if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
+    if (QAction* language = languageAction(texts::currentLanguage())) language->setChecked(true);
 }
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
@@ -251,37 +300,39 @@ void ClassroomMenu::copyPicture() const {
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
     const QImage picture = window_.grabScene(window_.pictureScale());
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit obrázek"), proposedName(window_.form(), "png"),
-                                     QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("png"));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.form(), "png"),
+                                     N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
         rememberSaveFolder(path);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            warn(&window_, cannotWrite(path, file.errorString()));
-            return;
-        }
-        if (!picture.save(&file, "PNG")) warn(&window_, cannotWrite(path, file.errorString()));
+        if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG")) return;
+        warn(&window_, [path, reason = file.errorString()] { return cannotWrite(path, reason); });
     });
     dialog->open();
 }
 
 void ClassroomMenu::askForGifPath() {
     if (history_.frameCount() == 0) {
-        warn(&window_, QStringLiteral("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
+        warn(&window_, [] {
+            return shown(texts::tr("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
+        });
         return;
     }
     const history::FrameHistory::Recording recording = history_.recording();
-    QFileDialog* dialog = saveDialog(&window_, QStringLiteral("Uložit posledních 10 s jako GIF"),
-                                     proposedName(window_.form(), "gif"), QStringLiteral("Animace GIF (*.gif)"),
-                                     QStringLiteral("gif"));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.form(), "gif"),
+                                     N_("Animace GIF (*.gif)"), QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
         rememberSaveFolder(path);
         if (gifExport_.running()) {
-            warn(&window_, QStringLiteral("Ještě se ukládá předchozí GIF."));
+            warn(&window_, [] { return shown(texts::tr("Ještě se ukládá předchozí GIF.")); });
             return;
         }
-        auto* progress = new QProgressDialog(QStringLiteral("Ukládám GIF…"), QStringLiteral("Zrušit"), 0,
-                                             static_cast<int>(recording.frameCount()) + 1, &window_);
+        auto* progress = new QProgressDialog(QString(), QString(), 0, static_cast<int>(recording.frameCount()) + 1,
+                                             &window_);
+        followLanguage(*progress, [progress] {
+            progress->setLabelText(shown(texts::tr("Ukládám GIF…")));
+            progress->setCancelButtonText(shown(texts::tr("Zrušit")));
+        });
         progress->setWindowTitle(QStringLiteral("Kovarex"));
         progress->setWindowModality(Qt::NonModal);
         progress->setMinimumDuration(500);
@@ -298,7 +349,10 @@ void ClassroomMenu::askForGifPath() {
 
 void ClassroomMenu::gifFinished(const QString& path, const QString& error, bool cancelled) {
     refresh();
-    if (!cancelled && !error.isEmpty()) warn(&window_, QStringLiteral("GIF se nepodařilo uložit do %1: %2").arg(path, error));
+    if (cancelled || error.isEmpty()) return;
+    warn(&window_, [path, error] {
+        return shown(texts::arg(texts::tr("GIF se nepodařilo uložit do %1: %2"), {path.toStdString(), error.toStdString()}));
+    });
 }
 
 }  // namespace kovarex

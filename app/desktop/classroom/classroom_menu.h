@@ -6,6 +6,7 @@
 
 #include "history/frame_history.h"
 #include "gif_export.h"
+#include "texts/languages.h"
 
 class QAction;
 class QActionGroup;
@@ -17,7 +18,7 @@ class MainWindow;
 
 // The tools for a class, reached by a right-click anywhere in the window and by
 // their shortcuts: pause and step, speed, zoom and full screen, pictures and
-// the last ten seconds as a GIF, and the About box. None of them is bound to
+// the last ten seconds as a GIF, the language, and the About box. None of them is bound to
 // Tab, Space or Return, which belong to the trigger buttons.
 class ClassroomMenu : public QObject {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     QMenu* menu() const { return menu_; }
     QAction* action(Tool tool) const { return actions_[static_cast<size_t>(tool)]; }
     QAction* speedAction(int slowdown) const;
+    // The entry of the language submenu; choosing it shows the language and
+    // remembers it for the next start.
+    QAction* languageAction(const texts::Language& language) const;
 
     // Opens the menu at a point of the screen.
     void popup(const QPoint& globalPos);
@@ -63,6 +67,7 @@ public:
 private:
     void createActions();
     void createMenu();
+    void retranslate();
     void trigger(Tool tool);
     void refresh();
     void record();
@@ -74,7 +79,11 @@ private:
     std::array<QAction*, static_cast<size_t>(Tool::Count)> actions_{};
     QActionGroup* speeds_ = nullptr;
     QActionGroup* zooms_ = nullptr;
+    QActionGroup* languages_ = nullptr;
     QMenu* menu_ = nullptr;
+    QMenu* speedMenu_ = nullptr;
+    QMenu* zoomMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
     history::FrameHistory history_{kHistoryFrames};
     GifExport gifExport_;
 };

@@ -10,8 +10,11 @@
 #include "command_line.h"
 #include "form1.h"
 #include "desktop/classroom/classroom_menu.h"
+#include "desktop/classroom/remembered_language.h"
+#include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
 #include "startup_failure.h"
+#include "texts/translation.h"
 #include "version.h"
 
 namespace kovarex {
@@ -42,7 +45,11 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     startupLog.clear();
     // Desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(QByteArrayView(kApplicationId)));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kSettingsApplication));
     prepareApplication(app);
+    // The language main chose, now with Qt's own texts.
+    showLanguage(texts::currentLanguage());
     TForm1 form;
     MainWindow window(form);
     new ClassroomMenu(window);

@@ -2,94 +2,126 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "version.h"
 #include "desktop/window/playback.h"
 #include "desktop/window/zoom.h"
 #include "modes/mode_words.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 
 namespace {
 
+using texts::N_;
+
 constexpr int kBadCommandLine = 2;
 
-// Pieces put together by appending: GCC 12 warns wrongly about overlapping
-// copies in "text" + std::string at -O3.
-std::string joined(std::initializer_list<std::string_view> pieces) {
-    std::string text;
-    for (std::string_view piece : pieces) text.append(piece);
-    return text;
-}
+// What an option's value is wrong with, as a mistake's text: empty when right.
+using Why = std::string_view;
 
-std::string setZoom(CommandLine& c, std::string_view value) {
+Why setZoom(CommandLine& c, std::string_view value) {
     for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
         if (value == std::to_string(zoom)) {
             c.zoom = zoom;
             return {};
         }
-    return joined({"--zoom takes 1, 2 or 3, not '", value, "'"});
+    return N_("--zoom přijímá 1, 2 nebo 3, ne „%1“");
 }
 
-// "a, b or c", from the allowed values in their order.
-template <typename Values, typename Word>
-std::string choices(const Values& values, Word word) {
-    std::string text;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text.append(i + 1 == values.size() ? " or " : ", ");
-        text.append(word(values[i]));
-    }
-    return text;
+// Only a whole code: a locale name such as de_AT is not what the help offers.
+Why setLanguage(CommandLine& c, std::string_view value) {
+    for (const texts::Language& language : texts::languages())
+        if (value == language.code) {
+            c.language = &language;
+            return {};
+        }
+    // TRANSLATORS: %2 is the list of the codes, %1 what was given instead.
+    return N_("--lang přijímá %2, ne „%1“");
 }
 
-std::string modeWords() {
-    return choices(kModeWords, [](const ModeWord& m) { return std::string(m.word); });
-}
-
-std::string setMode(CommandLine& c, std::string_view value) {
+Why setMode(CommandLine& c, std::string_view value) {
     c.mode = selectorOfModeWord(value);
     if (c.mode != ElementId::None) return {};
-    return joined({"--mode takes ", modeWords(), ", not '", value, "'"});
+    // TRANSLATORS: %3 is the list of the mode words, %1 what was given instead.
+    return N_("--mode přijímá %3, ne „%1“");
 }
 
-std::string setSpeed(CommandLine& c, std::string_view value) {
+Why setSpeed(CommandLine& c, std::string_view value) {
     for (const Playback::Speed& speed : Playback::kSpeeds)
         if (value == std::to_string(speed.slowdown)) {
             c.speed = speed.slowdown;
             return {};
         }
-    return joined({"--speed takes ",
-                   choices(Playback::kSpeeds, [](const Playback::Speed& s) { return std::to_string(s.slowdown); }),
-                   ", not '", value, "'"});
+    // TRANSLATORS: %4 is the list of the speeds, %1 what was given instead.
+    return N_("--speed přijímá %4, ne „%1“");
 }
 
-// An option of the program. `set` records it (with its value, for an option
-// that takes one) and returns what is wrong with it, or nothing.
+// A list of the values an option takes, as the help and a mistake name them.
+template <typename Values, typename Word>
+std::string listed(const Values& values, Word word) {
+    std::string text;
+    for (const auto& value : values) text.append(text.empty() ? "" : ", ").append(word(value));
+    return text;
+}
+
+// "cs, en, sk, de, pl": the codes of every language.
+std::string languageCodes() {
+    return listed(texts::languages(), [](const texts::Language& l) { return std::string(l.code); });
+}
+
+// "a, b or c": the last of the values a choice from all of them.
+template <typename Values, typename Word>
+std::string alternatives(const Values& values, Word word) {
+    const std::string head = listed(std::span(values).first(values.size() - 1), word);
+    // TRANSLATORS: the last of a list of values an option takes, as in "1, 2 or 4".
+    return texts::arg(texts::tr(N_("%1 nebo %2")), {head, word(values.back())});
+}
+
+// "plus, minus, ... or divider": the words of the modes, the column's selectors
+// from top to bottom.
+std::string modeWords() {
+    return alternatives(kModeWords, [](const ModeWord& m) { return std::string(m.word); });
+}
+
+// "1, 2 or 4": how many times slower the speeds play.
+std::string speedValues() {
+    return alternatives(Playback::kSpeeds, [](const Playback::Speed& s) { return std::to_string(s.slowdown); });
+}
+
+// An option of the program, its help and value name in Czech. `set` records it
+// (with its value, for an option that takes one) and returns what is wrong with
+// it, or nothing. In the help, %1 stands for the language codes, %2 for the mode
+// words and %3 for the speeds.
 struct Option {
     std::string_view name;
     std::string_view shortName;  // empty when there is none
     std::string_view valueName;  // empty for a switch
     std::string_view help;
-    std::string (*set)(CommandLine&, std::string_view value);
+    Why (*set)(CommandLine&, std::string_view value);
 };
 
 constexpr std::array kOptions{
-    Option{"--help", "-h", "", "print this help and exit",
-           [](CommandLine& c, std::string_view) { c.help = true; return std::string(); }},
-    Option{"--version", "", "", "print the version and exit",
-           [](CommandLine& c, std::string_view) { c.version = true; return std::string(); }},
-    Option{"--zoom", "", "N", "show the window N times as large (1, 2 or 3)", setZoom},
-    Option{"--fullscreen", "", "", "fill the screen, at the largest zoom that fits",
-           [](CommandLine& c, std::string_view) { c.fullScreen = true; return std::string(); }},
-    Option{"--explain", "", "", "explain below the circuit what it does (F2 switches it)",
-           [](CommandLine& c, std::string_view) { c.explain = true; return std::string(); }},
-    Option{"--mode", "", "WORD", "start in the mode WORD names (see below)", setMode},
-    Option{"--run", "", "", "press START at once (after --mode)",
-           [](CommandLine& c, std::string_view) { c.run = true; return std::string(); }},
-    Option{"--speed", "", "N", "play N times slower than normal (1, 2 or 4)", setSpeed},
+    Option{"--help", "-h", "", N_("vypíše tuto nápovědu a skončí"),
+           [](CommandLine& c, std::string_view) { c.help = true; return Why(); }},
+    Option{"--version", "", "", N_("vypíše verzi a skončí"),
+           [](CommandLine& c, std::string_view) { c.version = true; return Why(); }},
+    Option{"--zoom", "", "N", N_("zobrazí okno N-krát větší (1, 2 nebo 3)"), setZoom},
+    Option{"--fullscreen", "", "", N_("vyplní obrazovku v největším zvětšení, které se vejde"),
+           [](CommandLine& c, std::string_view) { c.fullScreen = true; return Why(); }},
+    // TRANSLATORS: KÓD is the value's name in the help, as in "--lang KÓD".
+    Option{"--lang", "", N_("KÓD"), N_("zobrazí program v jazyce KÓD (%1)"), setLanguage},
+    Option{"--explain", "", "", N_("pod obvodem vysvětluje, co se děje (F2 vysvětlení přepíná)"),
+           [](CommandLine& c, std::string_view) { c.explain = true; return Why(); }},
+    // TRANSLATORS: SLOVO is the value's name in the help, as in "--mode SLOVO".
+    Option{"--mode", "", N_("SLOVO"), N_("začne v režimu, který SLOVO jmenuje (%2)"), setMode},
+    Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"),
+           [](CommandLine& c, std::string_view) { c.run = true; return Why(); }},
+    Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), setSpeed},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also
@@ -124,10 +156,15 @@ constexpr std::array kQtOptions{
     QtOption{"-dograb", QtValue::None},
 };
 
-std::string mistake(std::string_view what) { return joined({"kovarex: ", what, "; see 'kovarex --help'"}); }
+void mistake(CommandLine& c, std::string_view what, std::string_view mistaken) {
+    c.mistake = what;
+    c.mistaken = mistaken;
+}
 
-std::string mistake(std::string_view what, std::string_view quoted, std::string_view after = "") {
-    return mistake(joined({what, " '", quoted, "'", after}));
+// The width of a UTF-8 text in a terminal's columns, for the accents of the
+// value names.
+size_t columns(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 const Option* programOption(std::string_view name) {
@@ -147,10 +184,10 @@ const QtOption* qtOption(std::string_view name) {
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
-    for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+    for (size_t i = 0; i < arguments.size() && result.mistake.empty(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with('-') || argument == "-") {
-            result.error = mistake("unexpected argument", argument);
+            mistake(result, N_("nečekaný argument „%1“"), argument);
             continue;
         }
         // --name=value is the same as --name value.
@@ -167,20 +204,20 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
         if (const Option* option = programOption(name)) {
             const bool takesValue = !option->valueName.empty();
             if (!takesValue && attached) {
-                result.error = mistake("option", name, " takes no value");
+                mistake(result, N_("volba „%1“ nepřijímá hodnotu"), name);
                 continue;
             }
             const std::optional<std::string_view> value = takesValue ? nextValue() : std::optional(std::string_view());
-            if (!value) result.error = mistake("option", name, " needs a value");
-            else if (std::string why = option->set(result, *value); !why.empty()) result.error = mistake(why);
+            if (!value) mistake(result, N_("volba „%1“ potřebuje hodnotu"), name);
+            else if (const Why why = option->set(result, *value); !why.empty()) mistake(result, why, *value);
         } else if (const QtOption* qt = qtOption(name); qt && (!attached || qt->value == QtValue::NextOrAttached)) {
             if (qt->value == QtValue::None) continue;
             const std::optional<std::string_view> value = nextValue();
-            if (!value) result.error = mistake("option", name, " needs a value");
+            if (!value) mistake(result, N_("volba „%1“ potřebuje hodnotu"), name);
             else if (qt->noted != nullptr) result.*(qt->noted) = *value;
         } else {
             // Qt takes -platform=NAME for no option of its own: name all of it.
-            result.error = mistake("unknown option", qtOption(name) ? argument : name);
+            mistake(result, N_("neznámá volba „%1“"), qtOption(name) ? argument : name);
         }
     }
     return result;
@@ -192,33 +229,41 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     return parseCommandLine(arguments);
 }
 
+std::string mistakeLine(const CommandLine& commandLine) {
+    if (commandLine.mistake.empty()) return {};
+    const std::string what = texts::arg(texts::tr(commandLine.mistake),
+                                        {commandLine.mistaken, languageCodes(), modeWords(), speedValues()});
+    return texts::arg(texts::tr("kovarex: %1; viz „kovarex --help“"), {what});
+}
+
 std::string helpText() {
-    std::string text =
-        "Usage: kovarex [OPTION]...\n"
-        "Animates a two-transistor flip-flop: where current flows, the collector\n"
-        "voltages and the conducting transistor, in six ways of driving the circuit.\n\n";
+    std::string text(texts::tr("Použití: kovarex [VOLBA]...\n"
+                               "Animuje klopný obvod se dvěma tranzistory: kudy teče proud, napětí na\n"
+                               "kolektorech a který tranzistor vede, při šesti způsobech buzení obvodu.\n"
+                               "\n"));
     constexpr size_t kColumn = 22;
+    const std::string codes = languageCodes();
+    const std::string modes = modeWords();
+    const std::string speeds = speedValues();
     for (const Option& o : kOptions) {
         std::string left = "  ";
         left.append(o.shortName).append(o.shortName.empty() ? "    " : ", ").append(o.name);
-        if (!o.valueName.empty()) left.append(" ").append(o.valueName);
-        left.resize(std::max(kColumn, left.size() + 2), ' ');
-        text.append(left).append(o.help).append("\n");
+        if (!o.valueName.empty()) left.append(" ").append(texts::tr(o.valueName));
+        left.append(std::max(kColumn, columns(left) + 2) - columns(left), ' ');
+        text.append(left).append(texts::arg(texts::tr(o.help), {codes, modes, speeds})).append("\n");
     }
-    text.append("\nWORD is one of ").append(modeWords()).append(
-        ",\n"
-        "the six selectors of the left column from top to bottom.\n"
-        "'kovarex --mode shaper --run --speed 2' opens the same lesson as the\n"
-        "browser edition's link ?mode=shaper&run&speed=2.\n");
-    text +=
-        "\nQt's own options, such as -platform NAME and -display NAME, are passed on to Qt.\n"
-        "The program needs a display; without one, run it under xvfb-run.\n";
+    text += texts::tr("\n"
+                      "„kovarex --mode shaper --run --speed 2“ otevře tutéž lekci jako odkaz\n"
+                      "?mode=shaper&run&speed=2 prohlížečové verze.\n"
+                      "\n"
+                      "Volby samotného Qt, například -platform NÁZEV a -display NÁZEV, dostane Qt.\n"
+                      "Program potřebuje displej; bez něj jej spusťte pod xvfb-run.\n");
     return text;
 }
 
 std::optional<int> answerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (!commandLine.error.empty()) {
-        err << commandLine.error << '\n';
+    if (!commandLine.mistake.empty()) {
+        err << mistakeLine(commandLine) << '\n';
         return kBadCommandLine;
     }
     if (commandLine.help) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "texts/translation.h"
+
 namespace kovarex {
 
 namespace {
@@ -14,8 +16,11 @@ constexpr std::string_view kPluginNotFound = "Could not find the Qt platform plu
 constexpr std::string_view kPluginFailed = "Could not load the Qt platform plugin";
 constexpr std::string_view kAvailable = "Available platform plugins are: ";
 
+using texts::arg;
+using texts::tr;
+
 std::string hint(std::string_view program) {
-    return "; run it in a desktop session or under xvfb-run: xvfb-run " + std::string(program);
+    return arg(tr("; spusťte jej v sezení pracovní plochy nebo pod xvfb-run: xvfb-run %1"), {program});
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -57,19 +62,20 @@ std::string_view availablePlugins(std::span<const StartupMessage> log) {
 std::string startupFailureLine(std::span<const StartupMessage> log, std::string_view program) {
     if (const auto display = after(log, kX11Category, kNoConnection)) {
         const std::string_view name = trimmed(*display);
-        if (name.empty()) return "kovarex: no display found" + hint(program);
-        return "kovarex: cannot open the display '" + std::string(name) + "'" + hint(program);
+        if (name.empty()) return std::string(tr("kovarex: nenalezen žádný displej")) + hint(program);
+        return arg(tr("kovarex: displej „%1“ nelze otevřít"), {name}) + hint(program);
     }
     if (const auto plugin = after(log, kPluginCategory, kPluginNotFound)) {
-        std::string line = "kovarex: cannot load the Qt platform plugin '" + std::string(quoted(*plugin)) + "'";
+        std::string line = arg(tr("kovarex: zásuvný modul platformy Qt „%1“ nelze načíst"), {quoted(*plugin)});
         if (const std::string_view available = availablePlugins(log); !available.empty())
-            line += "; the installed ones are " + std::string(available);
+            line += arg(tr("; nainstalované jsou %1"), {available});
         return line;
     }
     if (const auto plugin = after(log, kPluginCategory, kPluginFailed))
-        return "kovarex: the Qt platform plugin '" + std::string(quoted(*plugin)) + "' could not start" + hint(program);
+        return arg(tr("kovarex: zásuvný modul platformy Qt „%1“ se nepodařilo spustit"), {quoted(*plugin)}) +
+               hint(program);
     const std::string_view last = log.empty() ? std::string_view() : trimmed(log.back().text);
-    return "kovarex: the window system could not be started: " + std::string(last.substr(0, last.find('\n')));
+    return arg(tr("kovarex: okenní systém se nepodařilo spustit: %1"), {last.substr(0, last.find('\n'))});
 }
 
 }  // namespace kovarex

@@ -10,15 +10,19 @@
 #include "panel_widget.h"
 #include "qt_conversions.h"
 #include "scene_widget.h"
+#include "texts/marker.h"
+#include "texts/translation.h"
 
 namespace kovarex {
 
 namespace {
 
 using enum ElementId;
+using texts::N_;
+using texts::tr;  // QAccessibleWidget has a tr of its own: its subclasses name texts::tr
 
-const char* const kColumnName = "Ovládání";
-const char* const kSceneName = "Schéma klopného obvodu";
+const char* const kColumnName = N_("Ovládání");
+const char* const kSceneName = N_("Schéma klopného obvodu");
 
 // A panel: a button when it has a click handler (pressed while lowered), else
 // the group that holds the others.
@@ -29,7 +33,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        return panel()->clickable() ? panel()->caption() : QString::fromUtf8(kColumnName);
+        return panel()->clickable() ? panel()->caption() : toQString(texts::tr(kColumnName));
     }
 
     QAccessible::State state() const override {
@@ -66,7 +70,7 @@ public:
     explicit SceneAccessible(SceneWidget* scene) : QAccessibleWidget(scene, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? QString::fromUtf8(kSceneName) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? toQString(texts::tr(kSceneName)) : QAccessibleWidget::text(t);
     }
 };
 
@@ -88,19 +92,19 @@ void installAccessibility() {
 }
 
 QString sceneDescription(const Form& form) {
-    QString mode;
+    std::string_view mode;
     for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) mode = toQString(form[selector].caption());
-    QString state;
+        if (isActive(form, selector)) mode = tr(form[selector].caption());
+    std::string_view state;
     if (!form.Timer1.Enabled)
-        state = QStringLiteral("Obvod je vypnutý.");
+        state = tr("Obvod je vypnutý.");
     else if (form[Image17].visible())
-        state = QStringLiteral("Vede tranzistor T1, tranzistor T2 je zavřený.");
+        state = tr("Vede tranzistor T1, tranzistor T2 je zavřený.");
     else if (form[Image22].visible())
-        state = QStringLiteral("Vede tranzistor T2, tranzistor T1 je zavřený.");
+        state = tr("Vede tranzistor T2, tranzistor T1 je zavřený.");
     else
-        state = QStringLiteral("Obvod se zapíná, zatím nevede žádný tranzistor.");
-    return QStringLiteral("Režim: %1. %2").arg(mode, state);
+        state = tr("Obvod se zapíná, zatím nevede žádný tranzistor.");
+    return toQString(texts::arg(tr("Režim: %1. %2"), {mode, state}));
 }
 
 bool describeScene(QWidget& scene, const Form& form) {

@@ -17,12 +17,14 @@
 #include "explain/explanation.h"
 #include "explanation_strip.h"
 #include "label_widget.h"
+#include "language.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
 #include "scaling/scaled_scene.h"
 #include "scaling/zoom_steps.h"
 #include "scene/compositor.h"
 #include "scene_widget.h"
+#include "texts/translation.h"
 #include "trigger_button.h"
 #include "window_geometry.h"
 #include "zoom.h"
@@ -42,7 +44,6 @@ QPalette whitePalette(QPalette palette) {
 
 MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
     installAccessibility();
-    setWindowTitle(toQString(kWindow.caption));
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
 
@@ -71,11 +72,16 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
 
-    syncWidgets();
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
-    describeScene(*scene_, form_);
     strip_->setExplanation(explain::explain(form_));
+    // The form's captions stay Czech; the window shows them in the language chosen.
+    followLanguage(*this, [this] {
+        updateTitle();
+        syncWidgets();
+        describeScene(*scene_, form_);
+        strip_->retranslate();
+    });
 
     // The stored outer size, until the window system tells how thick its frame is.
     resize(kWindow.outer.width, kWindow.outer.height);
@@ -165,15 +171,15 @@ void MainWindow::syncWidgets() {
         switch (e.kind()) {
             case Kind::Panel: {
                 auto* panel = static_cast<PanelWidget*>(widget);
-                panel->setCaption(toQString(e.caption()));
+                panel->setCaption(toQString(texts::tr(e.caption())));
                 panel->setColor(toQColor(e.color()));
                 panel->setBevel(e.bevelOuter());
                 break;
             }
-            case Kind::Label: static_cast<LabelWidget*>(widget)->setCaption(toQString(e.caption())); break;
+            case Kind::Label: static_cast<LabelWidget*>(widget)->setCaption(toQString(texts::tr(e.caption()))); break;
             case Kind::Button: {
                 auto* button = static_cast<TriggerButton*>(widget);
-                button->setText(toQString(e.caption()));
+                button->setText(toQString(texts::tr(e.caption())));
                 QPalette palette = button->palette();
                 if (palette.color(QPalette::Button) != toQColor(e.color())) {
                     palette.setColor(QPalette::Button, toQColor(e.color()));
@@ -248,9 +254,11 @@ void MainWindow::zoomChildWidgets(double zoom) {
 
 void MainWindow::setHeld(bool held) {
     playback_.setHeld(held);
-    setWindowTitle(playback_.title(toQString(kWindow.caption)));
+    updateTitle();
     syncTimer();
 }
+
+void MainWindow::updateTitle() { setWindowTitle(playback_.title(toQString(texts::tr(kWindow.caption)))); }
 
 void MainWindow::step() {
     if (playback_.held() && form_.Timer1.Enabled) tick();

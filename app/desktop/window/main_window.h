@@ -125,6 +125,7 @@ private:
     void afterEvent();
     void syncWidgets();
     void syncTimer();
+    void updateTitle();
     void fitOuterSizeToFrame();
     QMargins frameMargins() const;
     void fitWindowToZoom();

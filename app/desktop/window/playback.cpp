@@ -1,5 +1,8 @@
 #include "playback.h"
 
+#include "qt_conversions.h"
+#include "texts/translation.h"
+
 namespace kovarex {
 
 void Playback::setSlowdown(int slowdown) {
@@ -8,7 +11,8 @@ void Playback::setSlowdown(int slowdown) {
 }
 
 QString Playback::title(const QString& caption) const {
-    return held_ ? caption + QStringLiteral(" – pozastaveno") : caption;
+    if (!held_) return caption;
+    return toQString(texts::arg(texts::tr("%1 – pozastaveno"), {caption.toStdString()}));
 }
 
 }  // namespace kovarex

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "texts/marker.h"
+
 namespace kovarex {
 
 // How the window paces the animation for a class: held or running, and how slow.
@@ -11,13 +13,13 @@ class Playback {
 public:
     struct Speed {
         int slowdown;      // the real time between ticks is Timer1.Interval times this
-        const char* name;  // the menu's entry
+        const char* name;  // the menu's entry, in Czech
     };
     static constexpr std::array<Speed, 3> kSpeeds{{
         // slowdown  name
-        {1, "normální (100 ms)"},
-        {2, "poloviční (200 ms)"},
-        {4, "čtvrtinová (400 ms)"},
+        {1, texts::N_("normální (100 ms)")},
+        {2, texts::N_("poloviční (200 ms)")},
+        {4, texts::N_("čtvrtinová (400 ms)")},
     }};
 
     bool held() const { return held_; }
@@ -30,7 +32,7 @@ public:
     // The real interval between two timeouts for the form's Timer1.Interval.
     int realInterval(int formInterval) const { return formInterval * slowdown_; }
 
-    // The window title: the form's caption, and while held, that it is held.
+    // The window title: the caption as shown, and while held, that it is held.
     QString title(const QString& caption) const;
 
 private:

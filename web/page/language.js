@@ -1,0 +1,66 @@
+// The language the page speaks: Czech unless the address asks for another
+// (?lang=de, for this visit only) or an earlier visit chose one with the
+// selector or kovarex.lang (kept in localStorage). The core keeps its Czech
+// captions; only what the page shows changes.
+(function (ns) {
+  'use strict';
+
+  const kStorageKey = 'kovarex.lang';
+
+  class Language {
+    // onChange() shows every text anew after a change of language.
+    constructor(core, onChange) {
+      this.core = core;
+      this.onChange = onChange;
+      this.codes = core.languages().map((l) => l.code);
+    }
+
+    // The language of a fresh page load.
+    initial() {
+      const asked = new URLSearchParams(location.search).get('lang');
+      if (asked && this.codes.includes(asked)) return asked;
+      const kept = this.stored();
+      return kept && this.codes.includes(kept) ? kept : 'cs';
+    }
+
+    stored() {
+      try { return localStorage.getItem(kStorageKey); } catch { return null; }
+    }
+
+    // Shows `code` without keeping it; false when the page does not speak it.
+    show(code) {
+      if (!this.codes.includes(code) || !this.core.setLanguage(code)) return false;
+      document.documentElement.lang = code;
+      if (this.select) this.select.value = code;
+      this.onChange();
+      return true;
+    }
+
+    // Shows `code` and keeps it for the next visit.
+    choose(code) {
+      if (!this.show(code)) return false;
+      try { localStorage.setItem(kStorageKey, code); } catch { /* private mode: this visit only */ }
+      return true;
+    }
+
+    // A list of the languages, each in its own name, beside the program.
+    selector(left) {
+      const t = (czech) => this.core.tr(czech);
+      const select = document.createElement('select');
+      select.className = 'language';
+      select.style.left = left + 'px';
+      for (const { code, name } of this.core.languages()) {
+        const option = select.appendChild(document.createElement('option'));
+        option.value = code;
+        option.textContent = name;
+        option.lang = code;
+      }
+      select.addEventListener('change', () => this.choose(select.value));
+      this.select = select;
+      this.label = () => select.setAttribute('aria-label', t('Jazyk / Language'));
+      return select;
+    }
+  }
+
+  ns.Language = Language;
+})(window.KovarexPage = window.KovarexPage || {});

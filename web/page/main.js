@@ -48,7 +48,7 @@
       canvas.copy(core.dirtyRects());
       windows.sync();
       keyboard.dropHiddenFocus();
-      clock.sync(core.timerEnabled(), core.timerInterval());
+      if (core.takeTimerChanged()) clock.sync(core.timerEnabled(), core.timerInterval());
     };
 
     followRatio();

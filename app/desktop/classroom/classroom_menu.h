@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <memory>
 
 #include "history/frame_history.h"
 #include "gif_export.h"
+#include "live_picture.h"
 
 class QAction;
 class QActionGroup;
@@ -56,13 +58,28 @@ public:
     void copyPicture() const;
 
     const history::FrameHistory& history() const { return history_; }
+    // The picture the history records from, kept up to date by every event.
+    const LivePicture& livePicture() const { return live_; }
     GifExport& gifExport() { return gifExport_; }
 
 private:
     void createActions();
     void createMenu();
     void trigger(Tool tool);
+    // What the menu shows depends on these alone.
+    struct Inputs {
+        bool held = false;
+        bool running = false;
+        int zoom = 0;
+        bool fullScreen = false;
+        bool gifRunning = false;
+        int slowdown = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
     void refresh();
+    void refreshIfChanged();
+    void afterEvent();
     void record();
     void askForPicturePath();
     void askForGifPath();
@@ -73,6 +90,9 @@ private:
     QActionGroup* speeds_ = nullptr;
     QActionGroup* zooms_ = nullptr;
     QMenu* menu_ = nullptr;
+    Inputs shown_;
+    LivePicture live_;
+    bool restartHistory_ = false;
     history::FrameHistory history_{kHistoryFrames};
     GifExport gifExport_;
 };

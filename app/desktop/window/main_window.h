@@ -36,6 +36,10 @@ public:
     SceneWidget* scene() const { return scene_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
+    // What the last click, tick or catch-up changed in the form, as the window
+    // received it (the rectangles before they were repainted).
+    const FormChanges& lastChanges() const { return lastChanges_; }
+
     // Exactly what a timeout of Timer1 does, run now.
     void tick();
 
@@ -92,7 +96,7 @@ private:
     void createWidgets();
     void deliverClick(ElementId id);
     void afterEvent();
-    void syncWidgets();
+    void syncWidgets(const ElementSet& elements);
     void syncTimer();
     void fitOuterSizeToFrame();
     QMargins frameMargins() const;
@@ -100,6 +104,7 @@ private:
     void zoomChildWidgets(int zoom);
 
     TForm1& form_;
+    FormChanges lastChanges_;
     QScrollArea* scroll_ = nullptr;
     SceneWidget* scene_ = nullptr;
     std::array<QWidget*, kElementCount> widgets_{};

@@ -1,0 +1,112 @@
+#include "live_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/window/bitmap_image.h"
+#include "desktop/window/main_window.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/scene_widget.h"
+#include "scene/compositor.h"
+#include "scene/dirty_region.h"
+
+namespace kovarex {
+
+namespace {
+
+// Past this many rectangles between two frames (clicks while nothing records)
+// one rectangle around them all is cheaper to keep.
+constexpr size_t kMostChangedAreas = 64;
+
+Rect boundingBox(const std::vector<Rect>& rects) {
+    Rect box = rects.front();
+    for (const Rect& r : rects) {
+        const int right = std::max(box.right(), r.right());
+        const int bottom = std::max(box.bottom(), r.bottom());
+        box.left = std::min(box.left, r.left);
+        box.top = std::min(box.top, r.top);
+        box.width = right - box.left;
+        box.height = bottom - box.top;
+    }
+    return box;
+}
+
+void copyArea(const Bitmap& from, const Rect& area, Bitmap& to) {
+    for (int y = area.top; y < area.bottom(); ++y)
+        std::memcpy(to.row(y) + area.left, from.row(y) + area.left, static_cast<size_t>(area.width) * sizeof(Rgb));
+}
+
+}  // namespace
+
+LivePicture::LivePicture(const MainWindow& window) : window_(window) { rebuild(); }
+
+void LivePicture::rebuild() {
+    scale_ = window_.zoom();
+    picture_ = window_.scenePicture(scale_);
+    ownScene_.reset();
+    changed_.assign(1, {0, 0, picture_.width(), picture_.height()});
+}
+
+void LivePicture::update() {
+    if (window_.zoom() != scale_) {
+        rebuild();
+        return;
+    }
+    const std::vector<Rect> dirty = coalesce(window_.lastChanges().dirty);
+    const Bitmap& scene = sceneAt(scale_, dirty);
+    std::vector<Rect> areas;
+    for (const Rect& r : dirty) {
+        const Rect area = scaled(intersect(r, kSceneRect), scale_);
+        if (area.empty()) continue;
+        copyArea(scene, area, picture_);
+        areas.push_back(area);
+    }
+    if (areas.empty()) return;
+    renderWidgetsOver(areas);
+    for (const Rect& a : areas) noteChanged(a);
+}
+
+const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDirty) {
+    // The screen's scene has already been brought up to date by the window.
+    if (window_.scene()->compositeScale() == scale) {
+        ownScene_.reset();
+        return window_.scene()->pixels();
+    }
+    if (!ownScene_) {
+        ownScene_.emplace(window_.form(), scale);
+    } else {
+        for (const Rect& r : layoutDirty) ownScene_->redraw(r);
+    }
+    return ownScene_->pixels();
+}
+
+// The widgets as scenePicture draws them, in their stacking order, each over
+// the scene and the widgets below it; only the parts inside `areas`.
+void LivePicture::renderWidgetsOver(const std::vector<Rect>& areas) {
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    for (QObject* child : window_.scene()->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isHidden()) continue;
+        const Rect bounds = toRect(widget->geometry());
+        for (const Rect& a : areas) {
+            const Rect part = intersect(a, bounds);
+            if (part.empty()) continue;
+            QImage patch = toQImage(picture_, part);
+            widget->render(&patch, widget->pos() - QPoint(part.left, part.top), QRegion(), flags);
+            copyInto(patch, {part.left, part.top}, picture_);
+        }
+    }
+}
+
+void LivePicture::noteChanged(const Rect& area) {
+    changed_.push_back(area);
+    if (changed_.size() > kMostChangedAreas) changed_.assign(1, boundingBox(changed_));
+}
+
+std::vector<Rect> LivePicture::takeChangedAreas() {
+    std::vector<Rect> out;
+    out.swap(changed_);
+    return out;
+}
+
+}  // namespace kovarex

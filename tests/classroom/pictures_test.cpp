@@ -150,7 +150,7 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
     EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "ticks at 1x";
     EXPECT_EQ(lastRecorded(), window.scenePicture(1));
 
-    clickAt(centreOf(ElementId::Button3));  // a trigger between ticks
+    clickAt(centreOf(ElementId::Button3));  // a trigger between ticks; the button takes the focus
     window.tick();
     EXPECT_EQ(lastRecorded(), window.scenePicture(1)) << "a click between ticks gets into the next frame";
 

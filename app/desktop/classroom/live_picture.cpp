@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QAbstractButton>
+
 #include "desktop/window/bitmap_image.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/qt_conversions.h"
@@ -41,6 +43,8 @@ void copyArea(const Bitmap& from, const Rect& area, Bitmap& to) {
 LivePicture::LivePicture(const MainWindow& window) : window_(window) { rebuild(); }
 
 void LivePicture::rebuild() {
+    std::vector<Rect> ignored;
+    addButtonsWhoseLookChanged(ignored);
     scale_ = window_.zoom();
     picture_ = window_.scenePicture(scale_);
     ownScene_.reset();
@@ -57,11 +61,11 @@ void LivePicture::update() {
     std::vector<Rect> areas;
     for (const Rect& r : dirty) {
         const Rect area = scaled(intersect(r, kSceneRect), scale_);
-        if (area.empty()) continue;
-        copyArea(scene, area, picture_);
-        areas.push_back(area);
+        if (!area.empty()) areas.push_back(area);
     }
+    addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
+    for (const Rect& area : areas) copyArea(scene, area, picture_);
     renderWidgetsOver(areas);
     for (const Rect& a : areas) noteChanged(a);
 }
@@ -95,6 +99,23 @@ void LivePicture::renderWidgetsOver(const std::vector<Rect>& areas) {
             widget->render(&patch, widget->pos() - QPoint(part.left, part.top), QRegion(), flags);
             copyInto(patch, {part.left, part.top}, picture_);
         }
+    }
+}
+
+// The form knows nothing of the focus or the pointer, so a click that moves the
+// focus to a button changes its picture without invalidating anything.
+void LivePicture::addButtonsWhoseLookChanged(std::vector<Rect>& areas) {
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        if (definitionOf(id).kind != Kind::Button) continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(window_.widgetFor(id));
+        if (button == nullptr) continue;
+        const int look = int(button->hasFocus()) | int(button->underMouse()) << 1 | int(button->isDown()) << 2;
+        if (look == buttonLooks_[static_cast<size_t>(i)]) continue;
+        buttonLooks_[static_cast<size_t>(i)] = look;
+        const QRect shown(button->mapTo(window_.scene(), QPoint(0, 0)), button->size());
+        if (const Rect area = intersect(toRect(shown), {0, 0, picture_.width(), picture_.height()}); !area.empty())
+            areas.push_back(area);
     }
 }
 

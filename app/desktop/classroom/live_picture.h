@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,7 @@ private:
     const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty);
     void renderWidgetsOver(const std::vector<Rect>& areas);
     void noteChanged(const Rect& area);
+    void addButtonsWhoseLookChanged(std::vector<Rect>& areas);
 
     const MainWindow& window_;
     int scale_ = 0;
@@ -46,6 +48,9 @@ private:
     // another (a fractional or high-density screen).
     std::optional<ScaledScene> ownScene_;
     std::vector<Rect> changed_;
+    // What the style draws on a push button beyond the form's properties: the
+    // focus, the pointer over it and the press, one bit each, by element index.
+    std::array<int, kElementCount> buttonLooks_{};
 };
 
 }  // namespace kovarex

@@ -33,7 +33,7 @@ trap cleanup EXIT
 
 # Starts an X server; prints its display number and records its pid in $work/$1.xpid.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/$1.display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/$1.display" >/dev/null 2>&1 &
   echo $! >"$work/$1.xpid"
   for _ in $(seq 50); do [ -s "$work/$1.display" ] && break; sleep 0.1; done
   cat "$work/$1.display"

@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QApplication>
+
 #include "desktop/classroom/classroom_menu.h"
-#include "history/frame_history.h"
 #include "desktop/window/main_window.h"
 
 namespace kovarex {
@@ -17,6 +18,7 @@ void startRunning(TForm1& form, MainWindow& window, int64_t mode) {
     window.setManualClock(true);
     window.show();
     form.click(selectorFor(mode));
+    window.syncWithForm();
     form.click(ElementId::Panel7);
     window.syncWithForm();
     for (int i = 0; i < 20; ++i) window.tick();
@@ -26,38 +28,36 @@ void startRunning(TForm1& form, MainWindow& window, int64_t mode) {
 // history is full: what the history counts, and what the allocator has handed
 // out for it.
 void BM_HistoryMemory(benchmark::State& state) {
-    TForm1 form;
-    MainWindow window(form);
-    startRunning(form, window, state.range(0));
     for (auto _ : state) {
+        TForm1 form;
+        MainWindow window(form);
         const size_t before = mallinfo2().uordblks;
-        history::FrameHistory history(ClassroomMenu::kHistoryFrames);
-        for (int i = 0; i < 150; ++i) {
-            window.tick();
-            history.add(window.scenePicture(1));
-        }
-        state.counters["history_MB"] = static_cast<double>(history.bytes()) / 1e6;
+        ClassroomMenu tools(window);
+        startRunning(form, window, state.range(0));
+        for (int i = 0; i < 150; ++i) window.tick();
+        state.counters["history_MB"] = static_cast<double>(tools.history().bytes()) / 1e6;
         state.counters["allocated_MB"] = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
         state.counters["whole_frames_MB"] = 100.0 * 633 * 377 * 3 / 1e6;
     }
 }
 BENCHMARK(BM_HistoryMemory)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// What keeping the history costs a tick: the layout picture and its changes.
-void BM_RecordOneFrame(benchmark::State& state) {
+// A running tick of the window with the classroom tools keeping the history:
+// the handler, the repaint of what it invalidated and the recording of the
+// frame. First argument the mode as above, second the zoom.
+void BM_TickWithHistory(benchmark::State& state) {
     TForm1 form;
     MainWindow window(form);
+    ClassroomMenu tools(window);
+    window.setZoom(static_cast<int>(state.range(1)));
     startRunning(form, window, state.range(0));
-    history::FrameHistory history(ClassroomMenu::kHistoryFrames);
+    QApplication::processEvents();
     for (auto _ : state) {
-        state.PauseTiming();
-        form.timerTick();
-        window.syncWithForm();
-        state.ResumeTiming();
-        history.add(window.scenePicture(1));
+        window.tick();
+        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_RecordOneFrame)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWithHistory)->ArgsProduct({{0, 1}, {1, 2}})->ArgNames({"mode", "zoom"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kovarex

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "scene/bitmap.h"
@@ -13,8 +14,11 @@ namespace kovarex::history {
 
 // The frames the window showed most recently, oldest first, at most `capacity`
 // of them. Only the oldest frame is kept whole; each later one is kept as the
-// rectangles in which it differs from the frame before, so that a hundred frames
-// of a running animation take a small part of what a hundred pictures would.
+// rectangles the caller says it changed, with their pixels, so that a hundred
+// frames of a running animation take a small part of what a hundred pictures
+// would. The caller knows those rectangles already (the form reports what it
+// invalidated), so no frame is ever compared with the one before, and only the
+// pixels inside them are read.
 class FrameHistory {
 public:
     // Rectangles of pixels that replace those of the frame before.
@@ -38,13 +42,14 @@ public:
     explicit FrameHistory(size_t capacity) : capacity_(capacity) {}
 
     void clear();
-    // Adds the newest frame; the oldest one goes once there are more than the
-    // capacity. A frame of another size than the others starts the history anew.
-    void add(const Bitmap& frame);
+    // Adds the newest frame, which differs from the one added before only inside
+    // `changed` (rectangles of the frame; overlaps cost only memory); the oldest
+    // one goes once there are more than the capacity. The first frame and a
+    // frame of another size than the others start the history anew.
+    void add(const Bitmap& frame, std::span<const Rect> changed);
 
     size_t frameCount() const { return first_.empty() ? 0 : changes_.size() + 1; }
-    // The memory held for the frames: the oldest and the newest whole, and the
-    // changes in between.
+    // The memory held for the frames: the oldest whole and the changes after it.
     size_t bytes() const;
 
     Recording recording() const { return {first_, {changes_.begin(), changes_.end()}}; }
@@ -52,14 +57,9 @@ public:
 private:
     size_t capacity_;
     Bitmap first_;
-    Bitmap last_;
     std::deque<std::shared_ptr<const Change>> changes_;
     size_t changeBytes_ = 0;
 };
-
-// The rectangles in which `next` differs from `previous` (both of one size),
-// with `next`'s pixels.
-FrameHistory::Change differences(const Bitmap& previous, const Bitmap& next);
 
 // Writes a change over the frame it was taken against.
 void apply(const FrameHistory::Change& change, Bitmap& frame);

@@ -21,6 +21,7 @@ void Element::invalidateSelf() {
 
 void Element::setBounds(const Rect& r) {
     if (r == bounds_) return;
+    form_.noteChanged(id_);
     invalidateSelf();
     bounds_ = r;
     invalidateSelf();
@@ -33,6 +34,7 @@ void Element::setHeight(int v) { setBounds({bounds_.left, bounds_.top, bounds_.w
 
 void Element::setVisible(bool v) {
     if (v == visible_) return;
+    form_.noteChanged(id_);
     invalidateSelf();
     visible_ = v;
     invalidateSelf();
@@ -41,18 +43,21 @@ void Element::setVisible(bool v) {
 void Element::setCaption(std::string_view v) {
     if (v == caption_) return;
     caption_ = v;
+    form_.noteChanged(id_);
     invalidateSelf();
 }
 
 void Element::setColor(NamedColor v) {
     if (v == color_) return;
     color_ = v;
+    form_.noteChanged(id_);
     invalidateSelf();
 }
 
 void Element::setBevelOuter(Bevel v) {
     if (v == bevel_) return;
     bevel_ = v;
+    form_.noteChanged(id_);
     invalidateSelf();
 }
 

@@ -54,12 +54,20 @@ void Form::paintNow(ElementId box) {
     dispatch(e.def().handler);
 }
 
-std::vector<Rect> Form::processPaints() {
+std::vector<Rect> Form::processPaints() { return takeChanges().dirty; }
+
+FormChanges Form::takeChanges() {
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (paintPending_[indexOf(box)] && showing(box)) paintNow(box);
     paintPending_.fill(false);
-    std::vector<Rect> out;
-    out.swap(dirty_);
+    FormChanges out;
+    out.dirty.swap(dirty_);
+    out.elements = changed_;
+    changed_.reset();
+    // The handlers write the timer's fields directly, so a change shows only
+    // against what the shells were last told.
+    out.timer = Timer1 != timerHandedOver_;
+    timerHandedOver_ = Timer1;
     return out;
 }
 

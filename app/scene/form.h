@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,21 @@ namespace kovarex {
 struct Timer {
     bool Enabled = kTimer1.enabled;
     int Interval = kTimer1.interval;
+
+    bool operator==(const Timer&) const = default;
+};
+
+// Elements by index (indexOf), one bit each.
+using ElementSet = std::bitset<kElementCount>;
+
+// What an event changed, handed to the shells in one piece so that each of
+// them touches only the widgets and areas concerned.
+struct FormChanges {
+    std::vector<Rect> dirty;  // invalidated window rectangles
+    ElementSet elements;      // elements with a property written to a new value
+    bool timer = false;       // Timer1 enabled or interval other than at the last handover
+
+    bool touches(ElementId id) const { return elements.test(static_cast<size_t>(indexOf(id))); }
 };
 
 // The window's model: every element with its properties, the timer, the event
@@ -44,6 +60,9 @@ public:
     // Runs the paint handlers of paint boxes whose area was invalidated since they
     // last painted, then hands over (and forgets) every invalidated window rectangle.
     std::vector<Rect> processPaints();
+    // The same, together with the elements and the timer changed since the last
+    // handover; both are forgotten as well.
+    FormChanges takeChanges();
     const std::vector<Rect>& pendingInvalidation() const { return dirty_; }
 
     void invalidate(const Rect& windowRect);
@@ -54,10 +73,13 @@ protected:
 private:
     friend class Element;
     void paintNow(ElementId box);
+    void noteChanged(ElementId id) { changed_.set(static_cast<size_t>(indexOf(id))); }
 
     std::array<std::unique_ptr<Element>, kElementCount> elements_;
     std::vector<Rect> dirty_;
     std::array<bool, kElementCount> paintPending_{};
+    ElementSet changed_;
+    Timer timerHandedOver_;
 };
 
 }  // namespace kovarex

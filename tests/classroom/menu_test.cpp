@@ -87,5 +87,21 @@ TEST_F(MenuTest, AboutNamesTheVersionAndTheLicence) {
     box->close();
 }
 
+// The menu is brought up to date only when what it shows changed, so a click
+// that starts or stops the animation must reach it with the menu closed.
+TEST_F(MenuTest, TheToolsFollowTheAnimationWhileTheMenuIsClosed) {
+    window.setManualClock(true);
+    action(Tool::Pause)->trigger();
+    EXPECT_EQ(action(Tool::Pause)->text(), QStringLiteral("Pokračovat"));
+    EXPECT_FALSE(action(Tool::Step)->isEnabled()) << "nothing runs to step";
+    clickAt(centreOf(ElementId::Panel7));
+    EXPECT_TRUE(action(Tool::Step)->isEnabled());
+    action(Tool::Step)->trigger();
+    EXPECT_TRUE(action(Tool::Step)->isEnabled()) << "a tick changes nothing the menu shows";
+    clickAt(centreOf(ElementId::Panel4));  // another mode stops the animation
+    EXPECT_FALSE(action(Tool::Step)->isEnabled());
+    EXPECT_FALSE(tools().menu()->isVisible());
+}
+
 }  // namespace
 }  // namespace kovarex::test

@@ -134,5 +134,38 @@ TEST_F(PicturesTest, TheHistoryStartsAnewAtEachStartAndKeepsTheLastHundredTicks)
     EXPECT_EQ(tools().history().frameCount(), 100u);
 }
 
+// The history records from a picture that each event only patches; a patch that
+// misses a rectangle or a widget shows up here as a difference from the picture
+// taken whole.
+TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
+    const auto lastRecorded = [this] {
+        Bitmap last;
+        tools().history().recording().play([&last](const Bitmap& frame) {
+            last = frame;
+            return true;
+        });
+        return last;
+    };
+    startAndTick(5);
+    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "ticks at 1x";
+    EXPECT_EQ(lastRecorded(), window.scenePicture(1));
+
+    clickAt(centreOf(ElementId::Button3));  // a trigger between ticks; the button takes the focus
+    window.tick();
+    EXPECT_EQ(lastRecorded(), window.scenePicture(1)) << "a click between ticks gets into the next frame";
+
+    clickAt(centreOf(ElementId::Panel4));  // selectors, START/STOP, buttons and plots change
+    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "a click that changes panels";
+
+    window.setZoom(2);
+    clickAt(centreOf(ElementId::Panel7) * 2);
+    for (int i = 0; i < 7; ++i) window.tick();
+    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "ticks at 2x";
+    EXPECT_EQ(lastRecorded(), window.scenePicture(2));
+
+    clickAt(centreOf(ElementId::Panel2) * 2);
+    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "a mode change at 2x";
+}
+
 }  // namespace
 }  // namespace kovarex::test

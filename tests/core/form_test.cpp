@@ -102,5 +102,69 @@ TEST(Invalidation, ChildrenOfTheColumnAreInvalidatedInWindowCoordinates) {
     EXPECT_EQ(f.processPaints(), (std::vector<Rect>{{27, 32, 59, 25}}));
 }
 
+// The shells sync only what a handover names, so a write they miss here is a
+// widget that stays stale on screen.
+std::vector<std::string> changedNames(const FormChanges& c) {
+    std::vector<std::string> names;
+    for (int i = 0; i < kElementCount; ++i)
+        if (c.elements.test(static_cast<size_t>(i))) names.emplace_back(definitionOf(static_cast<ElementId>(i)).name);
+    return names;
+}
+
+TEST(ChangeNotification, NamesEveryElementWithAChangedPropertyOnceAndForgetsThem) {
+    TForm1 f;
+    f.takeChanges();
+    f[ElementId::Panel7].setCaption("STOP");
+    f[ElementId::Panel7].setCaption("STOP");
+    f[ElementId::Panel3].setColor(NamedColor::clSilver);
+    f[ElementId::Panel3].setBevelOuter(Bevel::bvLowered);
+    f[ElementId::Button3].setVisible(false);
+    f[ElementId::Label1].setTop(5);
+    f[ElementId::Image1].setLeft(300);  // hidden, yet its property changed
+    const FormChanges c = f.takeChanges();
+    EXPECT_EQ(changedNames(c), (std::vector<std::string>{"Image1", "Label1", "Panel3", "Panel7", "Button3"}));
+    EXPECT_FALSE(c.timer);
+    EXPECT_TRUE(c.touches(ElementId::Panel7));
+    EXPECT_FALSE(c.touches(ElementId::Panel2));
+    EXPECT_FALSE(c.dirty.empty());
+    const FormChanges again = f.takeChanges();
+    EXPECT_TRUE(again.elements.none());
+    EXPECT_TRUE(again.dirty.empty());
+}
+
+TEST(ChangeNotification, WritesOfTheSameValueNameNothing) {
+    TForm1 f;
+    f.takeChanges();
+    for (int i = 0; i < kElementCount; ++i) {
+        Element& e = f[static_cast<ElementId>(i)];
+        e.setLeft(e.left());
+        e.setVisible(e.visible());
+        e.setCaption(std::string(e.caption()));
+        e.setColor(e.color());
+        e.setBevelOuter(e.bevelOuter());
+    }
+    EXPECT_TRUE(f.takeChanges().elements.none());
+}
+
+TEST(ChangeNotification, EventsReportTheTimerOnlyWhenItChanged) {
+    TForm1 f;
+    f.takeChanges();
+    f.click(ElementId::Panel7);  // START
+    const FormChanges started = f.takeChanges();
+    EXPECT_TRUE(started.timer);
+    EXPECT_TRUE(started.touches(ElementId::Panel7));
+    f.timerTick();
+    const FormChanges ticked = f.takeChanges();
+    EXPECT_FALSE(ticked.timer);
+    EXPECT_FALSE(ticked.touches(ElementId::Panel7)) << "a tick writes no panel";
+    EXPECT_TRUE(ticked.elements.any()) << "the overlays moved";
+    f.click(ElementId::Panel4);  // another mode stops the timer
+    EXPECT_TRUE(f.takeChanges().timer);
+    // The other way round of the same handover: processPaints forgets the changes too.
+    f.click(ElementId::Panel7);
+    f.processPaints();
+    EXPECT_FALSE(f.takeChanges().timer);
+}
+
 }  // namespace
 }  // namespace kovarex

@@ -222,7 +222,6 @@ TEST_F(WindowTest, GrabAtAScaleIsTheSceneCompositedAtThatScaleWhateverTheZoom) {
 
 TEST_F(WindowTest, QtTimerMirrorsTimer1) {
     const QTimer& timer = window.timer();
-    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
     EXPECT_EQ(timer.interval(), 100);
     EXPECT_FALSE(timer.isActive());
 

@@ -107,8 +107,15 @@
                width: m._kx_element_width(i), height: m._kx_element_height(i) };
     }
 
-    // Changes whenever a property of a panel, the label or a button does.
-    windowsFingerprint() { return this.m._kx_windows_fingerprint() >>> 0; }
+    // The indices of the elements whose properties changed since the last
+    // call; the call forgets them.
+    takeChangedElements() {
+      const n = this.m._kx_take_changed_elements();
+      const at = this.m._kx_changed_elements() >> 2;
+      return Array.from(this.m.HEAP32.subarray(at, at + n));
+    }
+    // Whether Timer1 changed since the last call; the call forgets it.
+    takeTimerChanged() { return this.m._kx_take_timer_changed() !== 0; }
 
     click(i) { this.m._kx_click(i); }
     tick() { this.m._kx_tick(); }

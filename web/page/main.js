@@ -76,7 +76,7 @@
       windows.sync();
       explanation.sync();
       keyboard.dropHiddenFocus();
-      syncClock();
+      if (core.takeTimerChanged()) syncClock();
       if (classroom) classroom.refresh();
     };
 

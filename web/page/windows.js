@@ -91,6 +91,8 @@
       this.scene.addEventListener('mousedown', (e) => {
         if (!e.target.closest('button')) e.preventDefault();
       });
+      this.core.takeChangedElements();
+      for (const index of this.nodes.keys()) this.syncElement(index);
     }
 
     create(def) {
@@ -175,30 +177,33 @@
       }
     }
 
-    // Copies every property that changed since the last call to the nodes.
+    // Copies the properties of the elements the program reports changed since
+    // the last call to their nodes.
     sync() {
-      const fingerprint = this.core.windowsFingerprint();
-      if (fingerprint === this.fingerprint) return;
-      this.fingerprint = fingerprint;
-      for (const [index, node] of this.nodes) {
-        const def = this.defs[index];
-        const now = this.core.state(index);
-        const was = this.shown.get(index) || {};
-        const style = node.style;
-        if (now.left !== was.left) style.left = now.left + 'px';
-        if (now.top !== was.top) style.top = now.top + 'px';
-        if (now.width !== was.width) style.width = now.width + 'px';
-        if (now.height !== was.height) style.height = now.height + 'px';
-        if (now.visible !== was.visible) style.display = now.visible ? '' : 'none';
-        if (def.kind === 'Panel' && now.color !== was.color) style.backgroundColor = cssColor(now.color);
-        if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
-        if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
-          style.boxShadow = bevelShadow(now.bevel, def.bevelWidth);
-          // A panel used as a button is pressed while its bevel is lowered.
-          if (def.clickable) node.setAttribute('aria-pressed', String(now.bevel === 'bvLowered'));
-        }
-        this.shown.set(index, now);
+      for (const index of this.core.takeChangedElements()) {
+        if (this.nodes.has(index)) this.syncElement(index);
       }
+    }
+
+    syncElement(index) {
+      const node = this.nodes.get(index);
+      const def = this.defs[index];
+      const now = this.core.state(index);
+      const was = this.shown.get(index) || {};
+      const style = node.style;
+      if (now.left !== was.left) style.left = now.left + 'px';
+      if (now.top !== was.top) style.top = now.top + 'px';
+      if (now.width !== was.width) style.width = now.width + 'px';
+      if (now.height !== was.height) style.height = now.height + 'px';
+      if (now.visible !== was.visible) style.display = now.visible ? '' : 'none';
+      if (def.kind === 'Panel' && now.color !== was.color) style.backgroundColor = cssColor(now.color);
+      if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
+      if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
+        style.boxShadow = bevelShadow(now.bevel, def.bevelWidth);
+        // A panel used as a button is pressed while its bevel is lowered.
+        if (def.clickable) node.setAttribute('aria-pressed', String(now.bevel === 'bvLowered'));
+      }
+      this.shown.set(index, now);
     }
   }
 

@@ -28,6 +28,7 @@ namespace {
 std::unique_ptr<WebSession> session;
 std::string text;
 std::vector<std::int32_t> rects;
+std::vector<std::int32_t> indices;
 
 bool validPart(int i) { return i >= 0 && i < static_cast<int>(kovarex::explain::kParts.size()); }
 
@@ -157,23 +158,18 @@ EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) {
     return c.r << 16 | c.g << 8 | c.b;
 }
 
-// A fingerprint of every property of the panels, the label and the buttons:
-// the page re-reads them only when it changes, which a tick never does.
-EMSCRIPTEN_KEEPALIVE std::uint32_t kx_windows_fingerprint() {
-    std::uint32_t h = 2166136261u;
-    const auto mix = [&h](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i, v >>= 8) h = (h ^ (v & 0xffu)) * 16777619u;
-    };
-    for (int i = 0; i < kovarex::kElementCount; ++i) {
-        const kovarex::Element& e = element(i);
-        if (e.kind() == kovarex::Kind::Picture || e.kind() == kovarex::Kind::PaintBox) continue;
-        for (int v : {e.left(), e.top(), e.width(), e.height(), int(e.visible()), int(e.color()), int(e.bevelOuter())})
-            mix(static_cast<std::uint32_t>(v));
-        for (unsigned char c : e.caption()) mix(c);
-        mix(0);
-    }
-    return h;
+// The elements whose properties changed since the last call, by index: the
+// page re-reads only those, and after a tick that is none of its own.
+EMSCRIPTEN_KEEPALIVE int kx_take_changed_elements() {
+    const kovarex::ElementSet changed = session->takeChangedElements();
+    indices.clear();
+    for (int i = 0; i < kovarex::kElementCount; ++i)
+        if (changed.test(static_cast<size_t>(i))) indices.push_back(i);
+    return static_cast<int>(indices.size());
 }
+EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_changed_elements() { return indices.data(); }
+// Whether Timer1's enabled flag or interval changed since the last call.
+EMSCRIPTEN_KEEPALIVE int kx_take_timer_changed() { return session->takeTimerChanged(); }
 
 // Events. Afterwards kx_dirty_rects() lists what changed on the canvas.
 EMSCRIPTEN_KEEPALIVE void kx_click(int i) {

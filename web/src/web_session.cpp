@@ -1,6 +1,7 @@
 #include "web_session.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "scene/art.h"
 #include "scene/compositor.h"
@@ -32,7 +33,10 @@ void WebSession::tick() {
 
 void WebSession::afterEvent() {
     dirty_.clear();
-    for (const Rect& r : coalesce(form_.processPaints())) {
+    const FormChanges changes = form_.takeChanges();
+    changed_ |= changes.elements;
+    timerChanged_ = timerChanged_ || changes.timer;
+    for (const Rect& r : coalesce(changes.dirty)) {
         const Rect area = intersect(r, kSceneRect);
         if (area.empty()) continue;
         composite(form_, area, scene_, scale_);
@@ -40,6 +44,14 @@ void WebSession::afterEvent() {
         dirty_.push_back(area);
     }
 }
+
+ElementSet WebSession::takeChangedElements() {
+    const ElementSet out = changed_;
+    changed_.reset();
+    return out;
+}
+
+bool WebSession::takeTimerChanged() { return std::exchange(timerChanged_, false); }
 
 const CanvasPixels& WebSession::freshScene(int scale) {
     fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale)));

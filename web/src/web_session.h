@@ -28,6 +28,10 @@ public:
     void setScale(int scale);
 
     const std::vector<Rect>& dirty() const { return dirty_; }
+    // The elements with a property written to a new value, and whether Timer1
+    // changed, since the page last asked; asking forgets them.
+    ElementSet takeChangedElements();
+    bool takeTimerChanged();
     const CanvasPixels& canvas() const { return canvas_; }
 
     // The whole scene composited afresh at scale k, as RGBA.
@@ -41,6 +45,8 @@ private:
     Bitmap scene_;
     CanvasPixels canvas_;
     std::vector<Rect> dirty_;
+    ElementSet changed_;
+    bool timerChanged_ = false;
     CanvasPixels fresh_;
 };
 

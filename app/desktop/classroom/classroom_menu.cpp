@@ -133,16 +133,15 @@ QFileDialog* saveDialog(QWidget* parent, const char* title, const QString& file,
 
 }  // namespace
 
-ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window) {
+ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window), live_(window) {
     createActions();
     createMenu();
     followLanguage(*menu_, [this] { retranslate(); });
-    connect(&window_, &MainWindow::animationStarted, this, [this] {
-        history_.clear();
-        record();
-    });
+    // START is announced before the window has handled the rest of its click,
+    // so the history starts anew once the picture has caught up with it.
+    connect(&window_, &MainWindow::animationStarted, this, [this] { restartHistory_ = true; });
+    connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::afterEvent);
     connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
-    connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::refresh);
     connect(&window_, &MainWindow::zoomShown, this, &ClassroomMenu::refresh);
     connect(&window_, &MainWindow::menuRequested, this, &ClassroomMenu::popup);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
@@ -271,7 +270,20 @@ void ClassroomMenu::trigger(Tool tool) {
     refresh();
 }
 
+ClassroomMenu::Inputs ClassroomMenu::inputs() const {
+    return {window_.playback().held(),      window_.form().Timer1.Enabled, window_.shownZoom(),
+            window_.fitsToWindow(),         window_.isFullScreenFit(),     window_.isExplanationShown(),
+            gifExport_.running(),           window_.playback().slowdown(), &texts::currentLanguage()};
+}
+
+// Events come ten times a second and almost none of them touches what the
+// menu shows; nor does an open menu show anything else.
+void ClassroomMenu::refreshIfChanged() {
+    if (inputs() != shown_) refresh();
+}
+
 void ClassroomMenu::refresh() {
+    shown_ = inputs();
     const bool held = window_.playback().held();
     action(Tool::Pause)->setText(shown(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
@@ -289,9 +301,24 @@ void ClassroomMenu::refresh() {
     if (QAction* language = languageAction(texts::currentLanguage())) language->setChecked(true);
 }
 
+void ClassroomMenu::afterEvent() {
+    live_.update();
+    if (restartHistory_) {
+        restartHistory_ = false;
+        history_.clear();
+        live_.takeChangedAreas();
+        history_.add(live_.picture(), {});
+    }
+    refreshIfChanged();
+}
+
 // The frames are kept at the zoom they were shown at, so that the GIF is the
-// picture of that zoom; a change of zoom starts the history anew.
-void ClassroomMenu::record() { history_.add(window_.scenePicture(window_.pictureScale())); }
+// picture of that zoom; a change of zoom starts the history anew (the picture
+// changes size).
+void ClassroomMenu::record() {
+    const std::vector<Rect> changed = live_.takeChangedAreas();
+    history_.add(live_.picture(), changed);
+}
 
 void ClassroomMenu::copyPicture() const {
     QGuiApplication::clipboard()->setImage(window_.grabScene(window_.pictureScale()));

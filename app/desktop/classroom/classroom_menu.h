@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <memory>
 
 #include "history/frame_history.h"
 #include "gif_export.h"
+#include "live_picture.h"
 #include "texts/languages.h"
 
 class QAction;
@@ -62,6 +64,8 @@ public:
     void copyPicture() const;
 
     const history::FrameHistory& history() const { return history_; }
+    // The picture the history records from, kept up to date by every event.
+    const LivePicture& livePicture() const { return live_; }
     GifExport& gifExport() { return gifExport_; }
 
 private:
@@ -69,7 +73,23 @@ private:
     void createMenu();
     void retranslate();
     void trigger(Tool tool);
+    // What the menu shows depends on these alone.
+    struct Inputs {
+        bool held = false;
+        bool running = false;
+        double zoom = 0;
+        bool fitting = false;
+        bool fullScreen = false;
+        bool explained = false;
+        bool gifRunning = false;
+        int slowdown = 0;
+        const texts::Language* language = nullptr;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
     void refresh();
+    void refreshIfChanged();
+    void afterEvent();
     void record();
     void askForPicturePath();
     void askForGifPath();
@@ -84,6 +104,9 @@ private:
     QMenu* speedMenu_ = nullptr;
     QMenu* zoomMenu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
+    Inputs shown_;
+    LivePicture live_;
+    bool restartHistory_ = false;
     history::FrameHistory history_{kHistoryFrames};
     GifExport gifExport_;
 };

@@ -72,13 +72,14 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
 
+    syncWidgets(ElementSet().set());
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
     strip_->setExplanation(explain::explain(form_));
     // The form's captions stay Czech; the window shows them in the language chosen.
     followLanguage(*this, [this] {
         updateTitle();
-        syncWidgets();
+        syncWidgets(ElementSet().set());
         describeScene(*scene_, form_);
         strip_->retranslate();
     });
@@ -146,11 +147,25 @@ void MainWindow::tick() {
 
 void MainWindow::syncWithForm() { afterEvent(); }
 
+namespace {
+
+// What the scene description reads: the selectors for the mode and the two
+// crossing pictures for the conducting transistor (the timer for the running
+// state comes separately).
+constexpr std::array kDescribed{ElementId::Panel2, ElementId::Panel3, ElementId::Panel4, ElementId::Panel5,
+                                ElementId::Panel6, ElementId::Panel8, ElementId::Image17, ElementId::Image22};
+
+bool describedPartChanged(const FormChanges& c) {
+    return c.timer || std::ranges::any_of(kDescribed, [&c](ElementId id) { return c.touches(id); });
+}
+
+}  // namespace
+
 void MainWindow::afterEvent() {
-    const std::vector<Rect> dirty = form_.processPaints();
-    scene_->redraw(dirty);
-    syncWidgets();
-    describeScene(*scene_, form_);
+    lastChanges_ = form_.takeChanges();
+    scene_->redraw(lastChanges_.dirty);
+    if (lastChanges_.elements.any()) syncWidgets(lastChanges_.elements);
+    if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);
     strip_->setExplanation(explain::explain(form_));
     // What START shows is recorded before the timer counts its first interval.
     const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
@@ -160,8 +175,9 @@ void MainWindow::afterEvent() {
     emit eventHandled();
 }
 
-void MainWindow::syncWidgets() {
+void MainWindow::syncWidgets(const ElementSet& elements) {
     for (int i = 0; i < kElementCount; ++i) {
+        if (!elements.test(static_cast<size_t>(i))) continue;
         const auto id = static_cast<ElementId>(i);
         QWidget* widget = widgetFor(id);
         if (widget == nullptr || widget == scene_) continue;

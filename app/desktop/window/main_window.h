@@ -39,6 +39,10 @@ public:
     QScrollArea* scrollArea() const { return scroll_; }
     ExplanationStrip* explanationStrip() const { return strip_; }
 
+    // What the last click, tick or catch-up changed in the form, as the window
+    // received it (the rectangles before they were repainted).
+    const FormChanges& lastChanges() const { return lastChanges_; }
+
     // Exactly what a timeout of Timer1 does, run now.
     void tick();
 
@@ -123,7 +127,7 @@ private:
     void createWidgets();
     void deliverClick(ElementId id);
     void afterEvent();
-    void syncWidgets();
+    void syncWidgets(const ElementSet& elements);
     void syncTimer();
     void updateTitle();
     void fitOuterSizeToFrame();
@@ -142,6 +146,7 @@ private:
     QSize belowScene(int zoom) const;
 
     TForm1& form_;
+    FormChanges lastChanges_;
     QScrollArea* scroll_ = nullptr;
     SceneWidget* scene_ = nullptr;
     std::array<QWidget*, kElementCount> widgets_{};

@@ -1,0 +1,136 @@
+#include "live_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QAbstractButton>
+
+#include "desktop/window/bitmap_image.h"
+#include "desktop/window/main_window.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/scene_widget.h"
+#include "scene/compositor.h"
+#include "scene/dirty_region.h"
+
+namespace kovarex {
+
+namespace {
+
+// Past this many rectangles between two frames (clicks while nothing records)
+// one rectangle around them all is cheaper to keep.
+constexpr size_t kMostChangedAreas = 64;
+
+Rect boundingBox(const std::vector<Rect>& rects) {
+    Rect box = rects.front();
+    for (const Rect& r : rects) {
+        const int right = std::max(box.right(), r.right());
+        const int bottom = std::max(box.bottom(), r.bottom());
+        box.left = std::min(box.left, r.left);
+        box.top = std::min(box.top, r.top);
+        box.width = right - box.left;
+        box.height = bottom - box.top;
+    }
+    return box;
+}
+
+void copyArea(const Bitmap& from, const Rect& area, Bitmap& to) {
+    for (int y = area.top; y < area.bottom(); ++y)
+        std::memcpy(to.row(y) + area.left, from.row(y) + area.left, static_cast<size_t>(area.width) * sizeof(Rgb));
+}
+
+}  // namespace
+
+LivePicture::LivePicture(const MainWindow& window) : window_(window) { rebuild(); }
+
+void LivePicture::rebuild() {
+    std::vector<Rect> ignored;
+    addButtonsWhoseLookChanged(ignored);
+    scale_ = window_.pictureScale();
+    explained_ = window_.isExplanationShown();
+    picture_ = window_.scenePicture(scale_);
+    ownScene_.reset();
+    changed_.assign(1, {0, 0, picture_.width(), picture_.height()});
+}
+
+bool LivePicture::takenWhole() const { return explained_ || window_.shownZoom() != scale_; }
+
+void LivePicture::update() {
+    if (window_.pictureScale() != scale_ || window_.isExplanationShown() != explained_ || takenWhole()) {
+        rebuild();
+        return;
+    }
+    const std::vector<Rect> dirty = coalesce(window_.lastChanges().dirty);
+    const Bitmap& scene = sceneAt(scale_, dirty);
+    std::vector<Rect> areas;
+    for (const Rect& r : dirty) {
+        const Rect area = scaled(intersect(r, kSceneRect), scale_);
+        if (!area.empty()) areas.push_back(area);
+    }
+    addButtonsWhoseLookChanged(areas);
+    if (areas.empty()) return;
+    for (const Rect& area : areas) copyArea(scene, area, picture_);
+    renderWidgetsOver(areas);
+    for (const Rect& a : areas) noteChanged(a);
+}
+
+const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDirty) {
+    // The screen's scene has already been brought up to date by the window.
+    if (window_.scene()->compositeScale() == scale) {
+        ownScene_.reset();
+        return window_.scene()->pixels();
+    }
+    if (!ownScene_) {
+        ownScene_.emplace(window_.form(), scale);
+    } else {
+        for (const Rect& r : layoutDirty) ownScene_->redraw(r);
+    }
+    return ownScene_->pixels();
+}
+
+// The widgets as scenePicture draws them, in their stacking order, each over
+// the scene and the widgets below it; only the parts inside `areas`.
+void LivePicture::renderWidgetsOver(const std::vector<Rect>& areas) {
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    for (QObject* child : window_.scene()->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isHidden()) continue;
+        const Rect bounds = toRect(widget->geometry());
+        for (const Rect& a : areas) {
+            const Rect part = intersect(a, bounds);
+            if (part.empty()) continue;
+            QImage patch = toQImage(picture_, part);
+            widget->render(&patch, widget->pos() - QPoint(part.left, part.top), QRegion(), flags);
+            copyInto(patch, {part.left, part.top}, picture_);
+        }
+    }
+}
+
+// The form knows nothing of the focus or the pointer, so a click that moves the
+// focus to a button changes its picture without invalidating anything.
+void LivePicture::addButtonsWhoseLookChanged(std::vector<Rect>& areas) {
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        if (definitionOf(id).kind != Kind::Button) continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(window_.widgetFor(id));
+        if (button == nullptr) continue;
+        const int look = int(button->hasFocus()) | int(button->underMouse()) << 1 | int(button->isDown()) << 2;
+        if (look == buttonLooks_[static_cast<size_t>(i)]) continue;
+        buttonLooks_[static_cast<size_t>(i)] = look;
+        const QRect shown(button->mapTo(window_.scene(), QPoint(0, 0)), button->size());
+        if (const Rect area = intersect(toRect(shown), {0, 0, picture_.width(), picture_.height()}); !area.empty())
+            areas.push_back(area);
+    }
+}
+
+void LivePicture::noteChanged(const Rect& area) {
+    changed_.push_back(area);
+    if (changed_.size() > kMostChangedAreas) changed_.assign(1, boundingBox(changed_));
+}
+
+std::vector<Rect> LivePicture::takeChangedAreas() {
+    std::vector<Rect> out;
+    out.swap(changed_);
+    return out;
+}
+
+}  // namespace kovarex

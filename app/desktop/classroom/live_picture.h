@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "scaling/scaled_scene.h"
+#include "scene/bitmap.h"
+
+namespace kovarex {
+
+class MainWindow;
+
+// The window's picture at its zoom (what MainWindow::scenePicture gives),
+// kept up to date from what each event changed instead of taken anew: the
+// invalidated rectangles are copied from the composited scene and only the
+// child widgets over them are drawn again. That keeps recording the last ten
+// seconds at the cost of what a tick changes, a few small rectangles, where
+// grabbing whole pictures cost a whole composite, a whole widget render and a
+// whole comparison per tick.
+//
+// Why not keep the form's states and composite them at export instead: the
+// widgets are drawn by the window system's style, which only a living widget
+// can do, so a past state could not be drawn without setting the widgets back.
+class LivePicture {
+public:
+    explicit LivePicture(const MainWindow& window);
+
+    // Catches up with the window's last event (MainWindow::lastChanges), or
+    // starts anew when the zoom changed.
+    void update();
+
+    const Bitmap& picture() const { return picture_; }
+    // The rectangles of the picture written since the last call, and forgotten.
+    std::vector<Rect> takeChangedAreas();
+
+private:
+    void rebuild();
+    const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty);
+    void renderWidgetsOver(const std::vector<Rect>& areas);
+    void noteChanged(const Rect& area);
+    void addButtonsWhoseLookChanged(std::vector<Rect>& areas);
+
+    // Whether the picture is taken whole on every event: the widgets stand at a
+    // fractional zoom that is not the picture's scale, or the explanation below
+    // the scene changes with the events.
+    bool takenWhole() const;
+
+    const MainWindow& window_;
+    int scale_ = 0;
+    bool explained_ = false;
+    Bitmap picture_;
+    // The scene composited at the picture's scale, when the screen's scale is
+    // another (a fractional or high-density screen).
+    std::optional<ScaledScene> ownScene_;
+    std::vector<Rect> changed_;
+    // What the style draws on a push button beyond the form's properties: the
+    // focus, the pointer over it and the press, one bit each, by element index.
+    std::array<int, kElementCount> buttonLooks_{};
+};
+
+}  // namespace kovarex

@@ -27,9 +27,10 @@ std::vector<double> zoomSteps(double fit, double ceiling) {
     std::vector<double> steps;
     for (int whole = 1; whole <= kMaxScale && whole <= ceiling + kSameStep; ++whole) steps.push_back(whole);
     if (fit > 0 && fit <= ceiling + kSameStep &&
-        std::ranges::none_of(steps, [fit](double step) { return sameZoom(step, fit); })) {
+        std::none_of(steps.begin(), steps.end(), [fit](double step) { return sameZoom(step, fit); })) {
         steps.push_back(fit);
-        std::ranges::sort(steps);
+        // The browser edition's compiler has no std::ranges algorithms.
+        std::sort(steps.begin(), steps.end());
     }
     return steps;
 }

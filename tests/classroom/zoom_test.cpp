@@ -177,7 +177,8 @@ TEST_F(ZoomTest, AnEnlargedWindowCentresTheSceneAndFitToWindowFillsIt) {
     window.resize(780, 560);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.shownZoom(), 1) << "enlarging by hand keeps the zoom";
-    EXPECT_EQ(window.scene()->mapTo(&window, QPoint(0, 0)), QPoint((780 - 633) / 2, (560 - 377) / 2));
+    // An odd pixel of slack goes before the scene.
+    EXPECT_EQ(window.scene()->mapTo(&window, QPoint(0, 0)), QPoint((780 - 633 + 1) / 2, (560 - 377 + 1) / 2));
 
     action(Tool::ZoomFit)->trigger();
     QCoreApplication::processEvents();
@@ -189,8 +190,9 @@ TEST_F(ZoomTest, AnEnlargedWindowCentresTheSceneAndFitToWindowFillsIt) {
     EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
     const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
-    EXPECT_EQ(corner, QPoint(0, (560 - window.scene()->height()) / 2));
-    for (ElementId id : {ElementId::Panel7, ElementId::Panel3, ElementId::Panel5, ElementId::Button5, ElementId::Button3}) {
+    EXPECT_EQ(corner, QPoint(0, (560 - window.scene()->height() + 1) / 2));
+    // The divider's selector before the negative pulses', whose trigger buttons then show.
+    for (ElementId id : {ElementId::Panel7, ElementId::Panel5, ElementId::Panel3, ElementId::Button5, ElementId::Button3}) {
         form.handled.clear();
         clickAt(corner + zoomed(toQRect(form.windowRect(id)), fit).center());
         EXPECT_EQ(form.handled, std::vector<Handler>{definitionOf(id).handler}) << form[id].name();

@@ -52,12 +52,13 @@ TEST_F(WindowTest, OpensWithCaptionPlaceAndSizeAndTheWholeSceneVisible) {
     EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
 }
 
-TEST_F(WindowTest, LargerWindowShowsWhiteBeyondTheSceneSmallerOneScrolls) {
+TEST_F(WindowTest, LargerWindowCentresTheSceneOnWhiteSmallerOneScrolls) {
     window.resize(900, 600);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.widgetFor(ElementId::Panel9)->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
+    // An odd pixel of slack goes before the scene.
+    EXPECT_EQ(window.widgetFor(ElementId::Panel9)->mapTo(&window, QPoint(0, 0)), QPoint(134, 112));
     const QImage large = window.grab().toImage();
-    for (QPoint p : {QPoint(700, 100), QPoint(100, 500), QPoint(890, 590), QPoint(633, 377)})
+    for (QPoint p : {QPoint(700, 100), QPoint(100, 500), QPoint(890, 590), QPoint(800, 300)})
         EXPECT_EQ(pixel(large, p.x(), p.y()), kWhite) << p.x() << "," << p.y();
 
     window.resize(400, 300);

@@ -350,8 +350,10 @@ void MainWindow::alignScene() {
     if (!fitting_ && !fillsScreen()) {
         // At its own size the window keeps the scene in its top-left corner, the
         // frame's slack to the right and below; enlarged by hand, it centres it.
-        const QSize own = zoomed(
-            clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), sceneLayoutSize()), zoom_);
+        const QSize own = zoomed(clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(),
+                                               sceneLayoutSize()),
+                                 zoom_) +
+                          belowScene(zoom_);
         alignment = (width() > own.width() ? Qt::AlignHCenter : Qt::AlignLeft) |
                     (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
     }

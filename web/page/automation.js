@@ -17,7 +17,11 @@
       // Clicks the middle of an element as the mouse would: whatever lies on
       // top at that point gets the click, and a push button takes the focus.
       click(name) {
-        const r = core.windowRect(elementIndex(name));
+        const index = elementIndex(name);
+        // As a user would scroll to it first: below a long explanation or on a
+        // small screen, the element may lie outside the view.
+        (windows.nodes.get(index) || windows.scene).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const r = core.windowRect(index);
         const origin = windows.scene.getBoundingClientRect();
         const s = shell.stage.cssScale;
         const x = origin.left + (r.left + Math.floor(r.width / 2) + 0.5) * s;

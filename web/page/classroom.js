@@ -20,37 +20,52 @@
       this.shell = shell;
       this.held = false;
       const t = shell.t;
-      this.texts = { pause: t('Pozastavit'), resume: t('Pokračovat') };
+      // Each text as a call, so that a change of language can show it anew.
+      this.texts = { pause: () => t('Pozastavit'), resume: () => t('Pokračovat') };
       this.menu = document.createElement('div');
       this.menu.className = 'menu';
       this.menu.setAttribute('role', 'menu');
-      this.menu.setAttribute('aria-label', t('Nabídka učitele'));
+      this.label = () => t('Nabídka učitele');
       this.menu.hidden = true;
       this.items = [];
+      this.groups = [];
       this.entry = {};
       this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
-      this.add('menuitem', 'step', t('Krok'), 'N', () => this.step());
-      this.group(t('Rychlost'));
-      const speedNames = [t('normální (100 ms)'), t('poloviční (200 ms)'), t('čtvrtinová (400 ms)')];
+      this.add('menuitem', 'step', () => t('Krok'), 'N', () => this.step());
+      this.group(() => t('Rychlost'));
+      const speedNames = [() => t('normální (100 ms)'), () => t('poloviční (200 ms)'), () => t('čtvrtinová (400 ms)')];
       ns.kSpeeds.forEach((s, i) => this.add('menuitemradio', `speed-${s}`, speedNames[i], '', () => shell.setSpeed(s)));
-      this.group(t('Zvětšení'));
-      this.add('menuitem', 'zoom-in', t('Zvětšit'), 'Ctrl++', () => this.zoomBy(1));
-      this.add('menuitem', 'zoom-out', t('Zmenšit'), 'Ctrl+-', () => this.zoomBy(-1));
+      this.group(() => t('Zvětšení'));
+      this.add('menuitem', 'zoom-in', () => t('Zvětšit'), 'Ctrl++', () => this.zoomBy(1));
+      this.add('menuitem', 'zoom-out', () => t('Zmenšit'), 'Ctrl+-', () => this.zoomBy(-1));
       for (let k = 1; k <= shell.stage.maxScale; ++k) {
-        this.add('menuitemradio', `zoom-${k}`, `${k}×`, k === 1 ? 'Ctrl+0' : '', () => this.setZoom(k));
+        this.add('menuitemradio', `zoom-${k}`, () => `${k}×`, k === 1 ? 'Ctrl+0' : '', () => this.setZoom(k));
       }
-      this.add('menuitemradio', 'zoom-fit', t('Přizpůsobit oknu'), '', () => this.setZoom('fit'));
+      this.add('menuitemradio', 'zoom-fit', () => t('Přizpůsobit oknu'), '', () => this.setZoom('fit'));
       this.separator();
-      this.add('menuitemcheckbox', 'fullscreen', t('Celá obrazovka'), 'F11', () => this.toggleFullScreen());
+      this.add('menuitemcheckbox', 'fullscreen', () => t('Celá obrazovka'), 'F11', () => this.toggleFullScreen());
       this.separator();
-      this.add('menuitem', 'save', t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
-      this.add('menuitem', 'copy', t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
-      this.add('menuitem', 'link', t('Kopírovat odkaz'), '', () => this.copyLink());
+      this.add('menuitem', 'save', () => t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
+      this.add('menuitem', 'copy', () => t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
+      this.add('menuitem', 'link', () => t('Kopírovat odkaz'), '', () => this.copyLink());
       this.separator();
-      this.add('menuitem', 'about', t('O programu'), 'F1', () => this.about());
+      this.add('menuitem', 'about', () => t('O programu'), 'F1', () => this.about());
       document.body.appendChild(this.menu);
       this.dialog = this.aboutDialog();
       this.attach();
+      this.retranslate();
+    }
+
+    // Shows every text of the menu in the current language.
+    retranslate() {
+      this.menu.setAttribute('aria-label', this.label());
+      for (const item of this.items) item.firstChild.textContent = item.label();
+      for (const g of this.groups) {
+        g.node.setAttribute('aria-label', g.label());
+        g.heading.textContent = g.label();
+      }
+      this.dialog.remove();
+      this.dialog = this.aboutDialog();
       this.refresh();
     }
 
@@ -60,7 +75,8 @@
       item.id = `menu-${id}`;
       item.tabIndex = -1;
       item.className = 'menu-item';
-      item.appendChild(document.createElement('span')).textContent = text;
+      item.label = text;
+      item.appendChild(document.createElement('span')).textContent = text();
       if (keys) {
         const k = item.appendChild(document.createElement('span'));
         k.className = 'menu-keys';
@@ -79,11 +95,10 @@
       this.separator();
       this.groupNode = this.menu.appendChild(document.createElement('div'));
       this.groupNode.setAttribute('role', 'group');
-      this.groupNode.setAttribute('aria-label', label);
       const heading = this.groupNode.appendChild(document.createElement('div'));
       heading.className = 'menu-group';
       heading.setAttribute('aria-hidden', 'true');
-      heading.textContent = label;
+      this.groups.push({ node: this.groupNode, heading, label });
     }
 
     separator() {
@@ -101,7 +116,7 @@
     // Shows each entry's present state.
     refresh() {
       const { shell } = this;
-      this.entry.pause.firstChild.textContent = this.held ? this.texts.resume : this.texts.pause;
+      this.entry.pause.firstChild.textContent = this.held ? this.texts.resume() : this.texts.pause();
       this.entry.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
       for (const s of ns.kSpeeds) this.entry[`speed${s}`].setAttribute('aria-checked', String(shell.speed() === s));
       const zoom = shell.stage.zoom;

@@ -24,13 +24,11 @@
       this.strip.className = 'explanation';
       this.strip.style.width = width + 'px';
       this.strip.setAttribute('role', 'region');
-      this.strip.setAttribute('aria-label', t('Vysvětlení'));
       // Read out when it changes, without interrupting.
       this.strip.setAttribute('aria-live', 'polite');
       this.toggle = document.createElement('button');
       this.toggle.type = 'button';
       this.toggle.className = 'explanation-toggle';
-      this.toggle.textContent = t('Vysvětlení');
       this.toggle.addEventListener('click', () => this.setShown(!this.shown));
       this.row.append(this.strip, this.toggle);
       host.appendChild(this.row);
@@ -44,17 +42,27 @@
         node.style.top = p.top + 'px';
         node.style.width = p.width + 'px';
         node.style.height = p.height + 'px';
-        const label = `${t(p.name)}: ${t(p.role)}`;
-        node.title = label;
         node.setAttribute('role', 'img');
-        node.setAttribute('aria-label', label);
-        return { index: p.index, node, live: null };
+        return { index: p.index, node, live: null, label: () => `${t(p.name)}: ${t(p.role)}` };
       });
       const canvas = scene.querySelector('.scene-canvas');
       canvas.after(...this.areas.map((a) => a.node));
 
-      this.shownJson = null;
+      this.t = t;
+      this.retranslate();
       this.setShown(shown);
+    }
+
+    // Shows the button, the parts' names and the strip in the current language.
+    retranslate() {
+      this.strip.setAttribute('aria-label', this.t('Vysvětlení'));
+      this.toggle.textContent = this.t('Vysvětlení');
+      for (const area of this.areas) {
+        area.node.title = area.label();
+        area.node.setAttribute('aria-label', area.label());
+      }
+      this.shownJson = null;
+      this.sync();
     }
 
     setShown(shown) {

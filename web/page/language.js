@@ -43,12 +43,11 @@
       return true;
     }
 
-    // A list of the languages, each in its own name, beside the program.
-    selector(left) {
+    // A list of the languages, each in its own name, above the program.
+    selector() {
       const t = (czech) => this.core.tr(czech);
       const select = document.createElement('select');
       select.className = 'language';
-      select.style.left = left + 'px';
       for (const { code, name } of this.core.languages()) {
         const option = select.appendChild(document.createElement('option'));
         option.value = code;

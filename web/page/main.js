@@ -28,6 +28,7 @@
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the selector of languages among them.
     let intro = null;
+    let classroom = null;
     const language = new ns.Language(core, () => {
       document.title = t(core.windowCaption());
       canvas.canvas.setAttribute('aria-label', document.title);
@@ -36,10 +37,10 @@
       intro.appendChild(selector);
       language.label();
       windows.retranslate();
-      explanation.sync();
+      explanation.retranslate();
+      if (classroom) classroom.retranslate();
     });
-    const selector = language.selector(0);
-    selector.style.position = 'static';
+    const selector = language.selector();
     language.show(language.initial());
 
     let speed = lesson.speed || 1;
@@ -69,7 +70,6 @@
     };
     if (lesson.zoom) stage.setZoom(lesson.zoom);
 
-    let classroom = null;
     afterEvent = () => {
       if (ns.Stage.ratio() !== stage.ratio) relayout();
       canvas.copy(core.dirtyRects());

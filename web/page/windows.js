@@ -77,7 +77,9 @@
         if (def.clickable) node.addEventListener('click', () => onClick(def.index));
       }
       this.scene = this.nodes.get(this.defs.find((d) => d.parent < 0).index);
-      this.sync();
+      // Every element once; from then on only those the program reports changed.
+      this.core.takeChangedElements();
+      for (const index of this.nodes.keys()) this.syncElement(index);
       // Screen readers read the column in document order: make it the order
       // on the screen, top to bottom.
       for (const node of this.nodes.values()) {
@@ -91,8 +93,6 @@
       this.scene.addEventListener('mousedown', (e) => {
         if (!e.target.closest('button')) e.preventDefault();
       });
-      this.core.takeChangedElements();
-      for (const index of this.nodes.keys()) this.syncElement(index);
     }
 
     create(def) {

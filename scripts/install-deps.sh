@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool xclip x11-utils imagemagick
-  desktop-file-utils appstream man-db dpkg-dev file lintian
+  desktop-file-utils appstream man-db dpkg-dev file lintian jq
   gettext qt6-translations-l10n
 )
 

@@ -1,10 +1,14 @@
 #include "label_widget.h"
 
+#include <QFontMetrics>
+
 #include <QPainter>
 
 #include "ratio_below_one.h"
 
 namespace kovarex {
+
+int LabelWidget::captionWidth() const { return QFontMetrics(font()).horizontalAdvance(caption()); }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -10,6 +10,11 @@ class LabelWidget : public CaptionedWidget {
 public:
     using CaptionedWidget::CaptionedWidget;
 
+    // The layout width its caption takes. A label grows to the right with its
+    // caption, as the old toolkit's did: a caption in another language may be
+    // wider than the form's Czech one.
+    int captionWidth() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -182,7 +182,6 @@ void MainWindow::syncWidgets(const ElementSet& elements) {
         QWidget* widget = widgetFor(id);
         if (widget == nullptr || widget == scene_) continue;
         const Element& e = form_[id];
-        widget->setGeometry(zoomed(toQRect(e.bounds()), shownZoom_));
         if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
         switch (e.kind()) {
             case Kind::Panel: {
@@ -206,6 +205,7 @@ void MainWindow::syncWidgets(const ElementSet& elements) {
             case Kind::Picture:
             case Kind::PaintBox: break;
         }
+        widget->setGeometry(shownGeometry(id, shownZoom_));
     }
     // Qt moves the focus off a button that is hidden only when another one can
     // take it; when no button is left, nothing holds the focus.
@@ -258,13 +258,20 @@ Bitmap MainWindow::scenePicture(int scale) const {
 
 QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
 
+QRect MainWindow::shownGeometry(ElementId id, double zoom) const {
+    QRect layout = toQRect(form_[id].bounds());
+    if (const auto* label = qobject_cast<const LabelWidget*>(widgetFor(id)))
+        layout.setWidth(std::max(layout.width(), label->captionWidth()));
+    return zoomed(layout, zoom);
+}
+
 void MainWindow::zoomChildWidgets(double zoom) {
     for (int i = 0; i < kElementCount; ++i) {
         QWidget* widget = widgets_[static_cast<size_t>(i)];
         if (widget == nullptr || widget == scene_) continue;
         if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom);
         if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom);
-        widget->setGeometry(zoomed(toQRect(form_[static_cast<ElementId>(i)].bounds()), zoom));
+        widget->setGeometry(shownGeometry(static_cast<ElementId>(i), zoom));
     }
 }
 

@@ -134,6 +134,9 @@ private:
     QMargins frameMargins() const;
     void fitWindowToZoom();
     void zoomChildWidgets(double zoom);
+    // Where the widget of an element stands at a zoom: the element's rectangle,
+    // a label's widened to its caption.
+    QRect shownGeometry(ElementId id, double zoom) const;
     // Whether the window fills the screen or is maximised: then the zoom is
     // bounded by what fits.
     bool fillsScreen() const;

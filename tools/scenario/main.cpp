@@ -39,7 +39,13 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
-std::string quotedCaption(std::string_view caption) { return "\"" + std::string(caption) + "\""; }
+// Appended piece by piece: GCC 12 warns wrongly about overlapping copies in
+// "text" + std::string at -O3.
+std::string quotedCaption(std::string_view caption) {
+    std::string quoted(1, '"');
+    quoted.append(caption).push_back('"');
+    return quoted;
+}
 
 std::string buttonPlace(const kovarex::ButtonSetting& button, const kovarex::ButtonSetting& other) {
     if (!button.visible) return "hidden";
@@ -48,11 +54,16 @@ std::string buttonPlace(const kovarex::ButtonSetting& button, const kovarex::But
 
 // Which trigger button is which in each mode, from the modes' own table.
 std::string triggerButtonTable() {
-    std::string table = "    " + padded("mode", 26) + padded("Button5", 12) + "Button3\n";
+    std::string table("    ");
+    table.append(padded("mode", 26)).append(padded("Button5", 12)).append("Button3\n");
     for (const kovarex::ModeRow& row : kovarex::kModeTable) {
         const kovarex::ElementDef& selector = kovarex::definitionOf(row.selector);
-        table += "    " + padded(std::string(selector.name), 8) + padded(quotedCaption(selector.caption), 18) +
-                 padded(buttonPlace(row.button5, row.button3), 12) + buttonPlace(row.button3, row.button5) + "\n";
+        table.append("    ")
+            .append(padded(std::string(selector.name), 8))
+            .append(padded(quotedCaption(selector.caption), 18))
+            .append(padded(buttonPlace(row.button5, row.button3), 12))
+            .append(buttonPlace(row.button3, row.button5))
+            .append("\n");
     }
     return table;
 }
@@ -94,7 +105,7 @@ std::string usage() {
 bool standardInputHoldsAScript() { return ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ::isatty(STDIN_FILENO) == 0; }
 
 // ": why" when the system gave a reason.
-std::string reason(int error) { return error == 0 ? std::string() : ": " + std::string(std::strerror(error)); }
+std::string reason(int error) { return error == 0 ? std::string() : std::string(": ").append(std::strerror(error)); }
 
 // Standard error carries the script's errors and warnings and nothing else: Qt's
 // debug output and warnings about the headless platform are left out.

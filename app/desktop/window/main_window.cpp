@@ -85,7 +85,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     });
 
     // The stored outer size, until the window system tells how thick its frame is.
-    resize(kWindow.outer.width, kWindow.outer.height);
+    askForSize(QSize(kWindow.outer.width, kWindow.outer.height));
     move(kWindow.outer.left, kWindow.outer.top);
 }
 
@@ -374,7 +374,7 @@ void MainWindow::setExplanationShown(bool shown) {
     strip_->setVisible(shown);
     // Grown and shrunk by the strip alone, so that switching it off gives back
     // the window exactly as it was.
-    if (!fullScreenFit_) resize(shown ? size() + strip : size() - strip);
+    if (!fullScreenFit_) askForSize(shown ? size() + strip : size() - strip);
 }
 
 // What the window holds below the scene at a zoom: the explanation's height
@@ -455,7 +455,16 @@ QMargins MainWindow::frameMargins() const {
             outer.bottom() - inner.bottom()};
 }
 
+void MainWindow::askForSize(const QSize& size) {
+    askedSize_ = size;
+    resize(size);
+}
+
 void MainWindow::fitOuterSizeToFrame() {
+    // A window manager that gives the window a size of its own, as a kiosk or
+    // tiling one does, is not asked again: it refuses, and the window would go
+    // on showing what it drew at the refused size.
+    if (size() != askedSize_) return;
     fittedFrame_ = frameMargins();
     if (fitting_ || fillsScreen()) return;
     if (zoom_ != 1) {
@@ -464,7 +473,7 @@ void MainWindow::fitOuterSizeToFrame() {
     }
     const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size()) +
                          belowScene(1);
-    if (client != size()) resize(client);
+    if (client != size()) askForSize(client);
 }
 
 void MainWindow::fitWindowToZoom() {
@@ -473,14 +482,14 @@ void MainWindow::fitWindowToZoom() {
     const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
     QSize client = zoomed(layoutClient, zoom_) + belowScene(zoom_);
     if (screen() == nullptr) {
-        resize(client);
+        askForSize(client);
         return;
     }
     // Within the screen: what does not fit scrolls, and the window moves back
     // onto the screen where it would stick out.
     const QRect available = screen()->availableGeometry();
     client = client.boundedTo(available.size().shrunkBy(frame));
-    resize(client);
+    askForSize(client);
     const QSize outer = client.grownBy(frame);
     QPoint corner = frameGeometry().topLeft();
     corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));

@@ -133,6 +133,8 @@ private:
     void fitOuterSizeToFrame();
     QMargins frameMargins() const;
     void fitWindowToZoom();
+    // Resizes the window and remembers the size asked for.
+    void askForSize(const QSize& size);
     void zoomChildWidgets(double zoom);
     // Where the widget of an element stands at a zoom: the element's rectangle,
     // a label's widened to its caption.
@@ -162,6 +164,7 @@ private:
     int zoom_ = 1;
     bool fitting_ = false;
     double shownZoom_ = 1;
+    QSize askedSize_;
     bool fullScreenFit_ = false;
     ExplanationStrip* strip_ = nullptr;
     bool explanationShown_ = false;

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -241,8 +242,10 @@ std::string readWhole(const std::string& path) {
 
 // Runs the built program with no display of any kind, its settings in `config`.
 Answer runProgram(const std::string& arguments, const std::string& config) {
-    const std::string out = ::testing::TempDir() + "kovarex_command_line.out";
-    const std::string err = ::testing::TempDir() + "kovarex_command_line.err";
+    // Named by the test's process: ctest runs the tests that start the program side by side.
+    const std::string stem = ::testing::TempDir() + "kovarex_command_line_" + std::to_string(::getpid());
+    const std::string out = stem + ".out";
+    const std::string err = stem + ".err";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
                                 "' '" + KOVAREX_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());

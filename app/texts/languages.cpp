@@ -31,4 +31,10 @@ std::string_view ownName(const Language& language) {
     return lookUp(language, N_("Čeština"));
 }
 
+std::string languageCodes() {
+    std::string codes;
+    for (const Language& language : languages()) codes.append(codes.empty() ? "" : ", ").append(language.code);
+    return codes;
+}
+
 }  // namespace kovarex::texts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "catalogue.h"
@@ -11,6 +12,10 @@ namespace kovarex::texts {
 std::span<const Language> languages();
 
 const Language& czech();
+
+// "cs, en, sk, de, pl": the code of every language, as help texts and mistakes
+// name them.
+std::string languageCodes();
 
 // The language of a code such as "de", or of a locale name such as
 // "de_AT.UTF-8", "pl-PL" or "sk_SK@euro"; nullptr when the program does not

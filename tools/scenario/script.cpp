@@ -233,11 +233,9 @@ ParsedLine parseExplain(const std::vector<std::string>& w) {
 }
 
 ParsedLine parseLang(const std::vector<std::string>& w) {
-    std::string codes;
-    for (const texts::Language& language : texts::languages()) {
-        codes.append(codes.empty() ? "" : ", ").append(language.code);
+    for (const texts::Language& language : texts::languages())
         if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
-    }
+    const std::string codes = texts::languageCodes();
     if (w.size() != 2) return fail("lang takes one language code (" + codes + ")");
     return fail("unknown language " + quoted(w[1]) + " (" + codes + ")");
 }

@@ -35,10 +35,6 @@ namespace {
 using Tool = ClassroomMenu::Tool;
 using texts::N_;
 
-// The shell's words in the current language. Qt's classes have a tr of their
-// own, so the program's lookup goes by this name.
-QString shown(std::string_view translated) { return toQString(translated); }
-
 struct ToolDef {
     Tool tool;
     const char* text;  // in Czech
@@ -92,17 +88,15 @@ void rememberSaveFolder(const QString& path) {
     settings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
 }
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString proposedName(const Form& form, std::string_view extension) {
     const QDateTime now = QDateTime::currentDateTime();
     const WallClock clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                           now.time().minute()};
-    return fromUtf8(proposedFileName(form, clock, extension));
+    return toQString(proposedFileName(form, clock, extension));
 }
 
 QString cannotWrite(const QString& path, const QString& reason) {
-    return fromUtf8(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
+    return toQString(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
 }
 
 // `text` gives the warning in the current language, again when it changes.
@@ -110,7 +104,7 @@ void warn(QWidget* parent, std::function<QString()> text) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), QString(), QMessageBox::Close, parent);
     followLanguage(*box, [box, text = std::move(text)] {
         box->setText(text());
-        box->button(QMessageBox::Close)->setText(shown(texts::tr("Zavřít")));
+        box->button(QMessageBox::Close)->setText(toQString(texts::tr("Zavřít")));
     });
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -125,8 +119,8 @@ QFileDialog* saveDialog(QWidget* parent, const char* title, const QString& file,
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
     followLanguage(*dialog, [dialog, title, filter] {
-        dialog->setWindowTitle(shown(texts::tr(title)));
-        dialog->setNameFilter(shown(texts::tr(filter)));
+        dialog->setWindowTitle(toQString(texts::tr(title)));
+        dialog->setNameFilter(toQString(texts::tr(filter)));
     });
     return dialog;
 }
@@ -197,13 +191,13 @@ void ClassroomMenu::createActions() {
 }
 
 void ClassroomMenu::retranslate() {
-    for (const ToolDef& def : kTools) action(def.tool)->setText(shown(texts::tr(def.text)));
+    for (const ToolDef& def : kTools) action(def.tool)->setText(toQString(texts::tr(def.text)));
     for (QAction* a : speeds_->actions())
         for (const Playback::Speed& speed : Playback::kSpeeds)
-            if (a->data().toInt() == speed.slowdown) a->setText(shown(texts::tr(speed.name)));
-    speedMenu_->setTitle(shown(texts::tr("Rychlost")));
-    zoomMenu_->setTitle(shown(texts::tr("Zvětšení")));
-    languageMenu_->setTitle(shown(texts::tr("Jazyk / Language")));
+            if (a->data().toInt() == speed.slowdown) a->setText(toQString(texts::tr(speed.name)));
+    speedMenu_->setTitle(toQString(texts::tr("Rychlost")));
+    zoomMenu_->setTitle(toQString(texts::tr("Zvětšení")));
+    languageMenu_->setTitle(toQString(texts::tr("Jazyk / Language")));
     refresh();
 }
 
@@ -285,7 +279,7 @@ void ClassroomMenu::refreshIfChanged() {
 void ClassroomMenu::refresh() {
     shown_ = inputs();
     const bool held = window_.playback().held();
-    action(Tool::Pause)->setText(shown(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
+    action(Tool::Pause)->setText(toQString(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
     action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
     action(Tool::ZoomIn)->setEnabled(window_.canZoomIn());
     action(Tool::ZoomOut)->setEnabled(window_.canZoomOut());
@@ -341,7 +335,7 @@ void ClassroomMenu::askForPicturePath() {
 void ClassroomMenu::askForGifPath() {
     if (history_.frameCount() == 0) {
         warn(&window_, [] {
-            return shown(texts::tr("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
+            return toQString(texts::tr("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
         });
         return;
     }
@@ -351,14 +345,14 @@ void ClassroomMenu::askForGifPath() {
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
         rememberSaveFolder(path);
         if (gifExport_.running()) {
-            warn(&window_, [] { return shown(texts::tr("Ještě se ukládá předchozí GIF.")); });
+            warn(&window_, [] { return toQString(texts::tr("Ještě se ukládá předchozí GIF.")); });
             return;
         }
         auto* progress = new QProgressDialog(QString(), QString(), 0, static_cast<int>(recording.frameCount()) + 1,
                                              &window_);
         followLanguage(*progress, [progress] {
-            progress->setLabelText(shown(texts::tr("Ukládám GIF…")));
-            progress->setCancelButtonText(shown(texts::tr("Zrušit")));
+            progress->setLabelText(toQString(texts::tr("Ukládám GIF…")));
+            progress->setCancelButtonText(toQString(texts::tr("Zrušit")));
         });
         progress->setWindowTitle(QStringLiteral("Kovarex"));
         progress->setWindowModality(Qt::NonModal);
@@ -378,7 +372,7 @@ void ClassroomMenu::gifFinished(const QString& path, const QString& error, bool 
     refresh();
     if (cancelled || error.isEmpty()) return;
     warn(&window_, [path, error] {
-        return shown(texts::arg(texts::tr("GIF se nepodařilo uložit do %1: %2"), {path.toStdString(), error.toStdString()}));
+        return toQString(texts::arg(texts::tr("GIF se nepodařilo uložit do %1: %2"), {path.toStdString(), error.toStdString()}));
     });
 }
 

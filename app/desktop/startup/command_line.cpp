@@ -69,11 +69,6 @@ std::string listed(const Values& values, Word word) {
     return text;
 }
 
-// "cs, en, sk, de, pl": the codes of every language.
-std::string languageCodes() {
-    return listed(texts::languages(), [](const texts::Language& l) { return std::string(l.code); });
-}
-
 // "a, b or c": the last of the values a choice from all of them.
 template <typename Values, typename Word>
 std::string alternatives(const Values& values, Word word) {
@@ -232,7 +227,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 std::string mistakeLine(const CommandLine& commandLine) {
     if (commandLine.mistake.empty()) return {};
     const std::string what = texts::arg(texts::tr(commandLine.mistake),
-                                        {commandLine.mistaken, languageCodes(), modeWords(), speedValues()});
+                                        {commandLine.mistaken, texts::languageCodes(), modeWords(), speedValues()});
     return texts::arg(texts::tr("kovarex: %1; viz „kovarex --help“"), {what});
 }
 
@@ -242,7 +237,7 @@ std::string helpText() {
                                "kolektorech a který tranzistor vede, při šesti způsobech buzení obvodu.\n"
                                "\n"));
     constexpr size_t kColumn = 22;
-    const std::string codes = languageCodes();
+    const std::string codes = texts::languageCodes();
     const std::string modes = modeWords();
     const std::string speeds = speedValues();
     for (const Option& o : kOptions) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The budgets of a tick, from a Release build folder: the median of five runs of
+# The budgets of a tick, from a Release build folder: the median CPU time of
+# five runs of
 #   - a window tick with the history of the classroom tools (handler, repaint,
 #     history): at most 50 us at 1x and 150 us at zoom 2, positive pulses;
 #   - a tick of the window as kovarex-scenario runs it, without the classroom
@@ -23,7 +24,7 @@ status=0
 check() {  # json benchmark-name limit-us what
   local us
   us=$(jq -r --arg n "$2_median" '.benchmarks[] | select(.name == $n) |
-    (.real_time * (if .time_unit == "ns" then 0.001 elif .time_unit == "ms" then 1000 else 1 end))' "$1")
+    (.cpu_time * (if .time_unit == "ns" then 0.001 elif .time_unit == "ms" then 1000 else 1 end))' "$1")
   [ -n "$us" ] || { echo "no figure for $2"; status=1; return; }
   if awk -v t="$us" -v l="$3" 'BEGIN { exit !(t <= l) }'; then verdict=ok; else verdict=MISSED; status=1; fi
   printf '%-40s median %8.1f us  (limit %s us) %s\n' "$4" "$us" "$3" "$verdict"

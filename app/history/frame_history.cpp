@@ -14,12 +14,12 @@ size_t bytesOf(const FrameHistory::Change& change) {
 
 size_t bytesOf(const Bitmap& b) { return static_cast<size_t>(b.width()) * b.height() * sizeof(Rgb); }
 
-FrameHistory::Patch patchOf(const Bitmap& frame, const Rect& area) {
-    FrameHistory::Patch p{area, std::vector<Rgb>(static_cast<size_t>(area.width) * area.height)};
+void copyPatch(const Bitmap& frame, const Rect& area, FrameHistory::Patch& p) {
+    p.area = area;
+    p.pixels.resize(static_cast<size_t>(area.width) * area.height);
     for (int y = 0; y < area.height; ++y)
         std::memcpy(p.pixels.data() + static_cast<size_t>(y) * area.width, frame.row(area.top + y) + area.left,
                     static_cast<size_t>(area.width) * sizeof(Rgb));
-    return p;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void FrameHistory::Recording::play(const std::function<bool(const Bitmap&)>& fra
     Bitmap current = first;
     if (!frame(current)) return;
     for (const auto& change : changes) {
-        apply(*change, current);
+        history::apply(*change, current);
         if (!frame(current)) return;
     }
 }
@@ -45,6 +45,7 @@ void FrameHistory::clear() {
     first_ = {};
     changes_.clear();
     changeBytes_ = 0;
+    spare_.reset();
 }
 
 void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
@@ -54,20 +55,30 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
         return;
     }
     const Rect whole{0, 0, frame.width(), frame.height()};
-    Change patches;
-    patches.reserve(changed.size());
-    for (const Rect& r : changed)
-        if (const Rect area = intersect(r, whole); !area.empty()) patches.push_back(patchOf(frame, area));
-    auto change = std::make_shared<const Change>(std::move(patches));
+    std::shared_ptr<Change> change = spare_ ? std::move(spare_) : std::make_shared<Change>();
+    size_t count = 0;
+    for (const Rect& r : changed) {
+        const Rect area = intersect(r, whole);
+        if (area.empty()) continue;
+        if (count == change->size()) change->emplace_back();
+        copyPatch(frame, area, (*change)[count++]);
+    }
+    change->resize(count);
     changeBytes_ += bytesOf(*change);
     changes_.push_back(std::move(change));
     while (frameCount() > capacity_) {
-        apply(*changes_.front(), first_);
-        changeBytes_ -= bytesOf(*changes_.front());
+        std::shared_ptr<Change>& oldest = changes_.front();
+        history::apply(*oldest, first_);
+        changeBytes_ -= bytesOf(*oldest);
+        if (oldest.use_count() == 1) spare_ = std::move(oldest);
         changes_.pop_front();
     }
 }
 
-size_t FrameHistory::bytes() const { return bytesOf(first_) + changeBytes_; }
+FrameHistory::Recording FrameHistory::recording() const {
+    return {first_, std::vector<std::shared_ptr<const Change>>(changes_.begin(), changes_.end())};
+}
+
+size_t FrameHistory::bytes() const { return bytesOf(first_) + changeBytes_ + (spare_ ? bytesOf(*spare_) : 0); }
 
 }  // namespace kovarex::history

@@ -49,16 +49,21 @@ public:
     void add(const Bitmap& frame, std::span<const Rect> changed);
 
     size_t frameCount() const { return first_.empty() ? 0 : changes_.size() + 1; }
-    // The memory held for the frames: the oldest whole and the changes after it.
+    // The memory held for the frames: the oldest whole, the changes after it
+    // and the buffers kept for the next change.
     size_t bytes() const;
 
-    Recording recording() const { return {first_, {changes_.begin(), changes_.end()}}; }
+    Recording recording() const;
 
 private:
     size_t capacity_;
     Bitmap first_;
-    std::deque<std::shared_ptr<const Change>> changes_;
+    std::deque<std::shared_ptr<Change>> changes_;
     size_t changeBytes_ = 0;
+    // The last change dropped from the front, when no recording shares it: the
+    // next frame is written into its buffers, so a full history allocates
+    // nothing on a tick.
+    std::shared_ptr<Change> spare_;
 };
 
 // Writes a change over the frame it was taken against.

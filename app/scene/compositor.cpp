@@ -17,8 +17,14 @@ void drawPicture(const Bitmap& bmp, const Rect& r, bool keyed, const Rect& clip,
             std::copy(src, src + area.width, dst);
             continue;
         }
-        for (int x = 0; x < area.width; ++x)
-            if (!(src[x] == key)) dst[x] = src[x];
+        // Opaque runs copied as blocks: most keyed pictures are long runs of
+        // colour between long runs of the key.
+        for (int x = 0; x < area.width;) {
+            while (x < area.width && src[x] == key) ++x;
+            const int from = x;
+            while (x < area.width && !(src[x] == key)) ++x;
+            std::copy(src + from, src + x, dst + from);
+        }
     }
 }
 
@@ -87,8 +93,12 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
     for (int y = area.top + 1; y < area.bottom(); ++y) std::copy(first, first + area.width, scene.row(y) + area.left);
     for (int i = 0; i < kElementCount; ++i) {
         const Element& e = form[static_cast<ElementId>(i)];
-        if (e.kind() != Kind::Picture || !e.visible()) continue;
-        drawPicture(bitmapOf(e.def().art, scale), scaled(e.bounds(), scale), e.def().transparent, area, scene);
+        const ElementDef& def = e.def();
+        if (def.kind != Kind::Picture || !e.visible()) continue;
+        // Most pictures lie outside a small invalidated rectangle.
+        const Rect at = scaled(e.bounds(), scale);
+        if (intersect(at, area).empty()) continue;
+        drawPicture(bitmapOf(def.art, scale), at, def.transparent, area, scene);
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);

@@ -61,6 +61,29 @@ TEST(FrameHistory, ARecordingStaysAsTakenWhileTheHistoryGoesOn) {
     EXPECT_EQ(played(taken), before);
 }
 
+// The buffers of dropped changes are written again by later frames: changes
+// with more, fewer, larger and smaller patches than the one before must still
+// play back exactly.
+TEST(FrameHistory, LaterFramesOfOtherShapesPlayBackExactly) {
+    FrameHistory history(3);
+    std::vector<Rect> before;
+    std::vector<Bitmap> frames;
+    for (int i = 0; i < 20; ++i) {
+        std::vector<Rect> now;
+        for (int p = 0; p <= i % 4; ++p) now.push_back({(i * 7 + p * 13) % 60, p * 9, 1 + (i * 5 + p) % 10, 1 + i % 8});
+        Bitmap frame(70, 40, palette::white);
+        for (const Rect& r : now)
+            for (int y = r.top; y < r.bottom(); ++y)
+                for (int x = r.left; x < r.right(); ++x) frame.set(x, y, {static_cast<std::uint8_t>(i * 11), 3, 5});
+        std::vector<Rect> changed = before;
+        changed.insert(changed.end(), now.begin(), now.end());
+        history.add(frame, changed);
+        frames.push_back(std::move(frame));
+        before = now;
+    }
+    EXPECT_EQ(played(history.recording()), (std::vector<Bitmap>{frames[17], frames[18], frames[19]}));
+}
+
 TEST(FrameHistory, ClearOrAFrameOfAnotherSizeStartsAnew) {
     FrameHistory history(10);
     history.add(frameWith(0, {}), {});

@@ -10,7 +10,6 @@
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
 #include "scene/compositor.h"
-#include "scene/dirty_region.h"
 
 namespace kovarex {
 
@@ -59,7 +58,7 @@ void LivePicture::update() {
         rebuild();
         return;
     }
-    const std::vector<Rect> dirty = coalesce(window_.lastChanges().dirty);
+    const std::vector<Rect>& dirty = window_.lastChanges().dirty;
     const Bitmap& scene = sceneAt(scale_, dirty);
     std::vector<Rect> areas;
     for (const Rect& r : dirty) {

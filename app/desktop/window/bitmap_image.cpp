@@ -1,8 +1,39 @@
 #include "bitmap_image.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kovarex {
+
+static_assert(std::endian::native == std::endian::little, "pixel words are laid out for a little-endian machine");
+static_assert(sizeof(Rgb) == 3, "pixels of a row lie three bytes apart");
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xff000000u;
+
+// A word whose low three bytes are R, G, B as they lie in memory, as the
+// window system's 0xffRRGGBB.
+constexpr QRgb fromRgbBytes(std::uint32_t rgb) { return __builtin_bswap32(rgb << 8) | kOpaque; }
+
+}  // namespace
+
+// Four pixels at a time from three words read as they lie
+// (R0 G0 B0 R1 | G1 B1 R2 G2 | B2 R3 G3 B3): a quarter of the loads of a
+// pixel-by-pixel conversion, and this runs over every pixel a tick repaints.
+void toQRgbRow(const Rgb* from, QRgb* to, int width) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        std::uint32_t w[3];
+        std::memcpy(w, from + x, sizeof w);
+        to[x] = fromRgbBytes(w[0]);
+        to[x + 1] = fromRgbBytes(w[0] >> 24 | w[1] << 8);
+        to[x + 2] = fromRgbBytes(w[1] >> 16 | w[2] << 16);
+        to[x + 3] = fromRgbBytes(w[2] >> 8);
+    }
+    for (; x < width; ++x) to[x] = qRgb(from[x].r, from[x].g, from[x].b);
+}
 
 QImage toQImage(const Bitmap& b) {
     QImage image(b.width(), b.height(), QImage::Format_RGB888);
@@ -13,11 +44,8 @@ QImage toQImage(const Bitmap& b) {
 
 QImage toQImage(const Bitmap& b, const Rect& area) {
     QImage image(area.width, area.height, QImage::Format_RGB32);
-    for (int y = 0; y < area.height; ++y) {
-        const Rgb* from = b.row(area.top + y) + area.left;
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < area.width; ++x) to[x] = qRgb(from[x].r, from[x].g, from[x].b);
-    }
+    for (int y = 0; y < area.height; ++y)
+        toQRgbRow(b.row(area.top + y) + area.left, reinterpret_cast<QRgb*>(image.scanLine(y)), area.width);
     return image;
 }
 

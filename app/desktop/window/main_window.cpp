@@ -23,6 +23,7 @@
 #include "scaling/scaled_scene.h"
 #include "scaling/zoom_steps.h"
 #include "scene/compositor.h"
+#include "scene/dirty_region.h"
 #include "scene_widget.h"
 #include "texts/translation.h"
 #include "trigger_button.h"
@@ -163,6 +164,8 @@ bool describedPartChanged(const FormChanges& c) {
 
 void MainWindow::afterEvent() {
     lastChanges_ = form_.takeChanges();
+    // Once here for the scene and whoever reads lastChanges after it.
+    lastChanges_.dirty = coalesce(lastChanges_.dirty);
     scene_->redraw(lastChanges_.dirty);
     if (lastChanges_.elements.any()) syncWidgets(lastChanges_.elements);
     if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);

@@ -40,7 +40,7 @@ public:
     ExplanationStrip* explanationStrip() const { return strip_; }
 
     // What the last click, tick or catch-up changed in the form, as the window
-    // received it (the rectangles before they were repainted).
+    // received it, its rectangles coalesced (before they were repainted).
     const FormChanges& lastChanges() const { return lastChanges_; }
 
     // Exactly what a timeout of Timer1 does, run now.

@@ -9,10 +9,10 @@
 #include "explain/part_areas.h"
 #include "texts/translation.h"
 
+#include "bitmap_image.h"
 #include "qt_conversions.h"
 #include "ratio_below_one.h"
 #include "scene/compositor.h"
-#include "scene/dirty_region.h"
 #include "zoom.h"
 
 namespace kovarex {
@@ -52,15 +52,12 @@ void SceneWidget::copyToImage(const Rect& r) {
     const Bitmap& pixels = scene_.pixels();
     // Kept in the window system's own pixel format, so that a repaint copies only
     // the clipped area instead of converting the whole image first.
-    for (int y = area.top; y < area.bottom(); ++y) {
-        const Rgb* src = pixels.row(y) + area.left;
-        auto* dst = reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left;
-        for (int x = 0; x < area.width; ++x) dst[x] = qRgb(src[x].r, src[x].g, src[x].b);
-    }
+    for (int y = area.top; y < area.bottom(); ++y)
+        toQRgbRow(pixels.row(y) + area.left, reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left, area.width);
 }
 
-void SceneWidget::redraw(std::span<const Rect> dirty) {
-    for (const Rect& r : coalesce(dirty)) {
+void SceneWidget::redraw(std::span<const Rect> coalesced) {
+    for (const Rect& r : coalesced) {
         scene_.redraw(r);
         copyToImage(r);
         const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
@@ -108,10 +105,14 @@ void SceneWidget::paintEvent(QPaintEvent* event) {
     // instead of clipping the whole image against a region of many rectangles.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Image pixels per widget pixel: the ratio, also where only the product of a
-    // fractional zoom and ratio is whole.
+    // fractional zoom and ratio is whole. Where the ratio itself is whole every
+    // rectangle maps onto whole device pixels and the copy stays inside it, so
+    // the clip (a region intersection per rectangle) is needed only where a
+    // fractional ratio could round a source edge outward.
     const qreal device = ratio;
+    const bool wholeRatio = device == std::floor(device);
     for (const QRect& r : event->region()) {
-        painter.setClipRect(r);
+        if (!wholeRatio) painter.setClipRect(r);
         painter.drawImage(QRectF(r), image_, QRectF(r.left() * device, r.top() * device, r.width() * device,
                                                    r.height() * device));
     }

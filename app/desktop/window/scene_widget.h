@@ -19,8 +19,9 @@ class SceneWidget : public QWidget {
 public:
     SceneWidget(const Form& form, QWidget* parent);
 
-    // Composites the given window rectangles anew and repaints only those.
-    void redraw(std::span<const Rect> dirty);
+    // Composites the given window rectangles anew and repaints only those;
+    // they come coalesced, so no pixel is composited twice.
+    void redraw(std::span<const Rect> coalesced);
 
     // Shows the scene at another zoom, whole or fractional: composited anew,
     // the widget resized.

@@ -49,6 +49,9 @@ inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb blue{0, 128, 255};
 inline constexpr Rgb lightYellow{255, 255, 128};
+// A panel's 3D frame, lit from the top left.
+inline constexpr Rgb bevelLight{255, 255, 255};
+inline constexpr Rgb bevelShadow{128, 128, 128};
 }  // namespace palette
 
 }  // namespace kovarex

@@ -30,10 +30,13 @@
       this.nameOf = str('kx_element_name');
       this.kindOf = str('kx_element_kind');
       this.fontOf = str('kx_element_font');
+      this.fontFamilyOf = str('kx_element_font_family');
       this.captionOf = str('kx_element_caption');
       this.bevelOf = str('kx_element_bevel');
       this.compositeScaleFor = (ratio) => module._kx_composite_scale_for(ratio);
       this.maxScale = module._kx_max_scale();
+      // A panel's 3D frame, lit from the top left, as 0xRRGGBB.
+      this.bevelColours = { light: module._kx_bevel_light(), shadow: module._kx_bevel_shadow() };
       this.explanationText = module.cwrap('kx_explanation', 'string', []);
       this.partKey = str('kx_part_key');
       this.partName = str('kx_part_name');
@@ -78,6 +81,9 @@
           parent: m._kx_element_parent(i),
           bevelWidth: m._kx_element_bevel_width(i),
           font: this.fontOf(i),
+          fontFamily: this.fontFamilyOf(i),
+          fontSize: m._kx_element_font_size(i),
+          fontBold: m._kx_element_font_bold(i) !== 0,
           tabOrder: m._kx_element_tab_order(i),
           clickable: m._kx_element_clickable(i) !== 0,
         });

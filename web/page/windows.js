@@ -7,13 +7,10 @@
   // The 3D frame of a panel: rings of one pixel, lit from the top left. Each
   // ring's bottom-right band is listed (so painted) above its top-left band:
   // the corner pixels they share take the bottom-right colour.
-  const kLight = '#ffffff';
-  const kShadow = '#808080';
-
-  function bevelShadow(bevel, width) {
+  function bevelShadow(bevel, width, colours) {
     if (bevel === 'bvNone') return 'none';
-    const topLeft = bevel === 'bvRaised' ? kLight : kShadow;
-    const bottomRight = bevel === 'bvRaised' ? kShadow : kLight;
+    const topLeft = cssColor(bevel === 'bvRaised' ? colours.light : colours.shadow);
+    const bottomRight = cssColor(bevel === 'bvRaised' ? colours.shadow : colours.light);
     const rings = [];
     for (let i = 1; i <= width; ++i) rings.push(`inset -${i}px -${i}px 0 0 ${bottomRight}`, `inset ${i}px ${i}px 0 0 ${topLeft}`);
     return rings.join(', ');
@@ -22,10 +19,10 @@
   // The same frame drawn on a canvas, in layout pixels: the rings from the
   // innermost out, each bottom-right band over its top-left one, so that the
   // outer rings and the shared corners end up as the shadows above paint them.
-  function drawBevel(ctx, bevel, width, w, h) {
+  function drawBevel(ctx, bevel, width, w, h, colours) {
     if (bevel === 'bvNone') return;
-    const topLeft = bevel === 'bvRaised' ? kLight : kShadow;
-    const bottomRight = bevel === 'bvRaised' ? kShadow : kLight;
+    const topLeft = cssColor(bevel === 'bvRaised' ? colours.light : colours.shadow);
+    const bottomRight = cssColor(bevel === 'bvRaised' ? colours.shadow : colours.light);
     for (let i = width; i >= 1; --i) {
       ctx.fillStyle = topLeft;
       ctx.fillRect(0, 0, w, i);
@@ -69,7 +66,13 @@
         node.id = def.name;
         node.dataset.element = String(def.index);
         node.classList.add('element');
-        if (def.font) node.classList.add('font-' + def.font);
+        if (def.font) {
+          // The face from the program's table; the class keeps the line height.
+          node.classList.add('font-' + def.font);
+          node.style.fontFamily = `${def.fontFamily}, ${def.kind === 'Button' ? 'sans-serif' : 'serif'}`;
+          node.style.fontSize = `${def.fontSize}px`;
+          node.style.fontWeight = def.fontBold ? 'bold' : 'normal';
+        }
         // The caption has a node of its own, apart from the element's children.
         node.caption = node.appendChild(document.createElement('span'));
         (def.parent < 0 ? host : this.nodes.get(def.parent)).appendChild(node);
@@ -148,7 +151,7 @@
         if (def.kind === 'Panel') {
           ctx.fillStyle = cssColor(now.color);
           ctx.fillRect(0, 0, at.width, at.height);
-          drawBevel(ctx, now.bevel, def.bevelWidth, at.width, at.height);
+          drawBevel(ctx, now.bevel, def.bevelWidth, at.width, at.height, this.core.bevelColours);
         } else if (def.kind === 'Button') {
           drawButtonFace(ctx, at.width, at.height, node.matches(':focus-visible'));
         }
@@ -199,7 +202,7 @@
       if (def.kind === 'Panel' && now.color !== was.color) style.backgroundColor = cssColor(now.color);
       if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
       if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
-        style.boxShadow = bevelShadow(now.bevel, def.bevelWidth);
+        style.boxShadow = bevelShadow(now.bevel, def.bevelWidth, this.core.bevelColours);
         // A panel used as a button is pressed while its bevel is lowered.
         if (def.clickable) node.setAttribute('aria-pressed', String(now.bevel === 'bvLowered'));
       }

@@ -13,6 +13,7 @@
 #include "scaling/scaled_scene.h"
 #include "scene/art.h"
 #include "scene/element_table.h"
+#include "scene/font_faces.h"
 #include "dump/state_dump.h"
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
@@ -55,6 +56,9 @@ std::string_view kindName(kovarex::Kind k) {
     }
     return {};
 }
+
+// A colour as the page's 0xRRGGBB.
+int rgbWord(kovarex::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
 std::string_view fontName(kovarex::FontRole f) {
     switch (f) {
@@ -137,6 +141,20 @@ EMSCRIPTEN_KEEPALIVE int kx_element_parent(int i) {
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_bevel_width(int i) { return element(i).def().bevelWidth; }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_font(int i) { return keep(fontName(element(i).def().font)); }
+// The element's font as the page's styles write it: the face list, the pixel
+// size and whether bold; an empty list for elements without a font.
+EMSCRIPTEN_KEEPALIVE const char* kx_element_font_family(int i) {
+    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    return f == nullptr ? "" : keep("\"" + std::string(f->face) + "\", \"" + f->substitute + "\"");
+}
+EMSCRIPTEN_KEEPALIVE int kx_element_font_size(int i) {
+    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    return f == nullptr ? 0 : f->pixelSize;
+}
+EMSCRIPTEN_KEEPALIVE int kx_element_font_bold(int i) {
+    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    return f != nullptr && f->bold;
+}
 EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }
 EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) {
     return element(i).def().handler != kovarex::Handler::None && element(i).kind() != kovarex::Kind::PaintBox;
@@ -153,10 +171,11 @@ EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().w
 EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_caption(int i) { return keep(element(i).caption()); }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_bevel(int i) { return keep(nameOf(element(i).bevelOuter())); }
-EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) {
-    const kovarex::Rgb c = kovarex::rgbOf(element(i).color());
-    return c.r << 16 | c.g << 8 | c.b;
-}
+EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) { return rgbWord(kovarex::rgbOf(element(i).color())); }
+
+// The colours of a panel's 3D frame.
+EMSCRIPTEN_KEEPALIVE int kx_bevel_light() { return rgbWord(kovarex::palette::bevelLight); }
+EMSCRIPTEN_KEEPALIVE int kx_bevel_shadow() { return rgbWord(kovarex::palette::bevelShadow); }
 
 // The elements whose properties changed since the last call, by index: the
 // page re-reads only those, and after a tick that is none of its own.

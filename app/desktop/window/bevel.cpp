@@ -3,19 +3,17 @@
 #include <QColor>
 #include <QPainter>
 
+#include "qt_conversions.h"
+#include "scene/color.h"
+
 namespace kovarex {
-
-namespace {
-
-const QColor kLight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-
-}  // namespace
 
 QRect drawBevel(QPainter& painter, QRect rect, Bevel bevel, int width) {
     if (bevel == Bevel::bvNone) return rect;
-    const QColor& topLeft = bevel == Bevel::bvRaised ? kLight : kShadow;
-    const QColor& bottomRight = bevel == Bevel::bvRaised ? kShadow : kLight;
+    const QColor light = toQColor(palette::bevelLight);
+    const QColor shadow = toQColor(palette::bevelShadow);
+    const QColor& topLeft = bevel == Bevel::bvRaised ? light : shadow;
+    const QColor& bottomRight = bevel == Bevel::bvRaised ? shadow : light;
     // Whole-pixel rectangles instead of lines: they stay exact blocks at any
     // device pixel ratio.
     for (int ring = 0; ring < width && rect.width() > 0 && rect.height() > 0; ++ring) {

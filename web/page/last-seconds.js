@@ -1,10 +1,9 @@
 // The teacher's last ten seconds as a GIF. The program keeps what the page
 // shows (the picture of "save picture") and its frames: after every event it
 // copies the rectangles it recomposited, and the page draws its own panels and
-// buttons again only where that copy went under them, where they changed
-// themselves or where a button's focus frame came or went, and hands over
-// those pixels. A tick therefore costs what it changed, and most ticks touch
-// no element of the page at all.
+// buttons again only where that copy went over them or where a button's focus
+// frame came or went, and hands over those pixels. A tick therefore costs what
+// it changed, and the ticks of the animation touch no element of the page.
 (function (ns) {
   'use strict';
 
@@ -46,15 +45,10 @@
     // After an event, once the canvas and the elements show it: `dirty`, the
     // rectangles the program redrew; `changed`, the elements it changed.
     afterEvent(dirty, changed) {
+      // An element that changed invalidated where it was and where it is, so
+      // the scene was copied there: the rectangles alone say what to draw.
+      for (const index of changed) if (this.windows.nodes.has(index)) this.noteWindow(index);
       const areas = [];
-      for (const index of changed) {
-        if (!this.windows.nodes.has(index)) continue;
-        const was = this.shownRects.get(index);
-        this.noteWindow(index);
-        const now = this.shownRects.get(index);
-        if (was) areas.push(was);
-        if (now) areas.push(now);
-      }
       for (const [index, rect] of this.shownRects) {
         for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
         const node = this.windows.nodes.get(index);

@@ -1,8 +1,8 @@
 // Measures the browser edition's budgets and prints them as a Markdown table:
 //   site size; first frame after navigation from 127.0.0.1; a running tick in
 //   WebAssembly against the native kovarex_bench; the animating page's CPU in
-//   Chromium under Xvfb against a plain page that redraws a whole 633 x 377
-//   canvas every 100 ms, open side by side.
+//   Chromium under Xvfb against the floor page, which redraws one 30 x 30
+//   square of a 633 x 377 canvas every 100 ms, open side by side.
 // Usage (see docs/performance.md): xvfb-run -a -s '-screen 0 2200x600x24' \
 //   node tests/web/budgets.mjs path/to/kovarex_bench [--only=size,tick,first,cpu]
 // (kovarex_bench is needed for the tick only)
@@ -208,26 +208,30 @@ async function stacksInTurns(seconds, mode) {
   return shares;
 }
 
-// The page's CPU over all turns against the plain page's over the same turns,
+// A page's CPU over all turns against the floor page's over the same turns,
 // and that ratio turn by turn.
 const sum = (xs) => xs.reduce((a, b) => a + b, 0);
-const ratio = (shares, page) => sum(shares[page]) / sum(shares.plain);
+const ratio = (shares, page) => sum(shares[page]) / sum(shares.floor);
 function percent(shares, page) {
   const mean = (xs) => sum(xs) / xs.length;
-  const ratios = shares[page].map((x, t) => x / shares.plain[t]);
-  return `${(mean(shares[page]) * 100).toFixed(2)} % / ${(mean(shares.plain) * 100).toFixed(2)} % of a core = ` +
-    `${ratio(shares, page).toFixed(2)} (turns ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
+  const ratios = shares[page].map((x, t) => x / shares.floor[t]);
+  return `${(mean(shares[page]) * 100).toFixed(2)} % / ${(mean(shares.floor) * 100).toFixed(2)} % of a core = ` +
+    `${ratio(shares, page).toFixed(2)}× (turns ${ratios.map((r) => r.toFixed(2)).join(', ')})`;
 }
+// The limit of Kovarex / floor page for each measure: what Chromium must do for
+// any changing canvas of that size, and a little for the program's own work.
+const kCpuLimits = { 'renderer process': 1.25, 'browser + X server': 1.35 };
 const kTurns = `${kRotations * pageNames.length} turns × ${kWindowSeconds} s`;
 for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
   const measures = [['browser + X server', stacksInTurns]];
   if (process.env.DISPLAY) measures.unshift(['renderer process', renderersInTurns]);
   for (const [what, measure] of measures) {
     const shares = await measure(kWindowSeconds, mode);
-    rows.push([`${what} CPU, ${label}: Kovarex / plain page (${kTurns})`, percent(shares, 'kovarex'), '≤ 0.5',
+    const limit = kCpuLimits[what];
+    rows.push([`${what} CPU, ${label}: Kovarex / floor page (${kTurns})`, percent(shares, 'kovarex'), `≤ ${limit}×`,
       // judged at the two decimals printed, so that the table and the verdict agree
-      Number(ratio(shares, 'kovarex').toFixed(2)) <= 0.5]);
-    rows.push([`${what} CPU, same run: floor page / plain page`, percent(shares, 'floor'), '(reference)', null]);
+      Number(ratio(shares, 'kovarex').toFixed(2)) <= limit]);
+    rows.push([`${what} CPU, same run: plain page / floor page`, percent(shares, 'plain'), '(reference)', null]);
   }
 }
 for (const url of Object.values(urls).filter((u) => u.startsWith('file://'))) fs.rmSync(new URL(url));

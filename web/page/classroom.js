@@ -1,6 +1,6 @@
 // The teacher's tools, the same entries, keys and texts as the desktop's
-// right-click menu: hold and step, speed, zoom, full screen, the picture, a
-// link to the present setting, and About. The menu opens on a right click and
+// right-click menu: hold and step, speed, zoom, full screen, the picture, the
+// last ten seconds as a GIF, a link to the present setting, and About. The menu opens on a right click and
 // from the keyboard (the context-menu key, Shift+F10) and is worked with the
 // arrow keys, Return, Space and Escape.
 (function (ns) {
@@ -14,7 +14,7 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, windows, clock, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
+  // shell: { core, stage, canvas, windows, clock, lastSeconds, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
   class Classroom {
     constructor(shell) {
       this.shell = shell;
@@ -47,10 +47,15 @@
       this.separator();
       this.add('menuitem', 'save', () => t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
       this.add('menuitem', 'copy', () => t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
+      this.add('menuitem', 'gif', () => t('Uložit posledních 10 s jako GIF…'), 'Ctrl+G', () => this.saveGif());
       this.add('menuitem', 'link', () => t('Kopírovat odkaz'), '', () => this.copyLink());
       this.separator();
       this.add('menuitem', 'about', () => t('O programu'), 'F1', () => this.about());
       document.body.appendChild(this.menu);
+      this.status = document.body.appendChild(document.createElement('div'));
+      this.status.className = 'status';
+      this.status.setAttribute('role', 'status');
+      this.status.hidden = true;
       this.dialog = this.aboutDialog();
       this.attach();
       this.retranslate();
@@ -125,6 +130,7 @@
       this.entry.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
       this.entry.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
       this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
+      this.entry.gif.setAttribute('aria-disabled', String(shell.lastSeconds.saving));
     }
 
     // The whole zoom the present size is nearest to.
@@ -172,15 +178,53 @@
       return new Promise((resolve) => out.toBlob(resolve, 'image/png'));
     }
 
-    async savePicture() {
-      const blob = await this.picture();
+    // Offers `blob` as a download under `name`.
+    static download(blob, name) {
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
-      a.download = 'kovarex.png';
+      a.download = name;
       document.body.appendChild(a);
       a.click();
       a.remove();
       setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    }
+
+    async savePicture() {
+      Classroom.download(await this.picture(), 'kovarex.png');
+    }
+
+    // The last ten seconds of the page's picture, under the name the desktop
+    // proposes for the moment asked. While the frames are encoded a line says
+    // so and the entry waits.
+    async saveGif() {
+      const { shell } = this;
+      const name = shell.core.proposedFileName('gif', new Date());
+      try {
+        const blob = await shell.lastSeconds.gif(() => {
+          this.status.textContent = shell.t('Ukládám GIF…');
+          this.status.hidden = false;
+          this.refresh();
+        });
+        if (blob === null) this.notice(shell.t('Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START.'));
+        else Classroom.download(blob, name);
+      } catch (e) {
+        console.warn(`Kovarex: ${e.message}`);
+      } finally {
+        this.status.hidden = true;
+        this.refresh();
+      }
+    }
+
+    // A message with a button that closes it, as the desktop's warnings show.
+    notice(text) {
+      const dialog = document.body.appendChild(document.createElement('dialog'));
+      dialog.className = 'about notice';
+      dialog.appendChild(document.createElement('p')).textContent = text;
+      const form = dialog.appendChild(document.createElement('form'));
+      form.method = 'dialog';
+      form.appendChild(document.createElement('button')).textContent = this.shell.t('Zavřít');
+      dialog.addEventListener('close', () => dialog.remove());
+      dialog.showModal();
     }
 
     async copyPicture() {
@@ -271,6 +315,7 @@
           case '-': return this.entry.zoomOut;
           case '0': return this.entry.zoom1;
           case 's': case 'S': return this.entry.save;
+          case 'g': case 'G': return this.entry.gif;
           case 'c': case 'C': return window.getSelection().isCollapsed ? this.entry.copy : null;
         }
       }
@@ -280,7 +325,7 @@
     attach() {
       this.menu.tabIndex = -1;
       document.addEventListener('contextmenu', (e) => {
-        if (this.dialog.open) return;
+        if (document.querySelector('dialog[open]')) return;
         e.preventDefault();
         const byKeyboard = e.button !== 2 && e.clientX === 0 && e.clientY === 0;
         const [x, y] = byKeyboard ? this.keyboardPlace() : [e.clientX, e.clientY];
@@ -305,7 +350,7 @@
         }
       });
       document.addEventListener('keydown', (e) => {
-        if (this.dialog.open) return;
+        if (document.querySelector('dialog[open]')) return;
         if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
           e.preventDefault();
           const [x, y] = this.keyboardPlace();

@@ -41,6 +41,8 @@
       this.partKey = str('kx_part_key');
       this.partName = str('kx_part_name');
       this.partRole = str('kx_part_role');
+      this.proposedName = module.cwrap('kx_proposed_file_name', 'string',
+                                       ['number', 'number', 'number', 'number', 'number', 'string']);
     }
 
     // The words that name the modes in a link, with the selector each clicks.
@@ -153,6 +155,33 @@
     sceneBytes(width, height, k) {
       const at = this.m._kx_scene_pixels(k);
       return new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at, at + width * height * k * k * 4));
+    }
+
+    // The pixels the page drew of its own elements, an ImageData at left, top
+    // of the picture, into the program's copy of what the page shows.
+    putPicture(left, top, image) {
+      const at = this.m._kx_picture_buffer(image.width, image.height);
+      this.m.HEAPU8.set(image.data, at);
+      this.m._kx_picture_put(left, top, image.width, image.height);
+    }
+    // After an event, once the page has put its part of it.
+    recordFrame() { this.m._kx_record_frame(); }
+
+    // The last ten seconds as a GIF: begin gives the number of frames, encode
+    // the number done after encoding a few more (-1 on failure), bytes a copy
+    // of the finished GIF.
+    gifBegin() { return this.m._kx_gif_begin(); }
+    gifEncode(frames) { return this.m._kx_gif_encode(frames); }
+    gifBytes() {
+      const at = this.m._kx_gif_bytes();
+      return this.m.HEAPU8.slice(at, at + this.m._kx_gif_size());
+    }
+    gifEnd() { this.m._kx_gif_end(); }
+
+    // The name the desktop offers a file of the present picture under, at `date`.
+    proposedFileName(extension, date) {
+      return this.proposedName(date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
+                               date.getMinutes(), extension);
     }
 
     dump(names, focused) { return this.dumpText(names.join('\n'), focused); }

@@ -18,6 +18,7 @@
     const sceneSize = { width: sceneState.width, height: sceneState.height };
     const canvas = new ns.SceneCanvas(core, windows.scene, sceneSize.width, sceneSize.height);
     const stage = new ns.Stage(stageArea, windows.scene, sceneSize.width, sceneSize.height, core.maxScale);
+    const lastSeconds = new ns.LastSeconds(core, canvas, windows, stage);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
     const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.maxScale);
@@ -37,6 +38,7 @@
       intro.appendChild(selector);
       language.label();
       windows.retranslate();
+      lastSeconds.redrawAll();
       explanation.retranslate();
       if (classroom) classroom.retranslate();
     });
@@ -63,7 +65,10 @@
     let ratioQuery = null;
     const relayout = () => {
       const factor = stage.layout();
-      if (factor !== canvas.ratio) canvas.setRatio(factor);
+      if (factor !== canvas.ratio) {
+        canvas.setRatio(factor);
+        lastSeconds.redrawAll();
+      }
       if (ratioQuery) ratioQuery.removeEventListener('change', relayout);
       ratioQuery = matchMedia(`(resolution: ${ns.Stage.ratio()}dppx)`);
       ratioQuery.addEventListener('change', relayout);
@@ -72,10 +77,12 @@
 
     afterEvent = () => {
       if (ns.Stage.ratio() !== stage.ratio) relayout();
-      canvas.copy(core.dirtyRects());
-      windows.sync();
+      const dirty = core.dirtyRects();
+      canvas.copy(dirty);
+      const changed = windows.sync();
       explanation.sync();
       keyboard.dropHiddenFocus();
+      lastSeconds.afterEvent(dirty, changed);
       if (core.takeTimerChanged()) syncClock();
       if (classroom) classroom.refresh();
     };
@@ -88,7 +95,7 @@
     afterEvent();
 
     classroom = new ns.Classroom({
-      core, stage, canvas, windows, clock, tick, relayout, t,
+      core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds,
       speed: () => speed,
       setSpeed: (s) => { speed = s; syncClock(); },
       modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

@@ -181,11 +181,13 @@
     }
 
     // Copies the properties of the elements the program reports changed since
-    // the last call to their nodes.
+    // the last call to their nodes; returns the indices it reported.
     sync() {
-      for (const index of this.core.takeChangedElements()) {
+      const changed = this.core.takeChangedElements();
+      for (const index of changed) {
         if (this.nodes.has(index)) this.syncElement(index);
       }
+      return changed;
     }
 
     syncElement(index) {

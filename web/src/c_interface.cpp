@@ -18,6 +18,8 @@
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
 #include "explain/part_areas.h"
+#include "gif_encoding.h"
+#include "saving/file_name.h"
 #include "texts/translation.h"
 #include "web_session.h"
 
@@ -30,6 +32,8 @@ std::unique_ptr<WebSession> session;
 std::string text;
 std::vector<std::int32_t> rects;
 std::vector<std::int32_t> indices;
+std::vector<std::uint8_t> drawn;
+std::unique_ptr<kovarex::web::GifEncoding> gif;
 
 bool validPart(int i) { return i >= 0 && i < static_cast<int>(kovarex::explain::kParts.size()); }
 
@@ -210,6 +214,41 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
 // at scale k (its pixels stay valid until the next call).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
+
+// The page's picture: after an event the page puts the pixels it drew of its
+// own elements, `width` × `height` RGBA at left, top (picture pixels), into the
+// buffer kx_picture_buffer gives (valid until the next call), then records.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* kx_picture_buffer(int width, int height) {
+    drawn.resize(static_cast<size_t>(width) * height * 4);
+    return drawn.data();
+}
+EMSCRIPTEN_KEEPALIVE void kx_picture_put(int left, int top, int width, int height) {
+    if (drawn.size() >= static_cast<size_t>(width) * height * 4) session->pictures().put({left, top, width, height}, drawn.data());
+}
+EMSCRIPTEN_KEEPALIVE void kx_record_frame() { session->recordFrame(); }
+
+// The last ten seconds as a GIF, encoded a few frames at a time: begin returns
+// the number of frames (0: nothing recorded yet), encode the frames done so far
+// or -1 when the GIF could not be made, and once they are all done the bytes
+// stay valid until kx_gif_end.
+EMSCRIPTEN_KEEPALIVE int kx_gif_begin() {
+    gif = std::make_unique<kovarex::web::GifEncoding>(session->pictures().recording());
+    return static_cast<int>(gif->frameCount());
+}
+EMSCRIPTEN_KEEPALIVE int kx_gif_encode(int frames) {
+    if (!gif || frames < 1 || !gif->encode(static_cast<size_t>(frames)).empty()) return -1;
+    return static_cast<int>(gif->framesDone());
+}
+EMSCRIPTEN_KEEPALIVE int kx_gif_size() { return gif && gif->finished() ? static_cast<int>(gif->bytes().size()) : 0; }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_gif_bytes() { return gif ? gif->bytes().data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE void kx_gif_end() { gif.reset(); }
+
+// The name the desktop offers a file of the present picture under, for the
+// moment given by the page's clock, with the extension ("gif", "png").
+EMSCRIPTEN_KEEPALIVE const char* kx_proposed_file_name(int year, int month, int day, int hour, int minute,
+                                                        const char* extension) {
+    return keep(kovarex::proposedFileName(session->form(), {year, month, day, hour, minute}, extension));
+}
 
 // The dump of kovarex-scenario: `names` one per line (none: everything),
 // `focused` the index of the element with the keyboard focus or -1.

@@ -18,17 +18,29 @@ void WebSession::setScale(int scale) {
     scale_ = std::clamp(scale, 1, kMaxScale);
     scene_ = compositeScene(form_, scale_);
     canvas_.assign(scene_);
+    pictures_.reset(scene_);
     dirty_ = {kSceneRect};
 }
 
 void WebSession::click(ElementId id) {
+    const bool wasRunning = form_.Timer1.Enabled;
     form_.click(id);
     afterEvent();
+    if (!wasRunning && form_.Timer1.Enabled) toRecord_ = Shown::Start;
 }
 
 void WebSession::tick() {
     form_.timerTick();
     afterEvent();
+    toRecord_ = Shown::Tick;
+}
+
+void WebSession::recordFrame() {
+    switch (std::exchange(toRecord_, Shown::Nothing)) {
+        case Shown::Start: pictures_.restart(); break;
+        case Shown::Tick: pictures_.addFrame(); break;
+        case Shown::Nothing: break;
+    }
 }
 
 void WebSession::afterEvent() {
@@ -41,6 +53,7 @@ void WebSession::afterEvent() {
         if (area.empty()) continue;
         composite(form_, area, scene_, scale_);
         canvas_.copy(scene_, scaled(area, scale_));
+        pictures_.copyScene(scene_, scaled(area, scale_));
         dirty_.push_back(area);
     }
 }

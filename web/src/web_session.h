@@ -4,6 +4,7 @@
 
 #include "canvas_pixels.h"
 #include "form1.h"
+#include "picture_history.h"
 #include "scene/bitmap.h"
 
 namespace kovarex::web {
@@ -37,7 +38,17 @@ public:
     // The whole scene composited afresh at scale k, as RGBA.
     const CanvasPixels& freshScene(int scale);
 
+    // The page's picture and its last ten seconds: the scene's part is kept up
+    // to date here, the page's own elements are put over it by the page.
+    PictureHistory& pictures() { return pictures_; }
+    // Once the page has drawn its part of the last event: START begins the
+    // history anew and a tick adds a frame to it; a click between ticks only
+    // changes the next frame.
+    void recordFrame();
+
 private:
+    enum class Shown { Nothing, Start, Tick };
+
     void afterEvent();
 
     TForm1 form_;
@@ -48,6 +59,8 @@ private:
     ElementSet changed_;
     bool timerChanged_ = false;
     CanvasPixels fresh_;
+    PictureHistory pictures_;
+    Shown toRecord_ = Shown::Nothing;
 };
 
 }  // namespace kovarex::web

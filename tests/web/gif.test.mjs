@@ -1,0 +1,172 @@
+// The teacher's "last 10 s as GIF" in the page, through the real menu, against
+// kovarex-scenario's record of the same clicks and ticks: as many frames, the
+// same delays, the same scene outside the page's own panels and buttons frame
+// by frame, and the page's own panels as "save picture" draws them. The
+// column's captions are the browser's fonts, not the desktop's, so the files
+// cannot be the same bytes.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { close, launch, openPage } from './lib/browser.mjs';
+import { decodeGif } from './lib/gif.mjs';
+import { readPng } from './lib/pixels.mjs';
+import { runScenario } from './lib/scenario.mjs';
+
+const kHistoryFrames = 100;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let browser;
+let dir;
+before(async () => {
+  browser = await launch();
+  dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-gif-'));
+});
+after(async () => {
+  await close(browser);
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+// A page at 1× whose downloads land in a folder of their own.
+async function withPage(body) {
+  const page = await openPage(browser, { width: 1366, height: 768 });
+  const downloads = fs.mkdtempSync(path.join(dir, 'downloads-'));
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await body(page, downloads);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+}
+
+// The entry chosen with the mouse, or with the keyboard from the menu the
+// context-menu key opens.
+async function chooseGif(page, how) {
+  if (how === 'mouse') {
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + 300, b.y + 200, { button: 'right' });
+    await page.click('#menu-gif');
+    return;
+  }
+  await page.keyboard.press('ContextMenu');
+  for (let i = 0; i < 30 && await page.evaluate(() => document.activeElement.id) !== 'menu-gif'; ++i) {
+    await page.keyboard.press('ArrowDown');
+  }
+  await page.keyboard.press('Enter');
+}
+
+// The file the browser finished downloading into `downloads`.
+async function downloaded(downloads) {
+  for (let i = 0; i < 200; ++i) {
+    const done = fs.readdirSync(downloads).filter((f) => !f.endsWith('.crdownload'));
+    if (done.length > 0) {
+      await sleep(100);
+      return path.join(downloads, done[0]);
+    }
+    await sleep(50);
+  }
+  throw new Error('nothing was downloaded');
+}
+
+// The rectangles of the page's panels and buttons that show, from a dump.
+function windowedRects(dump) {
+  return Object.entries(dump)
+    .filter(([name, e]) => name !== 'Panel9' && e !== null && typeof e === 'object' && 'Caption' in e && e.Visible)
+    .map(([, e]) => ({ left: e.Left, top: e.Top, width: e.Width, height: e.Height }));
+}
+
+// A frame holds more than the 256 colours of a GIF (the captions' smoothed
+// edges bring their shades), so both GIFs give a few rare greys of the
+// voltmeters the nearest colour their own palette kept, and the palettes
+// differ with the captions. Frames agree when every pixel is within a few
+// levels and only a few pixels differ at all; a frame a tick early or late, or
+// a rectangle left stale, moves stripes of full red and blue.
+const kShade = 8;
+function agree(a, b, skip = []) {
+  let worst = 0;
+  let count = 0;
+  const first = [];
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = 0; x < a.width; ++x) {
+      if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
+      const p = 4 * (y * a.width + x);
+      const d = Math.max(...[0, 1, 2].map((i) => Math.abs(a.data[p + i] - b.data[p + i])));
+      if (d === 0) continue;
+      ++count;
+      worst = Math.max(worst, d);
+      if (first.length < 5 && d > kShade) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
+    }
+  }
+  return { ok: worst <= kShade && count <= a.width * a.height / 200, message: `${count} pixels differ, by up to ${worst}; beyond ${kShade}: ${first.join('; ')}` };
+}
+
+const kCases = [
+  // Both trigger buttons over the scene; chosen with the mouse.
+  { name: 'common input, 12 ticks', clicks: ['Panel8', 'Panel7'], ticks: 12, how: 'mouse', word: 'spolecny-vstup' },
+  // The plots; more ticks than the history holds, so its oldest frames went;
+  // chosen from the keyboard.
+  { name: 'shaper, 130 ticks', clicks: ['Panel4', 'Panel7'], ticks: 130, how: 'keyboard', word: 'tvarovac' },
+  // START alone: one frame.
+  { name: 'START only', clicks: ['Panel7'], ticks: 0, how: 'mouse', word: 'kladny-impuls' },
+];
+
+for (const c of kCases) {
+  test(`the GIF of the last seconds equals kovarex-scenario's record: ${c.name}`, { timeout: 120000 }, async () => {
+    const recorded = path.join(dir, `record-${c.word}.gif`);
+    runScenario([...c.clicks.map((n) => `click ${n}`), `record ${recorded} ${c.ticks}`]);
+    const desktop = decodeGif(fs.readFileSync(recorded));
+    assert.equal(desktop.frames.length, c.ticks + 1);
+
+    await withPage(async (page, downloads) => {
+      // No button holds the focus: the menus hand it back when they close,
+      // which can show its frame on the picture saved after the GIF.
+      await page.evaluate(({ clicks, ticks }) => {
+        document.activeElement.blur();
+        for (const n of clicks) kovarex.click(n);
+        kovarex.tick(ticks);
+      }, c);
+      const panels = windowedRects(await page.evaluate(() => kovarex.dump()));
+      await chooseGif(page, c.how);
+      const file = await downloaded(downloads);
+      assert.match(path.basename(file), new RegExp(`^kovarex-${c.word}-\\d{4}(-\\d\\d){4}\\.gif$`));
+      const gif = decodeGif(fs.readFileSync(file));
+      assert.equal(gif.loops, 0, 'loops for ever');
+      const expected = desktop.frames.slice(-kHistoryFrames);
+      assert.equal(gif.frames.length, expected.length);
+      assert.deepEqual(gif.frames.map((f) => f.delay), expected.map((f) => f.delay));
+      assert.equal(gif.frames[0].delay, 10);
+      gif.frames.forEach((f, i) => {
+        const seen = agree({ ...gif, data: f.data }, { ...desktop, data: expected[i].data }, panels);
+        assert.ok(seen.ok, `frame ${i}: ${seen.message}`);
+      });
+
+      // The newest frame is the picture "save picture" gives now, panels and
+      // all. Chosen with the mouse: a key would show the focused button's frame.
+      const b = await (await page.$('canvas')).boundingBox();
+      await page.mouse.click(b.x + 300, b.y + 200, { button: 'right' });
+      await page.click('#menu-save');
+      for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, 'kovarex.png')); ++i) await sleep(50);
+      await sleep(100);
+      const picture = readPng(path.join(downloads, 'kovarex.png'));
+      const last = gif.frames[gif.frames.length - 1];
+      const whole = agree({ ...gif, data: last.data }, picture);
+      assert.ok(whole.ok, whole.message);
+    });
+  });
+}
+
+test('before the animation has run there is nothing to save: a notice, and no file', { timeout: 60000 }, async () => {
+  await withPage(async (page, downloads) => {
+    await page.evaluate(() => kovarex.click('Panel4'));
+    await chooseGif(page, 'mouse');
+    await page.waitForSelector('dialog.notice[open]');
+    assert.match(await page.$eval('dialog.notice', (d) => d.textContent), /Animace ještě neběžela/);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog.notice') === null);
+    await sleep(300);
+    assert.deepEqual(fs.readdirSync(downloads), []);
+  });
+});

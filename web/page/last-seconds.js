@@ -1,0 +1,130 @@
+// The teacher's last ten seconds as a GIF. The program keeps what the page
+// shows (the picture of "save picture") and its frames: after every event it
+// copies the rectangles it recomposited, and the page draws its own panels and
+// buttons again only where that copy went over them or where a button's focus
+// frame came or went, and hands over those pixels. A tick therefore costs what
+// it changed, and the ticks of the animation touch no element of the page.
+(function (ns) {
+  'use strict';
+
+  // Frames encoded between two turns of the page's event loop: a few tens of
+  // milliseconds, so that the animation goes on while the GIF grows.
+  const kFramesPerTurn = 5;
+
+  function overlaps(a, b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+  }
+
+  function intersection(a, b) {
+    const left = Math.max(a.left, b.left);
+    const top = Math.max(a.top, b.top);
+    return { left, top, width: Math.min(a.left + a.width, b.left + b.width) - left,
+             height: Math.min(a.top + a.height, b.top + b.height) - top };
+  }
+
+  class LastSeconds {
+    // stage: the page's Stage, for the scene's enlargement on the screen.
+    constructor(core, canvas, windows, stage) {
+      this.core = core;
+      this.canvas = canvas;
+      this.windows = windows;
+      this.stage = stage;
+      this.shownRects = new Map();  // element index -> rectangle in layout pixels while it shows
+      this.focusShown = new Map();  // button's element index -> whether its focus frame shows
+      this.scratch = null;
+      this.saving = false;
+      for (const index of windows.nodes.keys()) this.noteWindow(index);
+    }
+
+    noteWindow(index) {
+      if (this.windows.nodes.get(index) === this.windows.scene) return;
+      if (this.windows.visible(index)) this.shownRects.set(index, this.core.windowRect(index));
+      else this.shownRects.delete(index);
+    }
+
+    // After an event, once the canvas and the elements show it: `dirty`, the
+    // rectangles the program redrew; `changed`, the elements it changed.
+    afterEvent(dirty, changed) {
+      // An element that changed invalidated where it was and where it is, so
+      // the scene was copied there: the rectangles alone say what to draw.
+      for (const index of changed) if (this.windows.nodes.has(index)) this.noteWindow(index);
+      const areas = [];
+      for (const [index, rect] of this.shownRects) {
+        for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
+        const node = this.windows.nodes.get(index);
+        if (node instanceof HTMLButtonElement) {
+          const focus = node.matches(':focus-visible');
+          if (focus !== this.focusShown.get(index)) areas.push(rect);
+          this.focusShown.set(index, focus);
+        }
+      }
+      if (areas.length > 0) this.draw(areas);
+      this.core.recordFrame();
+    }
+
+    // Every element drawn anew: after a change of scale, which starts the
+    // program's picture again from the bare scene, or of language.
+    redrawAll() {
+      // Before the first layout there is no picture yet; that layout draws it.
+      if (this.canvas.k === undefined) return;
+      for (const index of this.windows.nodes.keys()) this.noteWindow(index);
+      this.draw([...this.shownRects.values()]);
+    }
+
+    // The scene in `areas` (layout pixels) with the page's elements drawn over
+    // it as "save picture" draws them, handed to the program.
+    draw(areas) {
+      const { core, canvas } = this;
+      const k = canvas.k;
+      const width = canvas.width * k;
+      const height = canvas.height * k;
+      if (this.scratch === null || this.scratch.width !== width || this.scratch.height !== height) {
+        this.scratch = document.createElement('canvas');
+        this.scratch.width = width;
+        this.scratch.height = height;
+        this.scratchCtx = this.scratch.getContext('2d', { willReadFrequently: true });
+      }
+      const ctx = this.scratchCtx;
+      const scene = canvas.imageData();
+      ctx.save();
+      ctx.beginPath();
+      for (const r of areas) {
+        ctx.putImageData(scene, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+        ctx.rect(r.left * k, r.top * k, r.width * k, r.height * k);
+      }
+      ctx.clip();
+      ctx.scale(k, k);
+      this.windows.drawOnto(ctx, this.stage.cssScale);
+      ctx.restore();
+      for (const r of areas) {
+        const pixels = ctx.getImageData(r.left * k, r.top * k, r.width * k, r.height * k);
+        core.putPicture(r.left * k, r.top * k, pixels);
+      }
+    }
+
+    // Encodes the recorded frames, a few at a time; resolves to the GIF as a
+    // Blob, or to null when nothing has been recorded yet (the animation has
+    // not run). `onStart` is called once there is something to encode.
+    async gif(onStart) {
+      const { core } = this;
+      const count = core.gifBegin();
+      try {
+        if (count === 0) return null;
+        this.saving = true;
+        onStart();
+        for (;;) {
+          const done = core.gifEncode(kFramesPerTurn);
+          if (done < 0) throw new Error('the GIF could not be encoded');
+          if (done === count) break;
+          await new Promise((resolve) => setTimeout(resolve, 0));
+        }
+        return new Blob([core.gifBytes()], { type: 'image/gif' });
+      } finally {
+        core.gifEnd();
+        this.saving = false;
+      }
+    }
+  }
+
+  ns.LastSeconds = LastSeconds;
+})(window.KovarexPage = window.KovarexPage || {});

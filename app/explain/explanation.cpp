@@ -67,9 +67,8 @@ constexpr std::array kModes{
                       N_("Společný vstup Ug na bázích obou tranzistorů: každý impulz, kladný i záporný, překlopí "
                          "obvod do opačného stavu.")}},
     ModeText{Panel4, {"mode-shaper",
-                      N_("Tvarovač: sinusovka na vstupu překlápí obvod při průchodu horní a dolní úrovní. Mezi "
-                         "nimi se nic nemění, takže i pomalý nebo zašuměný signál dá čisté hrany: Schmittův "
-                         "klopný obvod.")}},
+                      N_("Tvarovač: sinusovka na vstupu překlápí obvod na horní a na dolní úrovni. Mezi nimi se nic "
+                         "nemění, a tak i pomalý či zašuměný signál dá čisté hrany: Schmittův klopný obvod.")}},
     ModeText{Panel5, {"mode-divider",
                       N_("Dělič kmitočtu: každá náběžná hrana obdélníku na vstupu překlopí obvod, takže dvě periody "
                          "vstupu dají jednu periodu výstupu: kmitočet se dělí dvěma.")}},
@@ -232,11 +231,15 @@ Explanation explain(const TForm1& form) {
 Strip stripOf(const TForm1& form) {
     const Explanation e = explain(form);
     const LastEvent& last = form.lastEvent();
-    if (e.event.empty()) return {e.mode, e.now};
-    // A stopped circuit has little to tell, so a mode switch makes room for
-    // what the new mode demonstrates.
-    if (last.kind == EventKind::Click && isSelector(last.element) && !form.Timer1.Enabled) return {e.event, e.mode};
+    // A stopped circuit has little to tell, so the mode, or a switch to a new
+    // one, has room to say what it demonstrates.
+    if (!form.Timer1.Enabled) {
+        if (e.event.empty()) return {e.mode, e.now};
+        if (last.kind == EventKind::Click && isSelector(last.element)) return {e.event, e.mode};
+        return {e.event, e.now};
+    }
     const PhaseRow* row = rowOf(form);
+    if (e.event.empty()) return {{}, e.now};
     if (row == nullptr || !row->steady) return {e.event, e.now};
     // In a steady state the input signal's crossing and a fresh pulse say
     // which transistor conducts, and the mode says why; START's story ended

@@ -35,6 +35,8 @@
       this.compositeScaleFor = (ratio) => module._kx_composite_scale_for(ratio);
       this.maxScale = module._kx_max_scale();
       this.explanationText = module.cwrap('kx_explanation', 'string', []);
+      // What the strip shows: { lead: { key, text } or null, body: { key, text } }, as JSON.
+      this.stripText = module.cwrap('kx_strip', 'string', []);
       this.partKey = str('kx_part_key');
       this.partName = str('kx_part_name');
       this.partRole = str('kx_part_role');

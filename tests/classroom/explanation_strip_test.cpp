@@ -54,6 +54,9 @@ TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
     ASSERT_TRUE(window.isExplanationShown());
     EXPECT_TRUE(action(Tool::Explanation)->isChecked());
     const int strip1 = ExplanationStrip::sizeAt(1).height();
+    // Three lines of 14 px, the margins and the rule, whatever the texts say.
+    EXPECT_EQ(strip1, 55);
+    EXPECT_EQ(ExplanationStrip::sizeAt(3).height(), 3 * strip1);
     EXPECT_EQ(window.size(), size + QSize(0, strip1));
     // The picture at zoom k is the scene's, with the strip at that zoom below it.
     const QImage with1 = window.grabScene(1);

@@ -22,6 +22,7 @@ struct PhaseRow {
     int first;
     int last;
     Text text;
+    bool steady = false;  // a state that lasts, told at a length that fills the strip
 };
 
 constexpr std::array kNow{
@@ -35,15 +36,17 @@ constexpr std::array kNow{
                       N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje 0 a pravý Ucc. T2 se právě "
                          "zavírá.")}},
     PhaseRow{13, 20, {"t1-conducts",
-                      N_("T1 vede a jeho kolektor má téměř 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 "
-                         "žádný proud: T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). "
-                         "Proud báze T1 teče z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se v tomto stavu "
-                         "navzájem drží, dokud na vstup nic nepřijde: obvod si pamatuje jeden bit.")}},
+                      N_("T1 vede a jeho kolektor má skoro 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 proud: "
+                         "T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). Proud báze T1 teče "
+                         "z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
+                         "bit.")},
+             true},
     PhaseRow{21, 28, {"t2-conducts",
-                      N_("T2 vede a jeho kolektor i výstup Uout mají téměř 0 V (pravý voltmetr), takže přes R3 "
-                         "nedodá do báze T1 žádný proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). "
-                         "Proud báze T2 teče z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se v tomto stavu "
-                         "navzájem drží, dokud na vstup nic nepřijde: obvod si pamatuje jeden bit.")}},
+                      N_("T2 vede a jeho kolektor i výstup Uout mají skoro 0 V (pravý voltmetr), takže přes R3 nedodá "
+                         "do báze T1 proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). Proud báze T2 teče "
+                         "z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
+                         "bit.")},
+             true},
 };
 
 // What each mode demonstrates.
@@ -64,9 +67,8 @@ constexpr std::array kModes{
                       N_("Společný vstup Ug na bázích obou tranzistorů: každý impulz, kladný i záporný, překlopí "
                          "obvod do opačného stavu.")}},
     ModeText{Panel4, {"mode-shaper",
-                      N_("Tvarovač: sinusovka na vstupu překlápí obvod při průchodu horní a dolní úrovní. Mezi "
-                         "nimi se nic nemění, takže i pomalý nebo zašuměný signál dá čisté hrany: Schmittův "
-                         "klopný obvod.")}},
+                      N_("Tvarovač: sinusovka na vstupu překlápí obvod na horní a na dolní úrovni. Mezi nimi se nic "
+                         "nemění, a tak i pomalý či zašuměný signál dá čisté hrany: Schmittův klopný obvod.")}},
     ModeText{Panel5, {"mode-divider",
                       N_("Dělič kmitočtu: každá náběžná hrana obdélníku na vstupu překlopí obvod, takže dvě periody "
                          "vstupu dají jednu periodu výstupu: kmitočet se dělí dvěma.")}},
@@ -141,8 +143,7 @@ constexpr std::array kPulses{
 constexpr Text kStart{"start", N_("START zapnul napájení: obvod se rozbíhá vždy znovu od začátku.")};
 constexpr Text kStop{"stop", N_("STOP vypnul napájení: proudy ustaly a oba voltmetry ukazují 0.")};
 constexpr Text kModeSwitchedWhileRunning{
-    "mode-switched-stopped", N_("Výběr jiného režimu zastavil animaci a vypnul napájení; obrázek teď ukazuje vstup "
-                                "nového režimu.")};
+    "mode-switched-stopped", N_("Volba jiného režimu zastavila animaci a vypnula napájení.")};
 constexpr Text kModeSwitched{"mode-switched", N_("Zvolen jiný režim; obrázek teď ukazuje jeho vstup.")};
 constexpr Text kModeAlreadyChosen{"mode-already-chosen", N_("Tento režim už je zvolený; nic se nezměnilo.")};
 
@@ -164,11 +165,17 @@ constexpr std::array kCrossings{
                  {"rising-edge", N_("Náběžná hrana obdélníku na vstupu překlopila obvod do opačného stavu.")}},
 };
 
+const PhaseRow* rowOf(const TForm1& f) {
+    if (!f.Timer1.Enabled) return nullptr;
+    for (const PhaseRow& row : kNow)
+        if (row.first <= f.Phase && f.Phase <= row.last) return &row;
+    return nullptr;
+}
+
 Text nowOf(const TForm1& f) {
     if (!f.Timer1.Enabled) return kStopped;
-    for (const PhaseRow& row : kNow)
-        if (row.first <= f.Phase && f.Phase <= row.last) return row.text;
-    return {};
+    const PhaseRow* row = rowOf(f);
+    return row != nullptr ? row->text : Text{};
 }
 
 Text modeOf(ElementId selector) {
@@ -221,25 +228,25 @@ Explanation explain(const TForm1& form) {
     return {nowOf(form), eventOf(form.lastEvent()), modeOf(snapshotOf(form, form.Phase).mode)};
 }
 
-std::vector<Text> possibleTexts(Slot slot) {
-    std::vector<Text> texts;
-    switch (slot) {
-        case Slot::Now:
-            texts.push_back(kStopped);
-            for (const PhaseRow& row : kNow) texts.push_back(row.text);
-            break;
-        case Slot::Event:
-            texts.insert(texts.end(), {kStart, kStop, kModeSwitchedWhileRunning, kModeSwitched, kModeAlreadyChosen});
-            for (const PulseRow& row : kPulses)
-                for (const Text& t : {row.switched, row.already, row.poweringUp, row.stopped})
-                    if (!t.empty()) texts.push_back(t);
-            for (const CrossingText& row : kCrossings) texts.push_back(row.text);
-            break;
-        case Slot::Mode:
-            for (const ModeText& row : kModes) texts.push_back(row.text);
-            break;
+Strip stripOf(const TForm1& form) {
+    const Explanation e = explain(form);
+    const LastEvent& last = form.lastEvent();
+    // A stopped circuit has little to tell, so the mode, or a switch to a new
+    // one, has room to say what it demonstrates.
+    if (!form.Timer1.Enabled) {
+        if (e.event.empty()) return {e.mode, e.now};
+        if (last.kind == EventKind::Click && isSelector(last.element)) return {e.event, e.mode};
+        return {e.event, e.now};
     }
-    return texts;
+    const PhaseRow* row = rowOf(form);
+    if (e.event.empty()) return {{}, e.now};
+    if (row == nullptr || !row->steady) return {e.event, e.now};
+    // In a steady state the input signal's crossing and a fresh pulse say
+    // which transistor conducts, and the mode says why; START's story ended
+    // with the power-up.
+    if (last.kind == EventKind::Signal) return {e.event, e.mode};
+    if (last.before.running && last.ticksSince < kNewsTicks) return {e.event, e.mode};
+    return {{}, e.now};
 }
 
 }  // namespace kovarex::explain

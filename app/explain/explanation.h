@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 namespace kovarex {
 class TForm1;
@@ -34,10 +33,22 @@ struct Explanation {
 // Reads the form and its record of the last event; never writes either.
 Explanation explain(const TForm1& form);
 
-enum class Slot { Now, Event, Mode };
+// What the strip below the scene shows, as one paragraph of at most three
+// lines: a lead in bold (what just happened, or what the mode demonstrates)
+// and the body after it (what the circuit does). The full texts of the two
+// steady states fill the strip alone, so while a click or the input signal is
+// news the body tells such a state briefly.
+struct Strip {
+    Text lead;  // empty when the strip tells the steady state in full
+    Text body;
 
-// Every text a slot of an explanation can hold, for a shell that makes room
-// for the longest.
-std::vector<Text> possibleTexts(Slot slot);
+    constexpr bool operator==(const Strip&) const = default;
+};
+
+// How long a click stays news while the animation runs: four seconds.
+inline constexpr int kNewsTicks = 40;
+
+// Reads the form and its record of the last event; never writes either.
+Strip stripOf(const TForm1& form);
 
 }  // namespace kovarex::explain

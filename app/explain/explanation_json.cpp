@@ -29,4 +29,13 @@ std::string toJson(const Explanation& e) {
     return json.text();
 }
 
+std::string toJson(const Strip& s) {
+    dump::JsonWriter json;
+    json.beginObject();
+    writeText(json, "lead", s.lead);
+    writeText(json, "body", s.body);
+    json.endObject();
+    return json.text();
+}
+
 }  // namespace kovarex::explain

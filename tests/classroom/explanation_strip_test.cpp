@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 #include "classroom_window.h"
 #include "desktop/window/explanation_strip.h"
@@ -28,13 +30,9 @@ protected:
 
     static const texts::Language& language(const char* code) { return *texts::languageFromCode(code); }
 
-    // The strip's paragraphs as the catalogue of `code` words them, read
-    // straight from it: event, now, mode.
-    static QStringList expectedParagraphs(const explain::Explanation& e, const char* code) {
-        QStringList out;
-        for (const explain::Text& t : {e.event, e.now, e.mode})
-            if (!t.empty()) out.append(toQString(texts::lookUp(language(code), t.czech)));
-        return out;
+    // A text as the catalogue of `code` words it, read straight from it.
+    static QString inLanguage(const explain::Text& t, const char* code) {
+        return toQString(texts::lookUp(language(code), t.czech));
     }
 
     // What the scene shows for a tooltip event at `pos`: nothing when it
@@ -56,6 +54,9 @@ TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
     ASSERT_TRUE(window.isExplanationShown());
     EXPECT_TRUE(action(Tool::Explanation)->isChecked());
     const int strip1 = ExplanationStrip::sizeAt(1).height();
+    // Three lines of 14 px, the margins and the rule, whatever the texts say.
+    EXPECT_EQ(strip1, 55);
+    EXPECT_EQ(ExplanationStrip::sizeAt(3).height(), 3 * strip1);
     EXPECT_EQ(window.size(), size + QSize(0, strip1));
     // The picture at zoom k is the scene's, with the strip at that zoom below it.
     const QImage with1 = window.grabScene(1);
@@ -83,10 +84,10 @@ TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {
         clickAt(centreOf(ElementId::Button3));  // Ug2 opens T2
         const explain::Explanation e = explain::explain(form);
         ASSERT_EQ(e.event.key, "positive-ug2-switched");
-        const QStringList expected = expectedParagraphs(e, code);
-        EXPECT_EQ(strip().paragraphs(), expected);
+        EXPECT_EQ(strip().lead(), inLanguage(e.event, code));
+        EXPECT_EQ(strip().body(), inLanguage(e.mode, code));
         // Screen readers hear it as the strip's description.
-        EXPECT_EQ(strip().accessibleDescription(), expected.join(' '));
+        EXPECT_EQ(strip().accessibleDescription(), inLanguage(e.event, code) + ' ' + inLanguage(e.mode, code));
         EXPECT_EQ(strip().accessibleName(), toQString(texts::lookUp(language(code), "Vysvětlení")));
 
         // Every zoom: a pixel of a part names the part.
@@ -110,9 +111,65 @@ TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {
 TEST_F(ExplanationTest, ChangesOnlyWhenTheExplanationDoes) {
     startAndTick(20);
     // A tick that leaves the explanation as it was does not set it again.
-    EXPECT_FALSE(strip().setExplanation(explain::explain(form)));
+    EXPECT_FALSE(strip().setStrip(explain::stripOf(form)));
+    EXPECT_EQ(strip().lead(), QString());
+    EXPECT_EQ(strip().body(), toQString(explain::explain(form).now.czech));
     clickAt(centreOf(ElementId::Panel4));  // the shaper: another mode, the animation stopped
-    EXPECT_EQ(strip().paragraphs().last(), toQString(explain::explain(form).mode.czech));
+    EXPECT_EQ(strip().lead(), toQString(explain::explain(form).event.czech));
+    EXPECT_EQ(strip().body(), toQString(explain::explain(form).mode.czech));
+}
+
+// Every strip a lesson through all the modes shows: pulses at every input
+// while stopped, powering up and steady, mode switches while running and
+// stopped, and the input signals' crossings.
+std::vector<explain::Strip> stripsOfALesson() {
+    std::vector<explain::Strip> strips;
+    TForm1 f;
+    const auto note = [&] {
+        const explain::Strip s = explain::stripOf(f);
+        if (std::find(strips.begin(), strips.end(), s) == strips.end()) strips.push_back(s);
+    };
+    const auto click = [&](ElementId id) {
+        f.click(id);
+        note();
+    };
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            f.timerTick();
+            note();
+        }
+    };
+    using enum ElementId;
+    note();
+    for (ElementId mode : {Panel2, Panel3, Panel6, Panel8, Panel4, Panel5, Panel2}) {
+        for (ElementId id : {mode, mode, Button3, Button5, Panel7}) click(id);
+        ticks(5);
+        for (ElementId id : {Button3, Button5}) click(id);
+        ticks(10);
+        for (ElementId id : {Button3, Button3, Button5, Button5, Button3, mode}) {
+            click(id);
+            ticks(explain::kNewsTicks + 1);
+        }
+        ticks(130);
+        click(Panel7);
+        click(Panel7);  // started again, so that the next mode switch stops it
+        ticks(3);
+    }
+    return strips;
+}
+
+TEST_F(ExplanationTest, EveryStripFitsItsThreeLinesInEveryLanguage) {
+    const std::vector<explain::Strip> strips = stripsOfALesson();
+    ASSERT_GT(strips.size(), 40u);
+    for (const texts::Language& l : texts::languages()) {
+        texts::setLanguage(l);
+        for (const explain::Strip& s : strips)
+            for (int zoom : {1, 2}) {
+                const int lines = ExplanationStrip::linesOf(s, zoom);
+                EXPECT_LE(lines, ExplanationStrip::kLines) << l.code << " zoom " << zoom << ": " << s.lead.key << " + "
+                                                           << s.body.key << " takes " << lines << " lines";
+            }
+    }
 }
 
 TEST_F(ExplanationTest, IsWrittenInLiberationSans) {

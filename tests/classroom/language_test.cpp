@@ -8,11 +8,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "classroom_window.h"
+#include "desktop/classroom/gif_export.h"
 #include "desktop/classroom/remembered_language.h"
 #include "desktop/window/captioned_widget.h"
 #include "desktop/window/scene_widget.h"
@@ -172,6 +174,43 @@ TEST_F(LanguageTest, DialogsSpeakTheChosenLanguageQtsOwnWordsIncluded) {
     EXPECT_TRUE(about->informativeText().startsWith(QStringLiteral("<p>Kovarex shows how"))) << about->informativeText().toStdString();
     delete dialog;
     delete about;
+}
+
+// The GIF's progress is not modal, so the language can change under it; the
+// warning that stands in for it follows too.
+TEST_F(LanguageTest, TheGifsProgressAndWarningFollowAChangeOfLanguage) {
+    const auto in = [](std::string_view code, const char* czech) {
+        return QString::fromUtf8(texts::lookUp(language(code), czech));
+    };
+    const char* nothingYet = "Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START.";
+    action(Tool::SaveGif)->trigger();
+    auto* warning = window.findChild<QMessageBox*>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), in("cs", nothingYet));
+    choose(language("de"));
+    EXPECT_EQ(warning->text(), in("de", nothingYet));
+    EXPECT_EQ(warning->button(QMessageBox::Close)->text(), in("de", "Zavřít"));
+    delete warning;
+
+    startAndTick(30);
+    action(Tool::SaveGif)->trigger();
+    auto* dialog = window.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(settings.filePath("lesson.gif"));
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    auto* progress = window.findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->windowModality(), Qt::NonModal);
+    EXPECT_EQ(progress->labelText(), in("de", "Ukládám GIF…"));
+    for (std::string_view code : {"pl", "en"}) {
+        choose(language(code));
+        EXPECT_EQ(progress->labelText(), in(code, "Ukládám GIF…")) << code;
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), in(code, "Zrušit")) << code;
+    }
+    tools().gifExport().waitForFinished();
 }
 
 }  // namespace

@@ -248,33 +248,60 @@ TEST(Explanation, NeverWritesTheForm) {
     }
 }
 
-// The record of the last event reads the form; a run with it must leave every
-// element and counter as the handlers alone would. Paints are not events.
-// A shell sizes its room by the possible texts: whatever a long run through
-// every mode and button says must be among them, in its own slot.
-TEST(Explanation, SaysNothingItsPossibleTextsLack) {
-    using explain::Slot;
-    const auto among = [](Slot slot, const explain::Text& t) {
-        for (const explain::Text& p : explain::possibleTexts(slot))
-            if (p == t) return true;
-        return false;
+// The strip's lead and body through a lesson: before anything happens, mode
+// switches, the power-up, a pulse while it is news and after, the shaper's
+// crossings, STOP, and pulses
+// that found the circuit stopped or still powering up.
+struct StripStep {
+    ElementId click;  // None: only ticks
+    int ticks;
+    std::string_view lead;  // empty: no lead
+    std::string_view body;
+};
+
+TEST(Strip, TellsWhatJustHappenedAndWhatTheCircuitDoes) {
+    const StripStep steps[] = {
+        {None, 0, "mode-positive-pulses", "stopped"},
+        {Panel4, 0, "mode-switched", "mode-shaper"},
+        {Panel4, 0, "mode-already-chosen", "mode-shaper"},
+        {Panel2, 0, "mode-switched", "mode-positive-pulses"},
+        {Panel7, 0, "start", "power-up-balanced"},
+        {None, 11, "start", "power-up-t1-wins"},
+        {None, 1, "", "t1-conducts"},  // START's story ended with the power-up
+        {Button3, 0, "positive-ug2-switched", "mode-positive-pulses"},
+        {None, explain::kNewsTicks - 1, "positive-ug2-switched", "mode-positive-pulses"},
+        {None, 1, "", "t2-conducts"},
+        {Button3, 0, "positive-ug2-already", "mode-positive-pulses"},
+        {Panel2, 0, "mode-already-chosen", "mode-positive-pulses"},  // running: the state is still told
+        {None, explain::kNewsTicks, "", "t2-conducts"},
+        {Panel4, 0, "mode-switched-stopped", "mode-shaper"},
+        {Panel7, 8, "upper-threshold", "mode-shaper"},  // the crossing ends the power-up
+        {None, 30, "upper-threshold", "mode-shaper"},
+        {None, 1, "lower-threshold", "mode-shaper"},
+        {Panel7, 0, "stop", "stopped"},
+        {Panel6, 0, "mode-switched", "mode-single-input"},
+        {Button5, 0, "positive-ug-stopped", "stopped"},
+        {Panel7, 5, "start", "power-up-tipping"},
+        {Button5, 0, "positive-ug-powering-up", "power-up-tipping"},
     };
     TForm1 f;
-    for (ElementId mode : {Panel2, Panel3, Panel6, Panel8, Panel4, Panel5}) {
-        for (ElementId click : {mode, Button3, Panel7, Button3, Button5, Button5, mode}) {
-            f.click(click);
-            for (int i = 0; i < 25; ++i) {
-                const explain::Explanation e = explain(f);
-                EXPECT_TRUE(among(Slot::Now, e.now)) << e.now.key;
-                EXPECT_TRUE(e.event.empty() || among(Slot::Event, e.event)) << e.event.key;
-                EXPECT_TRUE(among(Slot::Mode, e.mode)) << e.mode.key;
-                tick(f, 1);
-            }
-        }
-        f.click(Panel7);
+    int step = 0;
+    for (const StripStep& s : steps) {
+        SCOPED_TRACE(step++);
+        if (s.click != None) f.click(s.click);
+        tick(f, s.ticks);
+        const explain::Strip strip = explain::stripOf(f);
+        EXPECT_EQ(strip.lead.key, s.lead);
+        EXPECT_EQ(strip.body.key, s.body);
+        // Whatever it selects is the explanation's own text.
+        const explain::Explanation e = explain(f);
+        EXPECT_TRUE(strip.lead.empty() || strip.lead == e.event || strip.lead == e.mode);
+        EXPECT_TRUE(strip.body == e.now || strip.body == e.mode);
     }
 }
 
+// The record of the last event reads the form; a run with it must leave every
+// element and counter as the handlers alone would. Paints are not events.
 TEST(LastEvent, PaintsAndClicksWithoutHandlersLeaveTheRecordAlone) {
     TForm1 f;
     f.click(Panel5);
@@ -304,6 +331,7 @@ TEST(ExplanationJson, WritesKeysAndTextsAndEscapesWhatJsonForbids) {
          R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\nbreak\ttab\u0001"},"mode":null})"},
     };
     for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in), row.json);
+    EXPECT_EQ(explain::toJson(explain::Strip{{}, {"b", "x \"y\""}}), R"({"lead":null,"body":{"key":"b","text":"x \"y\""}})");
 }
 
 TEST(ExplanationJson, SerialisesARealExplanation) {

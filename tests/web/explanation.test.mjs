@@ -62,11 +62,14 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
     const strip = await page.evaluate(() => {
       const node = document.querySelector('.explanation');
       return { hidden: node.hidden, live: node.getAttribute('aria-live'),
-               texts: [...node.querySelectorAll('p')].map((p) => p.textContent) };
+               lead: node.querySelector('.explanation-lead').textContent,
+               body: node.querySelector('.explanation-body').textContent };
     });
     assert.equal(strip.hidden, false);
     assert.equal(strip.live, 'polite');
-    assert.deepEqual(strip.texts, [e.event.text, e.now.text, e.mode.text].map((czech) => de.get(czech)));
+    // A fresh pulse: what it did, then what the mode's pulses do.
+    assert.equal(strip.lead, de.get(e.event.text));
+    assert.equal(strip.body, de.get(e.mode.text));
 
     const t1 = await page.evaluate(() => {
       const node = document.querySelector('[data-part="t1"]');
@@ -89,6 +92,40 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
     await page.close();
   }
 });
+
+// Clicks and ticks through every mode: pulses while stopped, powering up and
+// steady, mode switches while running, the input signals' crossings.
+function lesson() {
+  const steps = [];
+  for (const mode of ['Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5']) {
+    steps.push(mode, 'Button3', 'Panel7', 5, 'Button5', 10, 'Button3', 3, 'Button5', 45, mode, 41, 130);
+  }
+  return steps;
+}
+
+for (const code of ['cs', 'en', 'sk', 'de', 'pl']) {
+  test(`?lang=${code}: the strip keeps its three lines and never needs more`, { timeout: 120000 }, async () => {
+    const page = await openPage(browser, { url: `${siteUrl}?explain=1&lang=${code}` });
+    try {
+      const overflows = [];
+      for (const step of lesson()) {
+        await page.evaluate((s) => (typeof s === 'number' ? kovarex.tick(s) : kovarex.click(s)), step);
+        const m = await page.evaluate(() => {
+          const node = document.querySelector('.explanation');
+          const p = node.querySelector('p');
+          return { height: node.getBoundingClientRect().height, lines: Math.round(p.getBoundingClientRect().height / 14),
+                   overflow: node.scrollHeight > node.clientHeight, keys: [...p.children].map((c) => c.dataset.key) };
+        });
+        assert.equal(m.height, 55, 'three lines of 14 px, padding and the rule');
+        if (m.lines > 3 || m.overflow) overflows.push(`${m.keys.join(' + ')}: ${m.lines} lines`);
+      }
+      assert.deepEqual(overflows, []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('without ?explain=1 the strip is hidden', { timeout: 60000 }, async () => {
   const page = await openPage(browser);

@@ -38,6 +38,8 @@
       // A panel's 3D frame, lit from the top left, as 0xRRGGBB.
       this.bevelColours = { light: module._kx_bevel_light(), shadow: module._kx_bevel_shadow() };
       this.explanationText = module.cwrap('kx_explanation', 'string', []);
+      // What the strip shows: { lead: { key, text } or null, body: { key, text } }, as JSON.
+      this.stripText = module.cwrap('kx_strip', 'string', []);
       this.partKey = str('kx_part_key');
       this.partName = str('kx_part_name');
       this.partRole = str('kx_part_role');

@@ -1,17 +1,10 @@
-// The explanation below the program, as the desktop's strip shows it: what
-// just happened, what the circuit does now and what the mode demonstrates, in
+// The explanation below the program, as the desktop's strip shows it: one
+// paragraph of at most three lines, its lead in bold, chosen by the core, in
 // the page's language; a button beside it switches it on and off. Over the
 // canvas, every part of the schematic names itself to the mouse (title) and to
 // screen readers (aria-label).
 (function (ns) {
   'use strict';
-
-  // The order and look of the strip's paragraphs.
-  const kSlots = [
-    { slot: 'event', className: 'explanation-event' },
-    { slot: 'now', className: 'explanation-now' },
-    { slot: 'mode', className: 'explanation-mode' },
-  ];
 
   class Explanation {
     // host: where the strip goes (after the scene); scene: the scene's node.
@@ -78,18 +71,24 @@
         if (live !== area.live) area.node.style.display = live ? '' : 'none';
         area.live = live;
       }
-      const json = this.core.explanationText();
+      const json = this.core.stripText();
       if (json === this.shownJson) return;
       this.shownJson = json;
-      const e = JSON.parse(json);
-      const paragraphs = kSlots.filter((s) => e[s.slot] !== null).map((s) => {
-        const p = document.createElement('p');
-        p.className = s.className;
-        p.dataset.key = e[s.slot].key;
-        p.textContent = this.core.tr(e[s.slot].text);
-        return p;
-      });
-      this.strip.replaceChildren(...paragraphs);
+      const s = JSON.parse(json);
+      const p = document.createElement('p');
+      const body = document.createElement('span');
+      body.className = 'explanation-body';
+      body.dataset.key = s.body.key;
+      body.textContent = this.core.tr(s.body.text);
+      if (s.lead !== null) {
+        const lead = document.createElement('strong');
+        lead.className = 'explanation-lead';
+        lead.dataset.key = s.lead.key;
+        lead.textContent = this.core.tr(s.lead.text);
+        p.append(lead, ' ');
+      }
+      p.append(body);
+      this.strip.replaceChildren(p);
     }
   }
 

@@ -263,6 +263,10 @@ EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
 EMSCRIPTEN_KEEPALIVE const char* kx_explanation() {
     return keep(kovarex::explain::toJson(kovarex::explain::explain(session->form())));
 }
+// What the strip shows of it, chosen as the desktop's strip chooses.
+EMSCRIPTEN_KEEPALIVE const char* kx_strip() {
+    return keep(kovarex::explain::toJson(kovarex::explain::stripOf(session->form())));
+}
 
 // The parts of the schematic that name themselves, bottom to top: their key,
 // Czech name and role, area in layout pixels, and whether they are in the

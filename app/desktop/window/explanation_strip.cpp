@@ -1,9 +1,7 @@
 #include "explanation_strip.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <array>
-#include <map>
+#include <QTextLayout>
 
 #include "qt_conversions.h"
 #include "scene/compositor.h"
@@ -20,56 +18,43 @@ using texts::N_;
 
 // In layout pixels, multiplied by the zoom.
 constexpr int kPixelSize = 12;
+constexpr int kLineHeight = 14;
 constexpr int kMargin = 6;  // around the texts
-constexpr int kGap = 3;     // between paragraphs
 constexpr int kRule = 1;    // the line that parts the strip from the scene
 constexpr QRgb kRuleColor = 0xa0a0a0;
 constexpr QRgb kTextColor = 0x000000;
-constexpr QRgb kModeColor = 0x505050;
 constexpr const char* kFace = "Liberation Sans";
 constexpr const char* kName = N_("Vysvětlení");
 
-// The slots in the order the strip shows them, and how.
-struct SlotStyle {
-    explain::Slot slot;
-    bool bold;
-    QRgb color;
-};
-
-constexpr std::array kSlots{
-    SlotStyle{explain::Slot::Event, true, kTextColor},
-    SlotStyle{explain::Slot::Now, false, kTextColor},
-    SlotStyle{explain::Slot::Mode, false, kModeColor},
-};
-
-const explain::Text& textIn(const explain::Explanation& e, explain::Slot slot) {
-    switch (slot) {
-        case explain::Slot::Now: return e.now;
-        case explain::Slot::Event: return e.event;
-        case explain::Slot::Mode: return e.mode;
-    }
-    return e.now;
-}
-
 int textWidth(int zoom) { return (kSceneRect.width - 2 * kMargin) * zoom; }
 
-int paragraphHeight(const QFont& font, int zoom, const QString& text) {
-    const QFontMetrics metrics(font);
-    return metrics.boundingRect(QRect(0, 0, textWidth(zoom), 1 << 20), Qt::TextWordWrap, text).height();
+QString translated(const explain::Text& t) { return t.empty() ? QString() : toQString(texts::tr(t.czech)); }
+
+// The paragraph as one text, the lead set apart from the body by a space.
+QString paragraphOf(const QString& lead, const QString& body) {
+    return lead.isEmpty() ? body : lead + QLatin1Char(' ') + body;
 }
 
-// The room every slot needs for its longest text in any language.
-int heightFor(int zoom) {
-    int height = (2 * kMargin + kRule + kGap * static_cast<int>(kSlots.size() - 1)) * zoom;
-    for (const SlotStyle& style : kSlots) {
-        const QFont font = ExplanationStrip::textFont(zoom, style.bold);
-        int most = 0;
-        for (const explain::Text& t : explain::possibleTexts(style.slot))
-            for (const texts::Language& language : texts::languages())
-                most = std::max(most, paragraphHeight(font, zoom, toQString(texts::lookUp(language, t.czech))));
-        height += most;
+// Breaks the paragraph into lines of the strip's width, kLineHeight apart,
+// the lead in bold. Returns how many lines it took.
+int layOut(QTextLayout& layout, const QString& lead, const QString& body, int zoom) {
+    layout.setText(paragraphOf(lead, body));
+    layout.setFont(ExplanationStrip::textFont(zoom, false));
+    QTextCharFormat bold;
+    bold.setFont(ExplanationStrip::textFont(zoom, true));
+    layout.setFormats({QTextLayout::FormatRange{0, static_cast<int>(lead.size()), bold}});
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textWidth(zoom));
+        line.setPosition(QPointF(0, lines * kLineHeight * zoom));
+        ++lines;
     }
-    return height;
+    layout.endLayout();
+    return lines;
 }
 
 }  // namespace
@@ -91,10 +76,12 @@ QFont ExplanationStrip::textFont(int zoom, bool bold) {
 }
 
 QSize ExplanationStrip::sizeAt(int zoom) {
-    static std::map<int, int> heights;  // by zoom; the fonts and texts never change
-    auto [it, added] = heights.try_emplace(zoom, 0);
-    if (added) it->second = heightFor(zoom);
-    return {kSceneRect.width * zoom, it->second};
+    return {kSceneRect.width * zoom, (kRule + 2 * kMargin + kLines * kLineHeight) * zoom};
+}
+
+int ExplanationStrip::linesOf(const explain::Strip& s, int zoom) {
+    QTextLayout layout;
+    return layOut(layout, translated(s.lead), translated(s.body), zoom);
 }
 
 void ExplanationStrip::setZoom(int zoom) {
@@ -103,27 +90,25 @@ void ExplanationStrip::setZoom(int zoom) {
     update();
 }
 
-bool ExplanationStrip::setExplanation(const explain::Explanation& e) {
-    if (e == explanation_ && !paragraphs_.isEmpty()) return false;
-    explanation_ = e;
+bool ExplanationStrip::setStrip(const explain::Strip& s) {
+    if (s == strip_ && shown_) return false;
+    strip_ = s;
+    shown_ = true;
     retranslate();
     return true;
 }
 
 void ExplanationStrip::retranslate() {
-    paragraphs_.clear();
-    for (const SlotStyle& style : kSlots)
-        if (const explain::Text& t = textIn(explanation_, style.slot); !t.empty())
-            paragraphs_.append(toQString(texts::tr(t.czech)));
+    lead_ = translated(strip_.lead);
+    body_ = translated(strip_.body);
     setAccessibleName(toQString(texts::tr(kName)));
-    setAccessibleDescription(paragraphs_.join(QLatin1Char(' ')));  // sends QAccessible::DescriptionChanged
+    setAccessibleDescription(paragraphOf(lead_, body_));  // sends QAccessible::DescriptionChanged
     update();
 }
 
 void ExplanationStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(kWindow.color));
-    painter.fillRect(QRect(0, 0, width(), kRule * zoom_), QColor(kRuleColor));
     painter.drawImage(QPoint(0, 0), picture(zoom_));
 }
 
@@ -132,18 +117,10 @@ QImage ExplanationStrip::picture(int zoom) const {
     image.fill(toQColor(kWindow.color));
     QPainter painter(&image);
     painter.fillRect(QRect(0, 0, image.width(), kRule * zoom), QColor(kRuleColor));
-    int y = (kRule + kMargin) * zoom;
-    for (const SlotStyle& style : kSlots) {
-        const explain::Text& t = textIn(explanation_, style.slot);
-        if (t.empty()) continue;
-        const QString text = toQString(texts::tr(t.czech));
-        const QFont font = textFont(zoom, style.bold);
-        painter.setFont(font);
-        painter.setPen(QColor(style.color));
-        const int height = paragraphHeight(font, zoom, text);
-        painter.drawText(QRect(kMargin * zoom, y, textWidth(zoom), height), Qt::TextWordWrap, text);
-        y += height + kGap * zoom;
-    }
+    QTextLayout layout;
+    layOut(layout, lead_, body_, zoom);
+    painter.setPen(QColor(kTextColor));
+    layout.draw(&painter, QPointF(kMargin * zoom, (kRule + kMargin) * zoom));
     return image;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QImage>
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 #include "explain/explanation.h"
@@ -11,30 +11,33 @@ class QPainter;
 
 namespace kovarex {
 
-// The explanation below the scene, in the current language: what the last
-// click or the input signal just did (bold), what the circuit does now, and
-// what the mode demonstrates (grey). Its height, at each zoom, holds the
-// longest of these texts in every language, so that the window keeps its size
-// whatever happens and no line is ever cut off.
+// The explanation below the scene, in the current language: one paragraph of
+// at most three lines, its lead in bold. Its height holds three lines at each
+// zoom, so that the window keeps its size whatever the texts say.
 class ExplanationStrip : public QWidget {
     Q_OBJECT
 public:
     explicit ExplanationStrip(QWidget* parent);
 
-    // Shows an explanation; only a changed one is drawn anew and told to
-    // assistive technology. Returns whether it changed.
-    bool setExplanation(const explain::Explanation& e);
+    // Shows what the strip should tell; only a change is drawn anew and told
+    // to assistive technology. Returns whether it changed.
+    bool setStrip(const explain::Strip& s);
     // Translates the texts anew, as after a change of language.
     void retranslate();
 
-    // The texts shown, one paragraph a line: event (when there is one), now, mode.
-    QStringList paragraphs() const { return paragraphs_; }
+    // The texts shown, translated: the lead (empty when there is none) and the body.
+    QString lead() const { return lead_; }
+    QString body() const { return body_; }
 
     void setZoom(int zoom);
     int zoom() const { return zoom_; }
 
-    // The strip's size at a zoom: the scene's width, and the height its texts need.
+    // The lines the strip holds.
+    static constexpr int kLines = 3;
+    // The strip's size at a zoom: the scene's width, and the height of its lines.
     static QSize sizeAt(int zoom);
+    // The lines `s` takes at zoom `zoom` in the current language.
+    static int linesOf(const explain::Strip& s, int zoom);
     // The strip as the window shows it at zoom `zoom`, for pictures.
     QImage picture(int zoom) const;
 
@@ -46,8 +49,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    explain::Explanation explanation_;
-    QStringList paragraphs_;
+    explain::Strip strip_;
+    bool shown_ = false;  // whether strip_ has been translated into lead_ and body_
+    QString lead_;
+    QString body_;
     int zoom_ = 1;
 };
 

@@ -76,7 +76,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     syncWidgets(ElementSet().set());
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
-    strip_->setExplanation(explain::explain(form_));
+    strip_->setStrip(explain::stripOf(form_));
     // The form's captions stay Czech; the window shows them in the language chosen.
     followLanguage(*this, [this] {
         updateTitle();
@@ -169,7 +169,7 @@ void MainWindow::afterEvent() {
     scene_->redraw(lastChanges_.dirty);
     if (lastChanges_.elements.any()) syncWidgets(lastChanges_.elements);
     if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);
-    strip_->setExplanation(explain::explain(form_));
+    strip_->setStrip(explain::stripOf(form_));
     // What START shows is recorded before the timer counts its first interval.
     const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
     timerWasEnabled_ = form_.Timer1.Enabled;

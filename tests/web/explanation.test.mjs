@@ -81,12 +81,29 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
     assert.equal(t1.label, t1.title);
     assert.ok(t1.onTop, 'the part lies over the canvas');
 
-    // The button beside the strip switches it off and on.
-    const toggle = await page.$('.explanation-toggle');
+    // The strip is part of the program's window: right under the scene, as
+    // wide, at the scene's scale, and the two fit the page together.
+    const placed = () => page.evaluate(() => {
+      const area = document.getElementById('stage').getBoundingClientRect();
+      const c = document.querySelector('canvas').getBoundingClientRect();
+      const s = document.querySelector('.explanation').getBoundingClientRect();
+      return { area: { bottom: area.bottom, height: area.height }, canvas: { left: c.left, bottom: c.bottom, width: c.width, height: c.height },
+               strip: { left: s.left, top: s.top, width: s.width, height: s.height, bottom: s.bottom } };
+    });
+    const on = await placed();
+    assert.ok(Math.abs(on.strip.top - on.canvas.bottom) < 0.5 && Math.abs(on.strip.left - on.canvas.left) < 0.5, JSON.stringify(on));
+    assert.ok(Math.abs(on.strip.width - on.canvas.width) < 0.5, JSON.stringify(on));
+    assert.ok(Math.abs(on.strip.height / 55 - on.canvas.height / 377) < 0.01, JSON.stringify(on));
+    assert.ok(on.strip.bottom <= on.area.bottom + 0.5, JSON.stringify(on));
+
+    // The switch above the program turns it off, and the scene takes the room.
+    const toggle = await page.$('.intro .explanation-toggle');
     assert.equal(await toggle.evaluate((b) => b.textContent), de.get('Vysvětlení'));
     await toggle.click();
     assert.equal(await page.evaluate(() => document.querySelector('.explanation').hidden), true);
     assert.equal(await toggle.evaluate((b) => b.getAttribute('aria-pressed')), 'false');
+    const off = await placed();
+    assert.ok(off.canvas.height > on.canvas.height || off.canvas.height >= 377 * 3 - 0.5, JSON.stringify(off));
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
@@ -113,7 +130,8 @@ for (const code of ['cs', 'en', 'sk', 'de', 'pl']) {
         const m = await page.evaluate(() => {
           const node = document.querySelector('.explanation');
           const p = node.querySelector('p');
-          return { height: node.getBoundingClientRect().height, lines: Math.round(p.getBoundingClientRect().height / 14),
+          // Layout pixels: the stage scales the strip with the scene.
+          return { height: node.offsetHeight, lines: Math.round(p.offsetHeight / 14),
                    overflow: node.scrollHeight > node.clientHeight, keys: [...p.children].map((c) => c.dataset.key) };
         });
         assert.equal(m.height, 55, 'three lines of 14 px, padding and the rule');

@@ -7,24 +7,25 @@
   'use strict';
 
   class Explanation {
-    // host: where the strip goes (after the scene); scene: the scene's node.
-    constructor(core, host, scene, width, shown) {
+    // host: where the strip goes (the program's area; the stage places it
+    // under the scene); scene: the scene's node; onShown: called after the
+    // strip is switched on or off, as the program's size changes with it.
+    constructor(core, host, scene, width, shown, onShown) {
       const t = (czech) => core.tr(czech);
       this.core = core;
-      this.row = document.createElement('div');
-      this.row.className = 'explanation-row';
+      this.onShown = onShown;
       this.strip = document.createElement('div');
       this.strip.className = 'explanation';
       this.strip.style.width = width + 'px';
       this.strip.setAttribute('role', 'region');
       // Read out when it changes, without interrupting.
       this.strip.setAttribute('aria-live', 'polite');
+      // The switch goes in the lines above the program (see main.js).
       this.toggle = document.createElement('button');
       this.toggle.type = 'button';
       this.toggle.className = 'explanation-toggle';
       this.toggle.addEventListener('click', () => this.setShown(!this.shown));
-      this.row.append(this.strip, this.toggle);
-      host.appendChild(this.row);
+      host.appendChild(this.strip);
 
       // Above the canvas, below the panels and buttons, bottom to top.
       this.areas = core.parts().map((p) => {
@@ -62,6 +63,16 @@
       this.shown = shown;
       this.strip.hidden = !shown;
       this.toggle.setAttribute('aria-pressed', String(shown));
+      this.onShown();
+    }
+
+    // The strip's height in layout pixels, whether or not it is shown.
+    layoutHeight() {
+      const hidden = this.strip.hidden;
+      this.strip.hidden = false;
+      const h = this.strip.offsetHeight;
+      this.strip.hidden = hidden;
+      return h;
     }
 
     // Copies what changed: the texts only when the explanation did.

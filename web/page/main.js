@@ -22,9 +22,13 @@
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
     const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.maxScale);
-    // Off unless the address asks for it (?explain=1).
-    const explanation = new ns.Explanation(core, document.body, windows.scene, sceneSize.width,
-                                           new URLSearchParams(location.search).get('explain') === '1');
+    // Off unless the address asks for it (?explain=1). Switching it changes
+    // the program's height, so the stage places everything anew.
+    let relayout = () => {};
+    const explanation = new ns.Explanation(core, stageArea, windows.scene, sceneSize.width,
+                                           new URLSearchParams(location.search).get('explain') === '1',
+                                           () => relayout());
+    stage.setBelow(explanation.strip, explanation.layoutHeight());
 
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the selector of languages among them.
@@ -35,7 +39,9 @@
       canvas.canvas.setAttribute('aria-label', document.title);
       if (intro) intro.remove();
       intro = ns.intro(document.body, t);
-      intro.appendChild(selector);
+      const controls = intro.appendChild(document.createElement('div'));
+      controls.className = 'intro-controls';
+      controls.append(selector, explanation.toggle);
       language.label();
       windows.retranslate();
       lastSeconds.redrawAll();
@@ -63,7 +69,7 @@
     // browser's zoom. A query on the current ratio tells when the ratio
     // changes without a resize; the check after every event catches what it may miss.
     let ratioQuery = null;
-    const relayout = () => {
+    relayout = () => {
       const factor = stage.layout();
       if (factor !== canvas.ratio) {
         canvas.setRatio(factor);

@@ -2,7 +2,8 @@
 // the page's heading (or at a chosen zoom), centred, on whole device pixels.
 // The scene and its panels grow by one CSS transform; the canvas inside gets a
 // backing store of one pixel per device pixel at that size, so the browser
-// never enlarges its picture.
+// never enlarges its picture. The explanation, while shown, is part of the
+// program's window as on the desktop: below the scene, at the same scale.
 (function (ns) {
   'use strict';
 
@@ -19,6 +20,15 @@
       this.zoom = 'fit';
       this.cssScale = 1;
       this.factor = 1;
+      this.below = null;
+      this.belowHeight = 0;
+    }
+
+    // A node shown under the scene while it is not hidden, `height` layout
+    // pixels high and as wide as the scene.
+    setBelow(node, height) {
+      this.below = node;
+      this.belowHeight = height;
     }
 
     static ratio() { return window.devicePixelRatio || 1; }
@@ -30,14 +40,19 @@
     layout() {
       const ratio = Stage.ratio();
       const box = this.area.getBoundingClientRect();
-      const fit = Math.min(box.width / this.width, box.height / this.height);
+      const below = this.below && !this.below.hidden ? this.belowHeight : 0;
+      const height = this.height + below;
+      const fit = Math.min(box.width / this.width, box.height / height);
       const wanted = this.zoom === 'fit' ? fit : this.zoom;
       const factor = Math.min(wanted * ratio, this.maxScale);
       const cssScale = factor / ratio;
       const snap = (at, origin) => Math.round((origin + at) * ratio) / ratio - origin;
       const left = snap(Math.max(0, (box.width - this.width * cssScale) / 2), box.left);
-      const top = snap(Math.max(0, (box.height - this.height * cssScale) / 2), box.top);
+      const top = snap(Math.max(0, (box.height - height * cssScale) / 2), box.top);
       this.scene.style.transform = `translate(${left}px, ${top}px) scale(${cssScale})`;
+      if (below) {
+        this.below.style.transform = `translate(${left}px, ${top + this.height * cssScale}px) scale(${cssScale})`;
+      }
       this.ratio = ratio;
       this.cssScale = cssScale;
       this.factor = factor;

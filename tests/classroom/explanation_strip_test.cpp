@@ -108,8 +108,10 @@ TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {
     }
 }
 
-TEST_F(ExplanationTest, ChangesOnlyWhenTheExplanationDoes) {
+TEST_F(ExplanationTest, CatchesUpWhenShownAndChangesOnlyWhenTheExplanationDoes) {
+    // A hidden strip is not kept up to date on the ticks; shown, it tells the present.
     startAndTick(20);
+    window.setExplanationShown(true);
     // A tick that leaves the explanation as it was does not set it again.
     EXPECT_FALSE(strip().setStrip(explain::stripOf(form)));
     EXPECT_EQ(strip().lead(), QString());

@@ -76,7 +76,6 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     syncWidgets(ElementSet().set());
     syncTimer();
     timerWasEnabled_ = form_.Timer1.Enabled;
-    strip_->setStrip(explain::stripOf(form_));
     // The form's captions stay Czech; the window shows them in the language chosen.
     followLanguage(*this, [this] {
         updateTitle();
@@ -169,7 +168,8 @@ void MainWindow::afterEvent() {
     scene_->redraw(lastChanges_.dirty);
     if (lastChanges_.elements.any()) syncWidgets(lastChanges_.elements);
     if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);
-    strip_->setStrip(explain::stripOf(form_));
+    // A hidden strip is brought up to date when it is shown.
+    if (explanationShown_) strip_->setStrip(explain::stripOf(form_));
     // What START shows is recorded before the timer counts its first interval.
     const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
     timerWasEnabled_ = form_.Timer1.Enabled;
@@ -374,6 +374,7 @@ void MainWindow::setExplanationShown(bool shown) {
     if (shown == explanationShown_) return;
     const QSize strip(0, ExplanationStrip::sizeAt(zoom_).height());
     explanationShown_ = shown;
+    if (shown) strip_->setStrip(explain::stripOf(form_));
     strip_->setVisible(shown);
     // Grown and shrunk by the strip alone, so that switching it off gives back
     // the window exactly as it was.

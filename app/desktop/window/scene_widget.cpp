@@ -4,7 +4,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "explain/part_areas.h"
 #include "texts/translation.h"
@@ -57,13 +60,24 @@ void SceneWidget::copyToImage(const Rect& r) {
 }
 
 void SceneWidget::redraw(std::span<const Rect> coalesced) {
+    // Asked once: the ratio is looked up through the widget's screen each time.
+    const bool oneToOne = scene_.scale() == zoom_ * devicePixelRatioF();
+    std::vector<QRect> areas;
+    areas.reserve(coalesced.size());
     for (const Rect& r : coalesced) {
         scene_.redraw(r);
         copyToImage(r);
         const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
         // Scaled down smoothly, the device pixels just outside mix in what changed.
-        update(scene_.scale() == zoom_ * devicePixelRatioF() ? area : area.adjusted(-1, -1, 1, 1));
+        areas.push_back(oneToOne ? area : area.adjusted(-1, -1, 1, 1));
     }
+    // One request for the whole change, its rectangles joined top to bottom:
+    // a region grows cheapest by rectangles that lie below or beside what it holds.
+    std::sort(areas.begin(), areas.end(),
+              [](const QRect& a, const QRect& b) { return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left()); });
+    QRegion changed;
+    for (const QRect& a : areas) changed += a;
+    update(changed);
 }
 
 QString SceneWidget::toolTipAt(const QPoint& pos) const {

@@ -105,7 +105,10 @@ const pageFiles = {
   floor: canvasPage('{ desynchronized: true, alpha: false }', '300, 170, 30, 30'),
 };
 const server = await serve(siteDir);
-const urls = { kovarex: server.url.replace('127.0.0.1', 'localhost') };
+// Kovarex at 1x, 633 x 377 like the floor and the plain pages: in a window of
+// 700 pixels its fit would be a fractional scale, which adds the browser's
+// smooth downscale of the picture to what is compared.
+const urls = { kovarex: server.url.replace('127.0.0.1', 'localhost') + '?zoom=1' };
 for (const [name, html] of Object.entries(pageFiles)) {
   const file = path.resolve(siteDir, '..', `${name}-canvas.html`);
   fs.writeFileSync(file, html);

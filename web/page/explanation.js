@@ -63,16 +63,8 @@
       this.shown = shown;
       this.strip.hidden = !shown;
       this.toggle.setAttribute('aria-pressed', String(shown));
+      this.sync();
       this.onShown();
-    }
-
-    // The strip's height in layout pixels, whether or not it is shown.
-    layoutHeight() {
-      const hidden = this.strip.hidden;
-      this.strip.hidden = false;
-      const h = this.strip.offsetHeight;
-      this.strip.hidden = hidden;
-      return h;
     }
 
     // Copies what changed: the texts only when the explanation did.
@@ -82,6 +74,8 @@
         if (live !== area.live) area.node.style.display = live ? '' : 'none';
         area.live = live;
       }
+      // A hidden strip is brought up to date when it shows.
+      if (!this.shown) return;
       const json = this.core.stripText();
       if (json === this.shownJson) return;
       this.shownJson = json;

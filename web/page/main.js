@@ -28,7 +28,7 @@
     const explanation = new ns.Explanation(core, stageArea, windows.scene, sceneSize.width,
                                            new URLSearchParams(location.search).get('explain') === '1',
                                            () => relayout());
-    stage.setBelow(explanation.strip, explanation.layoutHeight());
+    stage.setBelow(explanation.strip);
 
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the selector of languages among them.

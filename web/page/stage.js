@@ -21,15 +21,11 @@
       this.cssScale = 1;
       this.factor = 1;
       this.below = null;
-      this.belowHeight = 0;
     }
 
-    // A node shown under the scene while it is not hidden, `height` layout
-    // pixels high and as wide as the scene.
-    setBelow(node, height) {
-      this.below = node;
-      this.belowHeight = height;
-    }
+    // A node shown under the scene while it is not hidden, as wide as the
+    // scene; its height is read when it shows.
+    setBelow(node) { this.below = node; }
 
     static ratio() { return window.devicePixelRatio || 1; }
 
@@ -40,7 +36,7 @@
     layout() {
       const ratio = Stage.ratio();
       const box = this.area.getBoundingClientRect();
-      const below = this.below && !this.below.hidden ? this.belowHeight : 0;
+      const below = this.below && !this.below.hidden ? this.below.offsetHeight : 0;
       const height = this.height + below;
       const fit = Math.min(box.width / this.width, box.height / height);
       const wanted = this.zoom === 'fit' ? fit : this.zoom;

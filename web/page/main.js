@@ -90,7 +90,8 @@
       keyboard.dropHiddenFocus();
       lastSeconds.afterEvent(dirty, changed);
       if (core.takeTimerChanged()) syncClock();
-      if (classroom) classroom.refresh();
+      // The menu shows its entries' states when it opens; closed, nothing reads them.
+      if (classroom && !classroom.menu.hidden) classroom.refresh();
     };
 
     relayout();

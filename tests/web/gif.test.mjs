@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, launch, openPage } from './lib/browser.mjs';
 import { decodeGif } from './lib/gif.mjs';
-import { readPng } from './lib/pixels.mjs';
+import { differences, readPng } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 
 const kHistoryFrames = 100;
@@ -86,20 +86,7 @@ function windowedRects(dump) {
 // a rectangle left stale, moves stripes of full red and blue.
 const kShade = 8;
 function agree(a, b, skip = []) {
-  let worst = 0;
-  let count = 0;
-  const first = [];
-  for (let y = 0; y < a.height; ++y) {
-    for (let x = 0; x < a.width; ++x) {
-      if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
-      const p = 4 * (y * a.width + x);
-      const d = Math.max(...[0, 1, 2].map((i) => Math.abs(a.data[p + i] - b.data[p + i])));
-      if (d === 0) continue;
-      ++count;
-      worst = Math.max(worst, d);
-      if (first.length < 5 && d > kShade) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
-    }
-  }
+  const { count, worst, first } = differences(a, b, skip, kShade);
   return { ok: worst <= kShade && count <= a.width * a.height / 200, message: `${count} pixels differ, by up to ${worst}; beyond ${kShade}: ${first.join('; ')}` };
 }
 

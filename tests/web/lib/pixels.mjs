@@ -7,25 +7,28 @@ export function readPng(file) {
   return { width: png.width, height: png.height, data: png.data };
 }
 
-// Pixels whose RGB differ, outside the rectangles `skip` (in image pixels);
-// the first few are listed for the failure message.
-export function differences(a, b, skip = []) {
+// Pixels whose RGB differ, outside the rectangles `skip` (in image pixels),
+// and the largest difference of a channel; the first few pixels that differ
+// by more than `listAbove` are listed for the failure message.
+export function differences(a, b, skip = [], listAbove = 0) {
   if (a.width !== b.width || a.height !== b.height) {
-    return { count: Infinity, first: [`sizes ${a.width}x${a.height} and ${b.width}x${b.height}`] };
+    return { count: Infinity, worst: Infinity, first: [`sizes ${a.width}x${a.height} and ${b.width}x${b.height}`] };
   }
   let count = 0;
+  let worst = 0;
   const first = [];
   for (let y = 0; y < a.height; ++y) {
     for (let x = 0; x < a.width; ++x) {
       if (skip.some((r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height)) continue;
       const p = 4 * (y * a.width + x);
-      if (a.data[p] !== b.data[p] || a.data[p + 1] !== b.data[p + 1] || a.data[p + 2] !== b.data[p + 2]) {
-        if (first.length < 5) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
-        ++count;
-      }
+      const d = Math.max(...[0, 1, 2].map((i) => Math.abs(a.data[p + i] - b.data[p + i])));
+      if (d === 0) continue;
+      ++count;
+      worst = Math.max(worst, d);
+      if (first.length < 5 && d > listAbove) first.push(`(${x}, ${y}): ${Array.from(a.data.subarray(p, p + 3))} vs ${Array.from(b.data.subarray(p, p + 3))}`);
     }
   }
-  return { count, first };
+  return { count, worst, first };
 }
 
 // The part of an image that starts at x, y (whole pixels).

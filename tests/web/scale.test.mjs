@@ -27,18 +27,11 @@ async function animate(page) {
 const canvasPixels = `(() => { const c = document.querySelector('canvas');
   return c.getContext('2d').getImageData(0, 0, c.width, c.height); })()`;
 
-// A whole-picture draw of the composite at k, smoothly scaled to the canvas:
-// what the incremental, clipped draws must add up to at a fractional ratio.
+// The whole scene composited afresh at k and scaled down by the program to the
+// canvas: what the incremental draws must add up to at a fractional ratio.
 const wholeDownscale = (k) => `(() => {
   const c = document.querySelector('canvas');
-  const source = new OffscreenCanvas(${kScene.width} * ${k}, ${kScene.height} * ${k});
-  source.getContext('2d').putImageData(kovarex.scene(${k}), 0, 0);
-  const target = new OffscreenCanvas(c.width, c.height);
-  const ctx = target.getContext('2d');
-  ctx.imageSmoothingEnabled = true;
-  ctx.imageSmoothingQuality = 'high';
-  ctx.drawImage(source, 0, 0, c.width, c.height);
-  return ctx.getImageData(0, 0, c.width, c.height); })()`;
+  return kovarex.sceneDownscaled(${k}, c.width, c.height); })()`;
 
 function scaled(rects, s) {
   return rects.map((r) => ({ left: Math.floor(r.left * s) - 1, top: Math.floor(r.top * s) - 1,

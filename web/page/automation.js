@@ -60,6 +60,12 @@
         return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
       },
 
+      // The scene composited afresh at a whole scale and scaled down to
+      // width × height device pixels, as a fractional ratio shows it.
+      sceneDownscaled(scale, width, height) {
+        return new ImageData(core.freshDownscaledBytes(scale, width, height), width, height);
+      },
+
       // The explanation as kovarex-scenario's `explain` prints it.
       explanation() { return shell.core.explanation(); },
 

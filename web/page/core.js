@@ -153,6 +153,21 @@
       return { buffer: this.m.HEAPU8.buffer, byteOffset: this.m._kx_canvas_pixels(), length: width * height * 4 };
     }
 
+    // At a fractional ratio: the canvas's width × height device pixels, brought
+    // up to date over the device rectangle r; where they lie in the program's
+    // memory (valid until the next call that moves them or memory growth).
+    downscaledBytes(width, height, r) {
+      const at = this.m._kx_downscaled_pixels(width, height, r.left, r.top, r.width, r.height);
+      return { buffer: this.m.HEAPU8.buffer, byteOffset: at, length: width * height * 4 };
+    }
+
+    // A copy of the whole scene composited afresh at scale k and scaled down
+    // to width × height device pixels.
+    freshDownscaledBytes(k, width, height) {
+      const at = this.m._kx_fresh_downscaled_pixels(k, width, height);
+      return new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at, at + width * height * 4));
+    }
+
     // A copy of the whole scene composited afresh at scale k.
     sceneBytes(width, height, k) {
       const at = this.m._kx_scene_pixels(k);

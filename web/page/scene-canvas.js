@@ -1,8 +1,9 @@
 // The scene panel's picture in a <canvas> whose backing store has one pixel per
 // device pixel, so the browser never scales it. The program composites at the
 // whole scale its scale rule picks for the device pixels per layout pixel; at a
-// fractional ratio the picture at that scale is scaled down smoothly, as the
-// desktop does. After an event only the rectangles the program redrew are copied.
+// fractional ratio the program scales the picture at that scale down smoothly
+// to the device pixels, as the desktop does. After an event only the
+// rectangles the program redrew are copied.
 (function (ns) {
   'use strict';
 
@@ -34,17 +35,6 @@
       this.canvas.style.width = `${this.canvas.width / ratio}px`;
       this.canvas.style.height = `${this.canvas.height / ratio}px`;
       this.fractional = this.canvas.width !== this.width * k || this.canvas.height !== this.height * k;
-      if (this.fractional) {
-        this.source = document.createElement('canvas');
-        this.source.width = this.width * k;
-        this.source.height = this.height * k;
-        this.sourceCtx = this.source.getContext('2d');
-        this.ctx.imageSmoothingEnabled = true;
-        this.ctx.imageSmoothingQuality = 'high';
-      } else {
-        this.source = null;
-        this.sourceCtx = null;
-      }
       this.core.setScale(k);
       this.image = null;
       this.copy(this.core.dirtyRects());
@@ -66,26 +56,32 @@
 
     copy(rects) {
       if (rects.length === 0) return;
+      if (this.fractional) {
+        this.copyDownscaled(rects);
+        return;
+      }
       const image = this.imageData();
       const k = this.k;
-      const target = this.fractional ? this.sourceCtx : this.ctx;
-      for (const r of rects) target.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
-      if (!this.fractional) return;
-      // A part of the smoothed picture depends on its neighbours: draw the whole
-      // picture clipped to each rectangle (one device pixel wider for the filter).
-      const sx = this.canvas.width / this.width;
-      const sy = this.canvas.height / this.height;
+      for (const r of rects) this.ctx.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+    }
+
+    // At a fractional ratio the program scales the picture down to the
+    // canvas's device pixels itself, over the device pixels each rectangle
+    // touches: a browser's smooth draw of a canvas that changed costs it a
+    // flush of that canvas on every tick.
+    copyDownscaled(rects) {
+      const { width, height } = this.canvas;
+      const sx = width / this.width;
+      const sy = height / this.height;
       for (const r of rects) {
-        const x0 = Math.max(0, Math.floor(r.left * sx) - 1);
-        const y0 = Math.max(0, Math.floor(r.top * sy) - 1);
-        const x1 = Math.min(this.canvas.width, Math.ceil((r.left + r.width) * sx) + 1);
-        const y1 = Math.min(this.canvas.height, Math.ceil((r.top + r.height) * sy) + 1);
-        this.ctx.save();
-        this.ctx.beginPath();
-        this.ctx.rect(x0, y0, x1 - x0, y1 - y0);
-        this.ctx.clip();
-        this.ctx.drawImage(this.source, 0, 0, this.canvas.width, this.canvas.height);
-        this.ctx.restore();
+        const x0 = Math.max(0, Math.floor(r.left * sx));
+        const y0 = Math.max(0, Math.floor(r.top * sy));
+        const x1 = Math.min(width, Math.ceil((r.left + r.width) * sx));
+        const y1 = Math.min(height, Math.ceil((r.top + r.height) * sy));
+        const device = { left: x0, top: y0, width: x1 - x0, height: y1 - y0 };
+        const bytes = this.core.downscaledBytes(width, height, device);
+        const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width, height);
+        this.ctx.putImageData(image, 0, 0, x0, y0, device.width, device.height);
       }
     }
   }

@@ -215,6 +215,16 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
 
+// At a fractional ratio: the canvas's `width` × `height` device pixels scaled
+// down from the scene, brought up to date over the device rectangle given, and
+// the same whole from a scene composited afresh at scale k.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_downscaled_pixels(int width, int height, int left, int top, int w, int h) {
+    return session->downscaled(width, height, {left, top, w, h}).data();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_fresh_downscaled_pixels(int scale, int width, int height) {
+    return session->freshDownscaled(scale, width, height).data();
+}
+
 // The page's picture: after an event the page puts the pixels it drew of its
 // own elements, `width` × `height` RGBA at left, top (picture pixels), into the
 // buffer kx_picture_buffer gives (valid until the next call), then records.

@@ -66,6 +66,22 @@ ElementSet WebSession::takeChangedElements() {
 
 bool WebSession::takeTimerChanged() { return std::exchange(timerChanged_, false); }
 
+const DownscaledPixels& WebSession::downscaled(int width, int height, const Rect& area) {
+    if (width != device_.width() || height != device_.height()) {
+        device_.resize(width, height);
+        device_.copy(scene_, {0, 0, width, height});
+    } else {
+        device_.copy(scene_, area);
+    }
+    return device_;
+}
+
+const DownscaledPixels& WebSession::freshDownscaled(int scale, int width, int height) {
+    freshDevice_.resize(width, height);
+    freshDevice_.copy(compositeScene(form_, std::clamp(scale, 1, kMaxScale)), {0, 0, width, height});
+    return freshDevice_;
+}
+
 const CanvasPixels& WebSession::freshScene(int scale) {
     fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale)));
     return fresh_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "canvas_pixels.h"
+#include "downscaled_pixels.h"
 #include "form1.h"
 #include "picture_history.h"
 #include "scene/bitmap.h"
@@ -38,6 +39,13 @@ public:
     // The whole scene composited afresh at scale k, as RGBA.
     const CanvasPixels& freshScene(int scale);
 
+    // The canvas at a fractional ratio: `width` × `height` device pixels
+    // scaled down from the scene at the canvas's scale, recomputed over `area`
+    // (device pixels), or whole when the size changed.
+    const DownscaledPixels& downscaled(int width, int height, const Rect& area);
+    // The same, whole and afresh from the scene composited afresh at scale k.
+    const DownscaledPixels& freshDownscaled(int scale, int width, int height);
+
     // The page's picture and its last ten seconds: the scene's part is kept up
     // to date here, the page's own elements are put over it by the page.
     PictureHistory& pictures() { return pictures_; }
@@ -55,6 +63,8 @@ private:
     int scale_ = 1;
     Bitmap scene_;
     CanvasPixels canvas_;
+    DownscaledPixels device_;
+    DownscaledPixels freshDevice_;
     std::vector<Rect> dirty_;
     ElementSet changed_;
     bool timerChanged_ = false;

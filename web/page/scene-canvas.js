@@ -73,16 +73,18 @@
       const { width, height } = this.canvas;
       const sx = width / this.width;
       const sy = height / this.height;
-      for (const r of rects) {
+      const areas = rects.map((r) => {
         const x0 = Math.max(0, Math.floor(r.left * sx));
         const y0 = Math.max(0, Math.floor(r.top * sy));
         const x1 = Math.min(width, Math.ceil((r.left + r.width) * sx));
         const y1 = Math.min(height, Math.ceil((r.top + r.height) * sy));
-        const device = { left: x0, top: y0, width: x1 - x0, height: y1 - y0 };
-        const bytes = this.core.downscaledBytes(width, height, device);
-        const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width, height);
-        this.ctx.putImageData(image, 0, 0, x0, y0, device.width, device.height);
-      }
+        return { left: x0, top: y0, width: x1 - x0, height: y1 - y0 };
+      });
+      // All brought up to date first, in one buffer, then seen through one view.
+      let bytes = null;
+      for (const a of areas) bytes = this.core.downscaledBytes(width, height, a);
+      const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), width, height);
+      for (const a of areas) this.ctx.putImageData(image, 0, 0, a.left, a.top, a.width, a.height);
     }
   }
 

@@ -61,6 +61,9 @@ std::string_view kindName(kovarex::Kind k) {
     return {};
 }
 
+// The face of element i's stored font; nullptr for an element without one.
+const kovarex::FontFace* fontFace(int i) { return kovarex::fontFaceOf(element(i).def().font); }
+
 // A colour as the page's 0xRRGGBB.
 int rgbWord(kovarex::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
@@ -148,15 +151,15 @@ EMSCRIPTEN_KEEPALIVE const char* kx_element_font(int i) { return keep(fontName(e
 // The element's font as the page's styles write it: the face list, the pixel
 // size and whether bold; an empty list for elements without a font.
 EMSCRIPTEN_KEEPALIVE const char* kx_element_font_family(int i) {
-    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    const kovarex::FontFace* f = fontFace(i);
     return f == nullptr ? "" : keep("\"" + std::string(f->face) + "\", \"" + f->substitute + "\"");
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_font_size(int i) {
-    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    const kovarex::FontFace* f = fontFace(i);
     return f == nullptr ? 0 : f->pixelSize;
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_font_bold(int i) {
-    const kovarex::FontFace* f = kovarex::fontFaceOf(element(i).def().font);
+    const kovarex::FontFace* f = fontFace(i);
     return f != nullptr && f->bold;
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <mutex>
 
 #include "art_table.h"
@@ -22,12 +22,9 @@ Bitmap decodePng(std::span<const unsigned char> bytes) {
     unsigned char* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 3);
     if (data == nullptr) return {};
+    static_assert(sizeof(Rgb) == 3);
     Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = data + (static_cast<size_t>(y) * w + x) * 3;
-            b.set(x, y, {p[0], p[1], p[2]});
-        }
+    if (h > 0) std::memcpy(b.row(0), data, static_cast<size_t>(w) * h * 3);
     stbi_image_free(data);
     return b;
 }
@@ -52,27 +49,20 @@ Bitmap make(Art art, int scale) {
             return makeStripes(StripeAxis::Vertical, def.height, palette::blue, kStripeCount, scale);
         default: break;
     }
-    if (scale == 1 && def.sameAtOneX != Art::NoBitmap) return make(def.sameAtOneX, 1);
+    if (scale == 1 && def.sameAtOneX != Art::NoBitmap) return bitmapOf(def.sameAtOneX, 1);
     return decodePng(embeddedAsset(ownFile(def, scale)));
-}
-
-using Library = std::array<Bitmap, kArtCount>;
-
-std::unique_ptr<Library> makeLibrary(int scale) {
-    auto all = std::make_unique<Library>();
-    for (int i = 0; i < kArtCount; ++i) (*all)[i] = make(static_cast<Art>(i), scale);
-    return all;
 }
 
 }  // namespace
 
 const Bitmap& bitmapOf(Art art, int scale) {
     if (scale < 1 || scale > kMaxScale) std::abort();
-    static std::array<std::once_flag, kMaxScale> made;
-    static std::array<std::unique_ptr<Library>, kMaxScale> libraries;
+    static std::array<std::array<std::once_flag, kArtCount>, kMaxScale> made;
+    static std::array<std::array<Bitmap, kArtCount>, kMaxScale> bitmaps;
     const int i = scale - 1;
-    std::call_once(made[i], [i, scale] { libraries[i] = makeLibrary(scale); });
-    return (*libraries[i])[static_cast<int>(art)];
+    const int a = static_cast<int>(art);
+    std::call_once(made[i][a], [i, a, art, scale] { bitmaps[i][a] = make(art, scale); });
+    return bitmaps[i][a];
 }
 
 }  // namespace kovarex

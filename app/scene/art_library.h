@@ -15,9 +15,9 @@ std::span<const unsigned char> embeddedAsset(std::string_view file);
 Bitmap decodePng(std::span<const unsigned char> bytes);
 
 // The bitmap of a picture at a scale from 1 to kMaxScale (k times as wide and as
-// high at scale k), made or decoded once and kept for the program's life. The
-// bitmaps of a scale are decoded when that scale is first asked for, so a
-// program that shows one scale never decodes the others.
+// high at scale k), made or decoded when first asked for and kept for the
+// program's life: a program decodes only the drawings it shows, at the scales
+// it shows them, and the first picture waits for no others.
 const Bitmap& bitmapOf(Art art, int scale = 1);
 
 }  // namespace kovarex

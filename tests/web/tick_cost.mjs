@@ -20,10 +20,16 @@ if (!nativeBench) throw new Error('usage: node tests/web/tick_cost.mjs path/to/k
 async function wasmTicker(shaper) {
   const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
   const m = await create();
-  m._kx_start(1);
+  m._kx_start();
+  m._kx_set_scale(1);
+  // At a whole scale the page shows the canvas's RGBA, which is then kept up
+  // to date on every tick.
+  m._kx_canvas_pixels();
   const find = m.cwrap('kx_find', 'number', ['string']);
   if (shaper) m._kx_click(find('Panel4'));
   m._kx_click(find('Panel7'));
+  // START begins the GIF's history, whose picture each tick then updates.
+  m._kx_record_frame();
   // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
   // optimised code for hot functions in the background.
   for (let i = 0; i < 3000; ++i) m._kx_tick();

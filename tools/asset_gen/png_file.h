@@ -8,7 +8,10 @@
 
 namespace asset_gen {
 
-// Writes a 24-bit RGB PNG; false when the file cannot be written.
+// Writes the picture as a PNG of palette indices when it has at most 256
+// colours, as 24-bit RGB otherwise; false when the file cannot be written.
+// The program decodes its drawings when it first shows a scale, and a byte per
+// pixel inflates about three times as fast as three.
 bool writeRgbPng(const std::filesystem::path& file, const Bitmap& picture);
 
 // Writes a 32-bit RGBA PNG with one alpha value per pixel, rows top to bottom.

@@ -3,11 +3,31 @@
   'use strict';
 
   class Core {
-    // The program at the scale its rule picks for `ratio` device pixels per layout pixel.
-    static async load(ratio) {
-      const module = await createKovarexCore();
-      module._kx_start(module._kx_composite_scale_for(ratio));
+    // The program, without a picture until setScale composites one at the
+    // scale the page's first layout asks for.
+    static async load() {
+      const module = await createKovarexCore(location.protocol === 'file:' ? { wasmBinary: await Core.wasmFromScript() } : {});
+      module._kx_start();
       return new Core(module);
+    }
+
+    // From disk a browser fetches no file beside the page, but it runs a
+    // script: the program's bytes come in one, in base64.
+    static wasmFromScript() {
+      return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'kovarex-core-wasm.js';
+        script.onload = () => {
+          const text = atob(window.kovarexCoreWasm);
+          delete window.kovarexCoreWasm;
+          script.remove();
+          const bytes = new Uint8Array(text.length);
+          for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+          resolve(bytes);
+        };
+        script.onerror = () => reject(new Error('kovarex-core-wasm.js could not be loaded'));
+        document.head.appendChild(script);
+      });
     }
 
     constructor(module) {
@@ -148,9 +168,11 @@
     setScale(k) { this.m._kx_set_scale(k); }
 
     // Where the canvas's pixels lie in the program's memory (valid until the
-    // next scale change or memory growth).
+    // next scale change or memory growth). The call may grow the memory, so
+    // the buffer is read after it.
     canvasBytes(width, height) {
-      return { buffer: this.m.HEAPU8.buffer, byteOffset: this.m._kx_canvas_pixels(), length: width * height * 4 };
+      const at = this.m._kx_canvas_pixels();
+      return { buffer: this.m.HEAPU8.buffer, byteOffset: at, length: width * height * 4 };
     }
 
     // At a fractional ratio: the canvas's width × height device pixels, brought

@@ -33,6 +33,7 @@
       this.focusShown = new Map();  // button's element index -> whether its focus frame shows
       this.scratch = null;
       this.saving = false;
+      this.stale = true;
       for (const index of windows.nodes.keys()) this.noteWindow(index);
     }
 
@@ -48,6 +49,10 @@
       // An element that changed invalidated where it was and where it is, so
       // the scene was copied there: the rectangles alone say what to draw.
       for (const index of changed) if (this.windows.nodes.has(index)) this.noteWindow(index);
+      if (this.catchUp()) {
+        this.core.recordFrame();
+        return;
+      }
       const areas = [];
       for (const [index, rect] of this.shownRects) {
         for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
@@ -62,13 +67,23 @@
       this.core.recordFrame();
     }
 
-    // Every element drawn anew: after a change of scale, which starts the
-    // program's picture again from the bare scene, or of language.
-    redrawAll() {
-      // Before the first layout there is no picture yet; that layout draws it.
-      if (this.canvas.k === undefined) return;
+    // Every element to be drawn anew: after a change of scale, which starts
+    // the program's picture again from the bare scene, or of language. Nothing
+    // reads the picture before the next frame is recorded, so the drawing
+    // waits for it (or for catchUp), and the page's first frame goes out first.
+    redrawAll() { this.stale = true; }
+
+    // Draws every element now if they are due; returns whether it did.
+    catchUp() {
+      // Before the first layout there is no picture yet to draw onto.
+      if (!this.stale || this.canvas.k === undefined) return false;
+      this.stale = false;
       for (const index of this.windows.nodes.keys()) this.noteWindow(index);
       this.draw([...this.shownRects.values()]);
+      for (const [index, node] of this.windows.nodes) {
+        if (node instanceof HTMLButtonElement) this.focusShown.set(index, node.matches(':focus-visible'));
+      }
+      return true;
     }
 
     // The scene in `areas` (layout pixels) with the page's elements drawn over

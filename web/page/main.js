@@ -6,7 +6,7 @@
 
   async function start() {
     const stageArea = document.getElementById('stage');
-    const core = await ns.Core.load(1);
+    const core = await ns.Core.load();
     const t = (czech) => core.tr(czech);
 
     let afterEvent = () => {};
@@ -97,27 +97,32 @@
     relayout();
     new ResizeObserver(relayout).observe(stageArea);
 
-    if (lesson.mode) core.click(modes.find((m) => m.word === lesson.mode).selector);
-    if (lesson.run && !core.timerEnabled()) core.click(core.find('Panel7'));
-    afterEvent();
-
-    classroom = new ns.Classroom({
-      core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds,
-      speed: () => speed,
-      setSpeed: (s) => { speed = s; syncClock(); },
-      modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,
-    });
+    // The lesson's clicks, as the pupil would make them; the layout has
+    // already put the picture on the canvas.
+    if (lesson.mode || lesson.run) {
+      if (lesson.mode) core.click(modes.find((m) => m.word === lesson.mode).selector);
+      if (lesson.run && !core.timerEnabled()) core.click(core.find('Panel7'));
+      afterEvent();
+    }
 
     keyboard.attach(document);
     document.addEventListener('visibilitychange', () => clock.setHidden(document.hidden));
     clock.setHidden(document.hidden);
     syncClock();
 
-    // The first picture goes out first; then, as when the desktop window is
-    // first activated, the first tab stop takes the focus.
+    // The first picture goes out first; then come the teacher's tools and
+    // the page's part of the picture the GIF keeps, and, as when the desktop
+    // window is first activated, the first tab stop takes the focus.
     requestAnimationFrame(() => {
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
+        classroom = new ns.Classroom({
+          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds,
+          speed: () => speed,
+          setSpeed: (s) => { speed = s; syncClock(); },
+          modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,
+        });
+        lastSeconds.catchUp();
         keyboard.focusFirst();
         window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick, explanation, language });
       }, 0);

@@ -4,8 +4,8 @@
 'use strict';
 
 const kStore = 'kovarex-site';
-const kFiles = ['./', 'index.html', 'kovarex.css', 'kovarex.js', 'kovarex-core.js', 'favicon.png',
-                'manifest.webmanifest', 'icon-128.png', 'icon-256.png'];
+const kFiles = ['./', 'index.html', 'kovarex.css', 'kovarex.js', 'kovarex-core.js', 'kovarex-core.wasm',
+                'favicon.png', 'manifest.webmanifest', 'icon-128.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kStore).then((store) => store.addAll(kFiles)).then(() => self.skipWaiting()));

@@ -92,8 +92,8 @@ std::vector<std::string> splitLines(std::string_view s) {
 
 extern "C" {
 
-// Starts the program with its canvas at the given scale (1 to 3).
-EMSCRIPTEN_KEEPALIVE void kx_start(int scale) { session = std::make_unique<WebSession>(scale); }
+// Starts the program; its canvas is composited by the first kx_set_scale.
+EMSCRIPTEN_KEEPALIVE void kx_start() { session = std::make_unique<WebSession>(); }
 
 EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
 

@@ -1,21 +1,30 @@
 #include "picture_history.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kovarex::web {
 
 void PictureHistory::reset(const Bitmap& scene) {
-    picture_ = scene;
-    changed_ = {{0, 0, scene.width(), scene.height()}};
+    scene_ = &scene;
+    fromScene_ = true;
+}
+
+void PictureHistory::takeScene() {
+    if (!std::exchange(fromScene_, false)) return;
+    picture_ = *scene_;
+    changed_ = {{0, 0, picture_.width(), picture_.height()}};
 }
 
 void PictureHistory::copyScene(const Bitmap& scene, const Rect& area) {
+    if (fromScene_) return;  // the whole scene is taken when the picture is next needed
     const Rect a = intersect(area, {0, 0, picture_.width(), picture_.height()});
     for (int y = a.top; y < a.bottom(); ++y) std::copy_n(scene.row(y) + a.left, a.width, picture_.row(y) + a.left);
     noteChanged(a);
 }
 
 void PictureHistory::put(const Rect& area, const std::uint8_t* rgba) {
+    takeScene();
     const Rect a = intersect(area, {0, 0, picture_.width(), picture_.height()});
     for (int y = a.top; y < a.bottom(); ++y) {
         const std::uint8_t* from = rgba + 4 * (static_cast<size_t>(y - area.top) * area.width + (a.left - area.left));
@@ -30,12 +39,14 @@ void PictureHistory::noteChanged(const Rect& area) {
 }
 
 void PictureHistory::restart() {
+    takeScene();
     history_.clear();
     history_.add(picture_, {});
     changed_.clear();
 }
 
 void PictureHistory::addFrame() {
+    takeScene();
     history_.add(picture_, changed_);
     changed_.clear();
 }

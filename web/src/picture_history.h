@@ -22,7 +22,9 @@ inline constexpr size_t kHistoryFrames = 10'000 / kTimer1.interval;
 // Both cost what an event changed, never a whole picture per tick.
 class PictureHistory {
 public:
-    // Starts the picture anew from the whole scene (at another scale, another size).
+    // Starts the picture anew from the whole scene (at another scale, another
+    // size). The scene is copied when the picture is next needed, from
+    // `scene`, which must outlive this history.
     void reset(const Bitmap& scene);
     // Takes the rectangle `area` of the scene, redrawn by an event (picture pixels).
     void copyScene(const Bitmap& scene, const Rect& area);
@@ -38,7 +40,10 @@ public:
 
 private:
     void noteChanged(const Rect& area);
+    void takeScene();
 
+    const Bitmap* scene_ = nullptr;
+    bool fromScene_ = false;  // the picture is still to be taken from *scene_
     Bitmap picture_;
     std::vector<Rect> changed_;  // since the last frame, in picture pixels
     history::FrameHistory history_{kHistoryFrames};

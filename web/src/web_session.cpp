@@ -9,15 +9,12 @@
 
 namespace kovarex::web {
 
-WebSession::WebSession(int scale) {
-    form_.processPaints();
-    setScale(scale);
-}
+WebSession::WebSession() { form_.processPaints(); }
 
 void WebSession::setScale(int scale) {
     scale_ = std::clamp(scale, 1, kMaxScale);
     scene_ = compositeScene(form_, scale_);
-    canvas_.assign(scene_);
+    canvasCurrent_ = false;
     pictures_.reset(scene_);
     dirty_ = {kSceneRect};
 }
@@ -48,14 +45,23 @@ void WebSession::afterEvent() {
     const FormChanges changes = form_.takeChanges();
     changed_ |= changes.elements;
     timerChanged_ = timerChanged_ || changes.timer;
+    if (scale_ == 0) return;  // no picture yet: setScale composites it whole
     for (const Rect& r : coalesce(changes.dirty)) {
         const Rect area = intersect(r, kSceneRect);
         if (area.empty()) continue;
         composite(form_, area, scene_, scale_);
-        canvas_.copy(scene_, scaled(area, scale_));
+        if (canvasCurrent_) canvas_.copy(scene_, scaled(area, scale_));
         pictures_.copyScene(scene_, scaled(area, scale_));
         dirty_.push_back(area);
     }
+}
+
+const CanvasPixels& WebSession::canvas() {
+    if (!canvasCurrent_) {
+        canvas_.assign(scene_);
+        canvasCurrent_ = true;
+    }
+    return canvas_;
 }
 
 ElementSet WebSession::takeChangedElements() {

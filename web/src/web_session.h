@@ -13,10 +13,12 @@ namespace kovarex::web {
 // The program behind one page: the form with its handlers and the scene at the
 // canvas's scale, in RGB as the compositor draws it and in RGBA as the canvas
 // takes it. Like the desktop window it decides nothing: events go to the form,
-// and afterwards it recomposites what the form invalidated.
+// and afterwards it recomposites what the form invalidated. There is no
+// picture until the page has set the scale its layout needs: the first
+// composite is then the only one, at that scale.
 class WebSession {
 public:
-    explicit WebSession(int scale);
+    WebSession();
 
     TForm1& form() { return form_; }
     const TForm1& form() const { return form_; }
@@ -26,7 +28,7 @@ public:
     void click(ElementId id);
     void tick();
 
-    // Recomposites the whole canvas at another scale (1 to 3).
+    // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);
 
     const std::vector<Rect>& dirty() const { return dirty_; }
@@ -34,7 +36,10 @@ public:
     // changed, since the page last asked; asking forgets them.
     ElementSet takeChangedElements();
     bool takeTimerChanged();
-    const CanvasPixels& canvas() const { return canvas_; }
+    // The scene at the canvas's whole scale as RGBA. A page that scales the
+    // picture down never shows it whole, so it is converted when first asked
+    // for after a scale change, and from then on kept up to date.
+    const CanvasPixels& canvas();
 
     // The whole scene composited afresh at scale k, as RGBA.
     const CanvasPixels& freshScene(int scale);
@@ -60,9 +65,10 @@ private:
     void afterEvent();
 
     TForm1 form_;
-    int scale_ = 1;
+    int scale_ = 0;  // none until the first setScale
     Bitmap scene_;
     CanvasPixels canvas_;
+    bool canvasCurrent_ = false;
     DownscaledPixels device_;
     DownscaledPixels freshDevice_;
     std::vector<Rect> dirty_;

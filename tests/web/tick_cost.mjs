@@ -1,6 +1,8 @@
-// A running tick in WebAssembly against the native kovarex_bench: the handler,
-// its paints and the recomposition of what it invalidated, as BM_Tick at
-// scale 1, plus the conversion of those rectangles to the canvas's RGBA. CPU
+// A running tick in WebAssembly against the native kovarex_bench, the same
+// work on both sides: the handler, its paints and the recomposition of what it
+// invalidated, as BM_Tick at scale 1. What the page adds to a tick (the RGBA
+// of the canvas, the GIF's picture) is not asked for here, so the program
+// does none of it; the CPU budget measures the page whole. CPU
 // time on both sides, measured in turns for a number of rounds. Prints one
 // JSON object: for each mode, every round's microseconds per tick.
 // budgets.mjs runs this under taskset on one core: free to move between the
@@ -22,14 +24,9 @@ async function wasmTicker(shaper) {
   const m = await create();
   m._kx_start();
   m._kx_set_scale(1);
-  // At a whole scale the page shows the canvas's RGBA, which is then kept up
-  // to date on every tick.
-  m._kx_canvas_pixels();
   const find = m.cwrap('kx_find', 'number', ['string']);
   if (shaper) m._kx_click(find('Panel4'));
   m._kx_click(find('Panel7'));
-  // START begins the GIF's history, whose picture each tick then updates.
-  m._kx_record_frame();
   // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
   // optimised code for hot functions in the background.
   for (let i = 0; i < 3000; ++i) m._kx_tick();

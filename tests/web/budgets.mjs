@@ -40,7 +40,9 @@ if (only.includes('tick')) {
   if (!nativeBench) throw new Error('the tick budget needs the path to kovarex_bench');
   const core = String(os.cpus().length - 1);
   const tickCost = fileURLToPath(new URL('tick_cost.mjs', import.meta.url));
-  const rounds = JSON.parse(execFileSync('taskset', ['-c', core, process.execPath, tickCost, nativeBench], { encoding: 'utf8' }));
+  // Without its fetch, Node.js lets the program read its .wasm from the disk.
+  const rounds = JSON.parse(execFileSync('taskset', ['-c', core, process.execPath, '--no-experimental-fetch', tickCost, nativeBench],
+                                         { encoding: 'utf8' }));
   for (const [mode, label] of [['pulses', 'positive pulses'], ['shaper', 'shaper']]) {
     const byRatio = rounds[mode].map((x) => ({ ...x, ratio: x.wasm / x.native })).sort((a, b) => a.ratio - b.ratio);
     const mid = byRatio[Math.floor(byRatio.length / 2)];

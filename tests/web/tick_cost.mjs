@@ -9,7 +9,7 @@
 // two cores of the build machine, the positive-pulse tick in WebAssembly
 // measured anywhere from 20 to 39 µs from round to round of one run; on one
 // core, from 21 to 26 µs.
-// Usage: node tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]
+// Usage: node --no-experimental-fetch tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -17,7 +17,7 @@ import { siteDir } from './lib/paths.mjs';
 
 const [nativeBench, roundsArg] = process.argv.slice(2);
 const rounds = Number(roundsArg || 7);
-if (!nativeBench) throw new Error('usage: node tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]');
+if (!nativeBench) throw new Error('usage: node --no-experimental-fetch tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]');
 
 async function wasmTicker(shaper) {
   const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));

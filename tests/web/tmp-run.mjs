@@ -1,0 +1,18 @@
+import { launch, close } from './lib/browser.mjs';
+import { siteUrl } from './lib/paths.mjs';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const b = await launch({ args: ['--window-size=700,500'] });
+const page = await b.newPage();
+await page.setViewport({ width: 700, height: 500 });
+await page.goto(siteUrl + '?zoom=1&run' + (process.argv[2] === 'shaper' ? '&mode=shaper' : ''));
+await page.waitForFunction(() => window.kovarex !== undefined);
+await sleep(3000);
+const cdp = await page.target().createCDPSession();
+await cdp.send('Profiler.enable'); await cdp.send('Profiler.setSamplingInterval', { interval: 100 }); await cdp.send('Profiler.start');
+await sleep(20000);
+const { profile: p } = await cdp.send('Profiler.stop');
+const idx = new Map(p.nodes.map((n) => [n.id, n])); const self = new Map(); let tot = 0;
+p.samples.forEach((s, k) => { const n = idx.get(s); const key = `${n.callFrame.functionName || '(anon)'} ${n.callFrame.url.split('/').pop()}`; const d = p.timeDeltas[k] || 0; tot += d; self.set(key, (self.get(key) || 0) + d); });
+console.log('total ms', (tot / 1000).toFixed(0));
+[...self.entries()].sort((a, c) => c[1] - a[1]).slice(0, 25).forEach(([k, v]) => console.log((v / 1000).toFixed(1).padStart(8), k.slice(0, 120)));
+await close(b);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "scene/compositor.h"
+#include "web_session.h"
+
+namespace kovarex::web {
+namespace {
+
+// The canvas's RGBA as a fresh composite at the session's scale would give it.
+bool canvasIsFresh(WebSession& session, int scale) {
+    const size_t bytes = static_cast<size_t>(kSceneRect.width) * kSceneRect.height * scale * scale * 4;
+    std::vector<std::uint8_t> shown(session.canvas().data(), session.canvas().data() + bytes);
+    return std::memcmp(shown.data(), session.freshScene(scale).data(), bytes) == 0;
+}
+
+void runTicks(WebSession& session, int ticks) {
+    for (int i = 0; i < ticks; ++i) session.tick();
+}
+
+// The page asks for the canvas's RGBA only at a whole scale, and a session
+// makes it when first asked: asked before the animation or only after it,
+// after a change of scale or a click before any picture, the canvas always
+// shows what a fresh composite shows.
+TEST(WebSession, TheCanvasShowsTheSceneWheneverItIsFirstAskedFor) {
+    WebSession early;
+    early.setScale(2);
+    ASSERT_TRUE(canvasIsFresh(early, 2));
+    early.click(ElementId::Panel7);
+    runTicks(early, 12);
+    EXPECT_TRUE(canvasIsFresh(early, 2)) << "kept up to date tick by tick";
+
+    WebSession late;
+    late.click(ElementId::Panel4);  // before any scale: no picture to redraw yet
+    late.setScale(1);
+    late.click(ElementId::Panel7);
+    runTicks(late, 12);
+    EXPECT_TRUE(canvasIsFresh(late, 1)) << "made when first asked, after the ticks";
+
+    late.setScale(2);
+    runTicks(late, 3);
+    EXPECT_TRUE(canvasIsFresh(late, 2)) << "made anew after a change of scale";
+}
+
+}  // namespace
+}  // namespace kovarex::web

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 class Regeneration : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        outDir_ = new fs::path(fs::temp_directory_path() / ("kovarex-drawings-" + std::to_string(::getpid())));
+        // Under the build folder, where the test runs, like every file a test writes.
+        outDir_ = new fs::path(fs::current_path() / ("kovarex-drawings-" + std::to_string(::getpid())));
         fs::remove_all(*outDir_);
         const std::string command = std::string("'") + KOVAREX_ASSET_GEN + "' '" + outDir_->string() + "'";
         exitStatus_ = std::system(command.c_str());

@@ -5,10 +5,9 @@
 // does none of it; the CPU budget measures the page whole. CPU
 // time on both sides, measured in turns for a number of rounds. Prints one
 // JSON object: for each mode, every round's microseconds per tick.
-// budgets.mjs runs this under taskset on one core: free to move between the
-// two cores of the build machine, the positive-pulse tick in WebAssembly
-// measured anywhere from 20 to 39 µs from round to round of one run; on one
-// core, from 21 to 26 µs.
+// budgets.mjs runs this under taskset on one core: left free to move between
+// cores, the same tick varies several-fold from round to round (the figures
+// are in docs/performance.md).
 // Usage: node --no-experimental-fetch tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';

@@ -7,28 +7,18 @@ namespace kovarex::history {
 namespace {
 
 size_t bytesOf(const FrameHistory::Change& change) {
-    size_t bytes = sizeof(change) + change.capacity() * sizeof(FrameHistory::Patch);
-    for (const FrameHistory::Patch& p : change) bytes += p.pixels.capacity() * sizeof(Rgb);
-    return bytes;
+    return sizeof(change) + change.areas.capacity() * sizeof(Rect) + change.pixels.capacity() * sizeof(Rgb);
 }
 
 size_t bytesOf(const Bitmap& b) { return static_cast<size_t>(b.width()) * b.height() * sizeof(Rgb); }
 
-void copyPatch(const Bitmap& frame, const Rect& area, FrameHistory::Patch& p) {
-    p.area = area;
-    p.pixels.resize(static_cast<size_t>(area.width) * area.height);
-    for (int y = 0; y < area.height; ++y)
-        std::memcpy(p.pixels.data() + static_cast<size_t>(y) * area.width, frame.row(area.top + y) + area.left,
-                    static_cast<size_t>(area.width) * sizeof(Rgb));
-}
-
 }  // namespace
 
 void apply(const FrameHistory::Change& change, Bitmap& frame) {
-    for (const FrameHistory::Patch& p : change)
-        for (int y = 0; y < p.area.height; ++y)
-            std::memcpy(frame.row(p.area.top + y) + p.area.left, p.pixels.data() + static_cast<size_t>(y) * p.area.width,
-                        static_cast<size_t>(p.area.width) * sizeof(Rgb));
+    const Rgb* from = change.pixels.data();
+    for (const Rect& area : change.areas)
+        for (int y = 0; y < area.height; ++y, from += area.width)
+            std::memcpy(frame.row(area.top + y) + area.left, from, static_cast<size_t>(area.width) * sizeof(Rgb));
 }
 
 void FrameHistory::Recording::play(const std::function<bool(const Bitmap&)>& frame) const {
@@ -56,14 +46,19 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
     }
     const Rect whole{0, 0, frame.width(), frame.height()};
     std::shared_ptr<Change> change = spare_ ? std::move(spare_) : std::make_shared<Change>();
-    size_t count = 0;
+    change->areas.clear();
+    size_t pixelCount = 0;
     for (const Rect& r : changed) {
         const Rect area = intersect(r, whole);
         if (area.empty()) continue;
-        if (count == change->size()) change->emplace_back();
-        copyPatch(frame, area, (*change)[count++]);
+        change->areas.push_back(area);
+        pixelCount += static_cast<size_t>(area.width) * area.height;
     }
-    change->resize(count);
+    change->pixels.resize(pixelCount);
+    Rgb* to = change->pixels.data();
+    for (const Rect& area : change->areas)
+        for (int y = 0; y < area.height; ++y, to += area.width)
+            std::memcpy(to, frame.row(area.top + y) + area.left, static_cast<size_t>(area.width) * sizeof(Rgb));
     changeBytes_ += bytesOf(*change);
     changes_.push_back(std::move(change));
     while (frameCount() > capacity_) {

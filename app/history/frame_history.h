@@ -21,12 +21,15 @@ namespace kovarex::history {
 // pixels inside them are read.
 class FrameHistory {
 public:
-    // Rectangles of pixels that replace those of the frame before.
-    struct Patch {
-        Rect area;
-        std::vector<Rgb> pixels;  // area.width * area.height, rows top to bottom
+    // Rectangles of pixels that replace those of the frame before. The pixels
+    // of all of them lie in one buffer, area after area, each row by row: a
+    // buffer written again by a later frame then needs to grow only when that
+    // frame changed more pixels in all, not whenever one of its rectangles is
+    // larger than the one written there before.
+    struct Change {
+        std::vector<Rect> areas;
+        std::vector<Rgb> pixels;
     };
-    using Change = std::vector<Patch>;
 
     // What is needed to play the frames back later, also on another thread: it
     // shares the changes, which are never modified once recorded.

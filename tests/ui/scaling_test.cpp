@@ -2,6 +2,7 @@
 // application starts; ctest runs it at 2, 3, 1.5 and 0.5.
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "scene/compositor.h"
 #include "support/shown_window.h"
 #include "desktop/window/bitmap_image.h"
+#include "desktop/window/qt_conversions.h"
+#include "desktop/window/scene_widget.h"
 #include "scaling/scaled_scene.h"
 
 namespace kovarex::test {
@@ -30,8 +33,6 @@ bool nearAWidget(const Form& form, QPoint device, qreal ratio) {
         if (deviceCover(form.windowRect(id), ratio).contains(device)) return true;
     return false;
 }
-
-QColor toQColor(Rgb c) { return {c.r, c.g, c.b}; }
 
 // What the scene must show at device pixel (x, y), where that is determined:
 // a device pixel within one scene pixel shows its colour; scaled down by a
@@ -190,6 +191,43 @@ TEST_F(ScaledWindow, ClicksLandOnTheSameElementsAsAtRatioOne) {
     clickAt({266, 291});  // Button5's bottom-right pixel
     clickAt({242, 312});  // Button3's top-left pixel
     EXPECT_EQ(form.handled, (std::vector<Handler>{Handler::Button5Click, Handler::Button3Click}));
+}
+
+// The region of every paint the scene widget receives.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A tick repaints what it changed and no more where the scene is drawn 1:1; at
+// a fractional ratio, and below 1, the picture is scaled down smoothly, so the
+// device pixels just outside a change mix it in and are repainted too.
+TEST_F(ScaledWindow, ATickRepaintsWhatItChangedAndWhereScaledDownAPixelAround) {
+    window.setManualClock(true);
+    clickAt(centreOf(ElementId::Panel7));
+    for (int i = 0; i < 3; ++i) window.tick();
+    QApplication::processEvents();
+    PaintedRegion painted(window.scene());
+    window.tick();
+    for (int i = 0; i < 50 && painted.region.isEmpty(); ++i) QTest::qWait(5);
+    const bool oneToOne = window.scene()->compositeScale() == ratio;
+    QRegion changed;
+    for (const Rect& r : window.lastChanges().dirty) {
+        const QRect area = toQRect(intersect(r, kSceneRect));
+        changed += oneToOne ? area : area.adjusted(-1, -1, 1, 1);
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    QRegion covered = changed & window.scene()->rect();
+    for (ElementId id : kWidgetsOverTheScene) covered -= toQRect(form.windowRect(id));
+    EXPECT_EQ(painted.region & covered, covered) << "every changed pixel is repainted";
+    EXPECT_TRUE((painted.region - changed).isEmpty()) << "nothing else is";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <random>
 
 #include "scene/compositor.h"
 #include "support/shown_window.h"
@@ -36,6 +37,22 @@ int differencesFromComposite(const Form& form, const QImage& grabbed, int scale 
             if (!underAWidget(form, x / scale, y / scale) && pixel(grabbed, x, y) != sceneColor(expected, x, y))
                 ++differences;
     return differences;
+}
+
+// The repaint region is handed to Qt already banded: it must be exactly the
+// region Qt would have built itself, or later unions and clips go wrong.
+TEST(RepaintRegion, IsTheRegionQtBuildsFromTheSameRectangles) {
+    std::mt19937 random(11);
+    const auto draw = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Rect> rects;
+        for (int i = draw(16); i >= 0; --i) rects.push_back({draw(600), draw(360), 1 + draw(60), 1 + draw(40)});
+        QRegion built;
+        for (const Rect& r : rects) built += toQRect(r);
+        const QRegion handed = toQRegion(rects);
+        ASSERT_EQ(handed, built) << "round " << round;
+        ASSERT_EQ(handed.united(QRect(100, 100, 50, 50)), built.united(QRect(100, 100, 50, 50))) << "round " << round;
+    }
 }
 
 using WindowTest = ShownWindow;

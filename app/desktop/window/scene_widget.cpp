@@ -4,9 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "explain/part_areas.h"
@@ -38,6 +36,7 @@ void SceneWidget::setZoom(double zoom) {
 }
 
 void SceneWidget::fitToScreen(qreal devicePixelRatio) {
+    ratio_ = devicePixelRatio;
     const int scale = compositeScaleFor(zoom_ * devicePixelRatio);
     if (scale != scene_.scale() || image_.isNull()) {
         scene_ = ScaledScene(form_, scale);
@@ -60,24 +59,20 @@ void SceneWidget::copyToImage(const Rect& r) {
 }
 
 void SceneWidget::redraw(std::span<const Rect> coalesced) {
-    // Asked once: the ratio is looked up through the widget's screen each time.
-    const bool oneToOne = scene_.scale() == zoom_ * devicePixelRatioF();
-    std::vector<QRect> areas;
+    // The ratio of the last paint: asking the widget looks it up through its
+    // screen, and a move to a screen of another ratio repaints everything anyway.
+    const bool oneToOne = scene_.scale() == zoom_ * ratio_;
+    std::vector<Rect> areas;
     areas.reserve(coalesced.size());
     for (const Rect& r : coalesced) {
         scene_.redraw(r);
         copyToImage(r);
         const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
         // Scaled down smoothly, the device pixels just outside mix in what changed.
-        areas.push_back(oneToOne ? area : area.adjusted(-1, -1, 1, 1));
+        areas.push_back(toRect(oneToOne ? area : area.adjusted(-1, -1, 1, 1)));
     }
-    // One request for the whole change, its rectangles joined top to bottom:
-    // a region grows cheapest by rectangles that lie below or beside what it holds.
-    std::sort(areas.begin(), areas.end(),
-              [](const QRect& a, const QRect& b) { return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left()); });
-    QRegion changed;
-    for (const QRect& a : areas) changed += a;
-    update(changed);
+    // One request for the whole change.
+    update(toQRegion(areas));
 }
 
 QString SceneWidget::toolTipAt(const QPoint& pos) const {

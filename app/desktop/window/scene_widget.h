@@ -49,6 +49,7 @@ private:
 
     const Form& form_;
     double zoom_ = 1;
+    qreal ratio_ = 1;  // device pixels per widget pixel where the scene was last fitted
     ScaledScene scene_;
     QImage image_;
 };

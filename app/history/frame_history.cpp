@@ -54,7 +54,9 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
         change->areas.push_back(area);
         pixelCount += static_cast<size_t>(area.width) * area.height;
     }
-    change->pixels.resize(pixelCount);
+    // Never shrunk: a buffer grown again would first be filled with blanks that
+    // the copy overwrites. The areas say how much of it a change uses.
+    if (change->pixels.size() < pixelCount) change->pixels.resize(pixelCount);
     Rgb* to = change->pixels.data();
     for (const Rect& area : change->areas)
         for (int y = 0; y < area.height; ++y, to += area.width)

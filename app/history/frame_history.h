@@ -28,7 +28,7 @@ public:
     // larger than the one written there before.
     struct Change {
         std::vector<Rect> areas;
-        std::vector<Rgb> pixels;
+        std::vector<Rgb> pixels;  // at least the areas' pixels; any beyond them unused
     };
 
     // What is needed to play the frames back later, also on another thread: it

@@ -55,8 +55,13 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
         pixelCount += static_cast<size_t>(area.width) * area.height;
     }
     // Never shrunk: a buffer grown again would first be filled with blanks that
-    // the copy overwrites. The areas say how much of it a change uses.
-    if (change->pixels.size() < pixelCount) change->pixels.resize(pixelCount);
+    // the copy overwrites. The areas say how much of it a change uses. Grown
+    // with an eighth to spare, since the frame written here next time may
+    // change a few more pixels, and not doubled, which would double the history.
+    if (change->pixels.size() < pixelCount) {
+        change->pixels.reserve(pixelCount + pixelCount / 8);
+        change->pixels.resize(pixelCount);
+    }
     Rgb* to = change->pixels.data();
     for (const Rect& area : change->areas)
         for (int y = 0; y < area.height; ++y, to += area.width)

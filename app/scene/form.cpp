@@ -60,8 +60,11 @@ FormChanges Form::takeChanges() {
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (paintPending_[indexOf(box)] && showing(box)) paintNow(box);
     paintPending_.fill(false);
+    // Copied out in one allocation; the form keeps its buffer's room for the
+    // next event instead of growing a new one rectangle by rectangle.
     FormChanges out;
-    out.dirty.swap(dirty_);
+    out.dirty = dirty_;
+    dirty_.clear();
     out.elements = changed_;
     changed_.reset();
     // The handlers write the timer's fields directly, so a change shows only

@@ -216,7 +216,7 @@ TEST_F(ScaledWindow, ATickRepaintsWhatItChangedAndWhereScaledDownAPixelAround) {
     QApplication::processEvents();
     PaintedRegion painted(window.scene());
     window.tick();
-    for (int i = 0; i < 50 && painted.region.isEmpty(); ++i) QTest::qWait(5);
+    QApplication::processEvents();
     const bool oneToOne = window.scene()->compositeScale() == ratio;
     QRegion changed;
     for (const Rect& r : window.lastChanges().dirty) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "scene/bitmap.h"
 #include "scene/form.h"
 
@@ -16,13 +18,18 @@ public:
     // The whole scene panel, its layout size times the scale.
     const Bitmap& pixels() const { return pixels_; }
 
-    // Composites the layout rectangle `area` of the scene anew.
-    void redraw(const Rect& area);
+    // Composites the layout rectangle `area` of the scene anew and returns the
+    // layout rectangle around the pixels that came out different (empty when
+    // none did). A plot box is invalidated whole on every tick, though its
+    // trace moves only a few pixels: what the shells copy, repaint and record
+    // then shrinks to those.
+    Rect redraw(const Rect& area);
 
 private:
     const Form* form_;
     int scale_;
     Bitmap pixels_;
+    std::vector<Rgb> before_;  // the pixels of the area being redrawn, as they were
 };
 
 // The whole scale at which to composite the scene for a screen that shows each

@@ -17,8 +17,11 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "modes/mode_table.h"
+#include "scaling/scaled_scene.h"
+#include "scene/dirty_region.h"
 #include "scene_probe.h"
 
 namespace kovarex::drawings_test {
@@ -137,6 +140,74 @@ INSTANTIATE_TEST_SUITE_P(States, ScaledScene,
                          ::testing::Combine(::testing::ValuesIn(kStates), ::testing::Values(2, 3)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
+                                    scaleName(std::get<1>(info.param));
+                         });
+
+// The pixels of a rectangle of a bitmap, row by row.
+std::vector<Rgb> pixelsOf(const Bitmap& b, const Rect& r) {
+    std::vector<Rgb> out;
+    for (int y = r.top; y < r.bottom(); ++y)
+        for (int x = r.left; x < r.right(); ++x) out.push_back(b.at(x, y));
+    return out;
+}
+
+// The layout pixels whose blocks at scale k hold a pixel that differs, as one box.
+Rect changedLayoutBox(const std::vector<Rgb>& before, const Bitmap& after, const Rect& device, int k) {
+    int x0 = kSceneRect.right();
+    int x1 = -1;
+    int y0 = kSceneRect.bottom();
+    int y1 = -1;
+    size_t i = 0;
+    for (int y = device.top; y < device.bottom(); ++y)
+        for (int x = device.left; x < device.right(); ++x, ++i) {
+            if (after.at(x, y) == before[i]) continue;
+            x0 = std::min(x0, x / k);
+            x1 = std::max(x1, x / k);
+            y0 = std::min(y0, y / k);
+            y1 = std::max(y1, y / k);
+        }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A redraw reports the layout box around the pixels that came out different:
+// the plot boxes are invalidated whole on every tick while their traces move by
+// a few pixels, the stripes change at every dash's ends. What the shells copy,
+// repaint and record is that box, so it must hold every changed pixel; an area
+// redrawn twice changes nothing the second time.
+class RedrawReport : public ::testing::TestWithParam<std::tuple<ElementId, int>> {};
+
+TEST_P(RedrawReport, IsTheBoxAroundThePixelsThatChanged) {
+    const auto& [selector, k] = GetParam();
+    TForm1 form;
+    form.click(selector);
+    form.click(ElementId::Panel7);
+    form.processPaints();
+    kovarex::ScaledScene scene(form, k);
+    int narrowed = 0;
+    for (int tick = 0; tick < 12; ++tick) {
+        form.timerTick();
+        for (const Rect& r : coalesce(form.processPaints())) {
+            const Rect layout = intersect(r, kSceneRect);
+            const Rect device = scaled(layout, k);
+            const std::vector<Rgb> before = pixelsOf(scene.pixels(), device);
+            const Rect reported = scene.redraw(r);
+            const Rect expected = changedLayoutBox(before, scene.pixels(), device, k);
+            EXPECT_EQ(reported, expected) << "tick " << tick << ", area " << r.left << ", " << r.top << ", "
+                                          << r.width << " x " << r.height;
+            if (!expected.empty() && expected.width * expected.height < layout.width * layout.height) ++narrowed;
+            EXPECT_TRUE(scene.redraw(r).empty());
+        }
+    }
+    EXPECT_GT(narrowed, 0);
+    EXPECT_TRUE(scene.pixels() == compositeScene(form, k));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunningModes, RedrawReport,
+                         ::testing::Combine(::testing::Values(ElementId::Panel2, ElementId::Panel4, ElementId::Panel5),
+                                            ::testing::ValuesIn(kScales)),
+                         [](const auto& info) {
+                             return std::string(definitionOf(std::get<0>(info.param)).name) + "_" +
                                     scaleName(std::get<1>(info.param));
                          });
 

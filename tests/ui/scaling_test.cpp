@@ -206,24 +206,43 @@ protected:
     }
 };
 
+// The layout box around the pixels of the layout rectangle `r` that differ
+// between two scenes composited at scale k; empty when none do.
+QRect changedBox(const Bitmap& before, const Bitmap& after, const Rect& r, int k) {
+    QRect box;
+    const Rect device = scaled(intersect(r, kSceneRect), k);
+    for (int y = device.top; y < device.bottom(); ++y)
+        for (int x = device.left; x < device.right(); ++x)
+            if (!(before.at(x, y) == after.at(x, y))) box |= QRect(x / k, y / k, 1, 1);
+    return box;
+}
+
 // A tick repaints what it changed and no more where the scene is drawn 1:1; at
 // a fractional ratio, and below 1, the picture is scaled down smoothly, so the
-// device pixels just outside a change mix it in and are repainted too.
+// device pixels just outside a change mix it in and are repainted too. The
+// shaper's plot boxes are invalidated whole on every tick while their traces
+// move by a few pixels: only the box around those is repainted.
 TEST_F(ScaledWindow, ATickRepaintsWhatItChangedAndWhereScaledDownAPixelAround) {
     window.setManualClock(true);
+    clickAt(centreOf(ElementId::Panel4));
     clickAt(centreOf(ElementId::Panel7));
     for (int i = 0; i < 3; ++i) window.tick();
     QApplication::processEvents();
+    const Bitmap before = window.scene()->pixels();
     PaintedRegion painted(window.scene());
     window.tick();
     QApplication::processEvents();
-    const bool oneToOne = window.scene()->compositeScale() == ratio;
+    const int k = window.scene()->compositeScale();
+    const bool oneToOne = k == ratio;
+    QRegion invalidated;
     QRegion changed;
     for (const Rect& r : window.lastChanges().dirty) {
-        const QRect area = toQRect(intersect(r, kSceneRect));
-        changed += oneToOne ? area : area.adjusted(-1, -1, 1, 1);
+        invalidated += toQRect(intersect(r, kSceneRect));
+        const QRect box = changedBox(before, window.scene()->pixels(), r, k);
+        if (!box.isEmpty()) changed += oneToOne ? box : box.adjusted(-1, -1, 1, 1);
     }
     ASSERT_FALSE(changed.isEmpty());
+    EXPECT_FALSE((invalidated - changed).isEmpty()) << "the plot boxes changed only in part";
     QRegion covered = changed & window.scene()->rect();
     for (ElementId id : kWidgetsOverTheScene) covered -= toQRect(form.windowRect(id));
     EXPECT_EQ(painted.region & covered, covered) << "every changed pixel is repainted";

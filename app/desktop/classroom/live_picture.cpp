@@ -59,12 +59,16 @@ void LivePicture::update() {
         return;
     }
     const std::vector<Rect>& dirty = window_.lastChanges().dirty;
-    const Bitmap& scene = sceneAt(scale_, dirty);
     std::vector<Rect> areas;
+    const Bitmap& scene = sceneAt(scale_, dirty, areas);
+    for (Rect& area : areas) area = scaled(intersect(area, kSceneRect), scale_);
+    // A widget's own look (a caption, say) may change where the scene beneath
+    // it stays the same: where the form invalidated a widget, it is drawn again.
     for (const Rect& r : dirty) {
         const Rect area = scaled(intersect(r, kSceneRect), scale_);
-        if (!area.empty()) areas.push_back(area);
+        if (!area.empty() && overlapsWidget(area)) areas.push_back(area);
     }
+    std::erase_if(areas, [](const Rect& a) { return a.empty(); });
     addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
     for (const Rect& area : areas) copyArea(scene, area, picture_);
@@ -72,18 +76,30 @@ void LivePicture::update() {
     for (const Rect& a : areas) noteChanged(a);
 }
 
-const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDirty) {
+const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed) {
     // The screen's scene has already been brought up to date by the window.
     if (window_.scene()->compositeScale() == scale) {
         ownScene_.reset();
+        changed = window_.scene()->changedAreas();
         return window_.scene()->pixels();
     }
     if (!ownScene_) {
         ownScene_.emplace(window_.form(), scale);
+        changed = layoutDirty;
     } else {
-        for (const Rect& r : layoutDirty) ownScene_->redraw(r);
+        for (const Rect& r : layoutDirty)
+            if (const Rect c = ownScene_->redraw(r); !c.empty()) changed.push_back(c);
     }
     return ownScene_->pixels();
+}
+
+bool LivePicture::overlapsWidget(const Rect& area) const {
+    for (const QObject* child : window_.scene()->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && !widget->isHidden() && !intersect(area, toRect(widget->geometry())).empty())
+            return true;
+    }
+    return false;
 }
 
 // The widgets as scenePicture draws them, in their stacking order, each over

@@ -36,7 +36,11 @@ public:
 
 private:
     void rebuild();
-    const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty);
+    // The scene at the picture's scale, brought up to date with the event's
+    // invalidated rectangles; `changed` gets the layout rectangles whose
+    // pixels that changed.
+    const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed);
+    bool overlapsWidget(const Rect& area) const;
     void renderWidgetsOver(const std::vector<Rect>& areas);
     void noteChanged(const Rect& area);
     void addButtonsWhoseLookChanged(std::vector<Rect>& areas);

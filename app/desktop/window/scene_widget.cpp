@@ -62,17 +62,20 @@ void SceneWidget::redraw(std::span<const Rect> coalesced) {
     // The ratio of the last paint: asking the widget looks it up through its
     // screen, and a move to a screen of another ratio repaints everything anyway.
     const bool oneToOne = scene_.scale() == zoom_ * ratio_;
+    changed_.clear();
     std::vector<Rect> areas;
     areas.reserve(coalesced.size());
     for (const Rect& r : coalesced) {
-        scene_.redraw(r);
-        copyToImage(r);
-        const QRect area = zoomed(toQRect(intersect(r, kSceneRect)), zoom_);
+        const Rect changed = scene_.redraw(r);
+        if (changed.empty()) continue;
+        changed_.push_back(changed);
+        copyToImage(changed);
+        const QRect area = zoomed(toQRect(changed), zoom_);
         // Scaled down smoothly, the device pixels just outside mix in what changed.
         areas.push_back(toRect(oneToOne ? area : area.adjusted(-1, -1, 1, 1)));
     }
     // One request for the whole change.
-    update(toQRegion(areas));
+    if (!areas.empty()) update(toQRegion(areas));
 }
 
 QString SceneWidget::toolTipAt(const QPoint& pos) const {

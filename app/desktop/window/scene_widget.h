@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <span>
+#include <vector>
 
 #include "scaling/scaled_scene.h"
 #include "scene/form.h"
@@ -19,9 +20,11 @@ class SceneWidget : public QWidget {
 public:
     SceneWidget(const Form& form, QWidget* parent);
 
-    // Composites the given window rectangles anew and repaints only those;
-    // they come coalesced, so no pixel is composited twice.
+    // Composites the given window rectangles anew and repaints what came out
+    // different; they come coalesced, so no pixel is composited twice.
     void redraw(std::span<const Rect> coalesced);
+    // The window rectangles whose pixels the last redraw changed.
+    const std::vector<Rect>& changedAreas() const { return changed_; }
 
     // Shows the scene at another zoom, whole or fractional: composited anew,
     // the widget resized.
@@ -52,6 +55,7 @@ private:
     qreal ratio_ = 1;  // device pixels per widget pixel where the scene was last fitted
     ScaledScene scene_;
     QImage image_;
+    std::vector<Rect> changed_;
 };
 
 }  // namespace kovarex

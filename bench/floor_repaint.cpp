@@ -1,0 +1,90 @@
+// The floor under the window's CPU: a plain Qt program that, every 100 ms,
+// repaints exactly the area a running tick of Kovarex invalidates, copied from a
+// ready 633 x 377 picture, and does nothing else. Its rectangles come from the
+// core, ticked ahead at start-up, and reach Qt in the same form the scene hands
+// them over. What Kovarex costs beyond this program is its own tick; what this
+// program costs beyond plain_repaint is what the window system takes to repaint
+// the animation's changes.
+//
+//   kovarex_floor_repaint [pulses|shaper]
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "desktop/window/qt_conversions.h"
+#include "form1.h"
+#include "scene/compositor.h"
+#include "scene/dirty_region.h"
+
+namespace kovarex {
+namespace {
+
+// Long enough that the run repeats no stretch of it within a measurement.
+constexpr int kTicks = 1200;
+
+std::vector<QRegion> tickAreas(bool shaper) {
+    TForm1 form;
+    if (shaper) form.click(ElementId::Panel4);
+    form.click(ElementId::Panel7);
+    form.takeChanges();
+    std::vector<QRegion> areas;
+    areas.reserve(kTicks);
+    for (int i = 0; i < kTicks; ++i) {
+        form.timerTick();
+        std::vector<Rect> rects = coalesce(form.takeChanges().dirty);
+        for (Rect& r : rects) r = intersect(r, kSceneRect);
+        areas.push_back(toQRegion(rects));
+    }
+    return areas;
+}
+
+class FloorRepaint : public QWidget {
+public:
+    explicit FloorRepaint(std::vector<QRegion> areas)
+        : areas_(std::move(areas)), picture_(kSceneRect.width, kSceneRect.height, QImage::Format_RGB32) {
+        picture_.fill(Qt::white);
+        setWindowTitle(QStringLiteral("floor-repaint"));
+        setFixedSize(picture_.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            update(areas_[next_]);
+            next_ = (next_ + 1) % areas_.size();
+        });
+        timer_.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& r : event->region()) painter.drawImage(r, picture_, r);
+    }
+
+private:
+    std::vector<QRegion> areas_;
+    size_t next_ = 0;
+    QImage picture_;
+    QTimer timer_;
+};
+
+}  // namespace
+}  // namespace kovarex
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string_view mode = argc > 1 ? argv[1] : "pulses";
+    if (mode != "pulses" && mode != "shaper") {
+        std::fprintf(stderr, "mode is pulses or shaper\n");
+        return 2;
+    }
+    kovarex::FloorRepaint window(kovarex::tickAreas(mode == "shaper"));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,8 +1,8 @@
 // The floor under the window's CPU: a plain Qt program that, every 100 ms,
-// repaints exactly the area a running tick of Kovarex invalidates, copied from a
-// ready 633 x 377 picture, and does nothing else. Its rectangles come from the
-// core, ticked ahead at start-up, and reach Qt in the same form the scene hands
-// them over. What Kovarex costs beyond this program is its own tick; what this
+// repaints exactly the area a running tick of Kovarex repaints at 1x, copied
+// from a ready 633 x 377 picture, and does nothing else. Its rectangles come
+// from the core, ticked and composited ahead at start-up, and reach Qt in the
+// same form the scene hands them over. What Kovarex costs beyond this program is its own tick; what this
 // program costs beyond plain_repaint is what the window system takes to repaint
 // the animation's changes.
 //
@@ -19,6 +19,7 @@
 
 #include "desktop/window/qt_conversions.h"
 #include "form1.h"
+#include "scaling/scaled_scene.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
 
@@ -33,13 +34,15 @@ std::vector<QRegion> tickAreas(bool shaper) {
     if (shaper) form.click(ElementId::Panel4);
     form.click(ElementId::Panel7);
     form.takeChanges();
+    ScaledScene scene(form, 1);
     std::vector<QRegion> areas;
     areas.reserve(kTicks);
     for (int i = 0; i < kTicks; ++i) {
         form.timerTick();
-        std::vector<Rect> rects = coalesce(form.takeChanges().dirty);
-        for (Rect& r : rects) r = intersect(r, kSceneRect);
-        areas.push_back(toQRegion(rects));
+        std::vector<Rect> changed;
+        for (const Rect& r : coalesce(form.takeChanges().dirty))
+            if (const Rect c = scene.redraw(r); !c.empty()) changed.push_back(c);
+        areas.push_back(toQRegion(changed));
     }
     return areas;
 }

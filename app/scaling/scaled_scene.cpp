@@ -51,6 +51,10 @@ Rect layoutAround(const Rect& device, int scale) {
 Rect ScaledScene::redraw(const Rect& area) {
     const Rect clipped = intersect(area, kSceneRect);
     if (clipped.empty()) return {};
+    if (clipped.width * clipped.height < kNarrowedArea) {
+        composite(*form_, clipped, pixels_, scale_);
+        return clipped;
+    }
     const Rect device = scaled(clipped, scale_);
     before_.resize(static_cast<size_t>(device.width) * device.height);
     Rgb* to = before_.data();

@@ -19,11 +19,14 @@ public:
     const Bitmap& pixels() const { return pixels_; }
 
     // Composites the layout rectangle `area` of the scene anew and returns the
-    // layout rectangle around the pixels that came out different (empty when
-    // none did). A plot box is invalidated whole on every tick, though its
-    // trace moves only a few pixels: what the shells copy, repaint and record
-    // then shrinks to those.
+    // part of it that the shells need to show again. For an area of at least
+    // kNarrowedArea layout pixels that is the rectangle around the pixels that
+    // came out different (empty when none did): a plot box is invalidated whole
+    // on every tick, though its trace moves only a few pixels. A smaller area,
+    // such as a strip of stripes that changes all along, is returned whole:
+    // finding its changed pixels would cost more than it saves.
     Rect redraw(const Rect& area);
+    static constexpr int kNarrowedArea = 2000;
 
 private:
     const Form* form_;

@@ -170,11 +170,11 @@ Rect changedLayoutBox(const std::vector<Rgb>& before, const Bitmap& after, const
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// A redraw reports the layout box around the pixels that came out different:
-// the plot boxes are invalidated whole on every tick while their traces move by
-// a few pixels, the stripes change at every dash's ends. What the shells copy,
-// repaint and record is that box, so it must hold every changed pixel; an area
-// redrawn twice changes nothing the second time.
+// A redraw of a large area reports the layout box around the pixels that came
+// out different: the plot boxes are invalidated whole on every tick while their
+// traces move by a few pixels. What the shells copy, repaint and record is that
+// box, so it must hold every changed pixel; an area redrawn twice changes
+// nothing the second time. A small area (the stripes' strips) is reported whole.
 class RedrawReport : public ::testing::TestWithParam<std::tuple<ElementId, int>> {};
 
 TEST_P(RedrawReport, IsTheBoxAroundThePixelsThatChanged) {
@@ -193,9 +193,11 @@ TEST_P(RedrawReport, IsTheBoxAroundThePixelsThatChanged) {
             const std::vector<Rgb> before = pixelsOf(scene.pixels(), device);
             const Rect reported = scene.redraw(r);
             const Rect expected = changedLayoutBox(before, scene.pixels(), device, k);
-            EXPECT_EQ(reported, expected) << "tick " << tick << ", area " << r.left << ", " << r.top << ", "
-                                          << r.width << " x " << r.height;
-            if (!expected.empty() && expected.width * expected.height < layout.width * layout.height) ++narrowed;
+            const bool small = layout.width * layout.height < kovarex::ScaledScene::kNarrowedArea;
+            EXPECT_EQ(reported, small ? layout : expected)
+                << "tick " << tick << ", area " << r.left << ", " << r.top << ", " << r.width << " x " << r.height;
+            if (small) continue;
+            if (expected.width * expected.height < layout.width * layout.height) ++narrowed;
             EXPECT_TRUE(scene.redraw(r).empty());
         }
     }

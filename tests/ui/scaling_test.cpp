@@ -237,8 +237,12 @@ TEST_F(ScaledWindow, ATickRepaintsWhatItChangedAndWhereScaledDownAPixelAround) {
     QRegion invalidated;
     QRegion changed;
     for (const Rect& r : window.lastChanges().dirty) {
-        invalidated += toQRect(intersect(r, kSceneRect));
-        const QRect box = changedBox(before, window.scene()->pixels(), r, k);
+        const Rect layout = intersect(r, kSceneRect);
+        invalidated += toQRect(layout);
+        // Small areas (the stripes' strips) are repainted whole.
+        const QRect box = layout.width * layout.height < ScaledScene::kNarrowedArea
+                              ? toQRect(layout)
+                              : changedBox(before, window.scene()->pixels(), r, k);
         if (!box.isEmpty()) changed += oneToOne ? box : box.adjusted(-1, -1, 1, 1);
     }
     ASSERT_FALSE(changed.isEmpty());

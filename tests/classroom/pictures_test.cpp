@@ -11,6 +11,7 @@
 #include "classroom_window.h"
 #include "support/gif_reader.h"
 #include "support/scenario_session.h"
+#include "modes/mode_table.h"
 
 namespace kovarex::test {
 namespace {
@@ -156,6 +157,11 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
 
     clickAt(centreOf(ElementId::Panel4));  // selectors, START/STOP, buttons and plots change
     EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "a click that changes panels";
+    for (ElementId selector : kSelectors) {  // buttons shown, hidden and swapped, plots shown and hidden
+        clickAt(centreOf(selector));
+        window.tick();
+        EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << form[selector].name();
+    }
 
     window.setZoom(2);
     clickAt(centreOf(ElementId::Panel7) * 2);

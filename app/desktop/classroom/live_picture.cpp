@@ -58,16 +58,14 @@ void LivePicture::update() {
         rebuild();
         return;
     }
-    const std::vector<Rect>& dirty = window_.lastChanges().dirty;
+    const FormChanges& changes = window_.lastChanges();
     std::vector<Rect> areas;
-    const Bitmap& scene = sceneAt(scale_, dirty, areas);
+    const Bitmap& scene = sceneAt(scale_, changes.dirty, areas);
+    // A widget's own look (its caption, whether it shows) may change where the
+    // scene beneath it stays the same: after an event that wrote to a widget,
+    // everything the form invalidated is taken again.
+    if (widgetWritten(changes.elements)) areas = changes.dirty;
     for (Rect& area : areas) area = scaled(intersect(area, kSceneRect), scale_);
-    // A widget's own look (a caption, say) may change where the scene beneath
-    // it stays the same: where the form invalidated a widget, it is drawn again.
-    for (const Rect& r : dirty) {
-        const Rect area = scaled(intersect(r, kSceneRect), scale_);
-        if (!area.empty() && overlapsWidget(area)) areas.push_back(area);
-    }
     std::erase_if(areas, [](const Rect& a) { return a.empty(); });
     addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
@@ -93,12 +91,10 @@ const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDir
     return ownScene_->pixels();
 }
 
-bool LivePicture::overlapsWidget(const Rect& area) const {
-    for (const QObject* child : window_.scene()->children()) {
-        const auto* widget = qobject_cast<const QWidget*>(child);
-        if (widget != nullptr && !widget->isHidden() && !intersect(area, toRect(widget->geometry())).empty())
+bool LivePicture::widgetWritten(const ElementSet& elements) const {
+    for (int i = 0; i < kElementCount; ++i)
+        if (elements.test(static_cast<size_t>(i)) && window_.widgetFor(static_cast<ElementId>(i)) != nullptr)
             return true;
-    }
     return false;
 }
 

@@ -40,7 +40,7 @@ private:
     // invalidated rectangles; `changed` gets the layout rectangles whose
     // pixels that changed.
     const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed);
-    bool overlapsWidget(const Rect& area) const;
+    bool widgetWritten(const ElementSet& elements) const;
     void renderWidgetsOver(const std::vector<Rect>& areas);
     void noteChanged(const Rect& area);
     void addButtonsWhoseLookChanged(std::vector<Rect>& areas);

@@ -1,5 +1,6 @@
 #include "frame_history.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kovarex::history {
@@ -35,6 +36,7 @@ void FrameHistory::clear() {
     first_ = {};
     changes_.clear();
     changeBytes_ = 0;
+    largest_ = 0;
     spare_.reset();
 }
 
@@ -54,14 +56,14 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
         change->areas.push_back(area);
         pixelCount += static_cast<size_t>(area.width) * area.height;
     }
-    // Never shrunk: a buffer grown again would first be filled with blanks that
-    // the copy overwrites. The areas say how much of it a change uses. Grown
-    // with an eighth to spare, since the frame written here next time may
-    // change a few more pixels, and not doubled, which would double the history.
-    if (change->pixels.size() < pixelCount) {
-        change->pixels.reserve(pixelCount + pixelCount / 8);
-        change->pixels.resize(pixelCount);
-    }
+    // The buffers are written in turn, each once every `capacity` frames. One
+    // grown only to what its own frame needs would go on growing for minutes
+    // while the changes vary in size from frame to frame (an allocation and
+    // fresh pages each time): grown at once to the largest change so far, with
+    // an eighth to spare, they stop growing within a round. Never shrunk; the
+    // areas say how much of a buffer a change uses.
+    largest_ = std::max(largest_, pixelCount);
+    if (change->pixels.size() < pixelCount) change->pixels.assign(largest_ + largest_ / 8, Rgb{});
     Rgb* to = change->pixels.data();
     for (const Rect& area : change->areas)
         for (int y = 0; y < area.height; ++y, to += area.width)

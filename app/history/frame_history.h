@@ -67,6 +67,7 @@ private:
     // next frame is written into its buffers, so a full history allocates
     // nothing on a tick.
     std::shared_ptr<Change> spare_;
+    size_t largest_ = 0;  // pixels of the largest change since the history started
 };
 
 // Writes a change over the frame it was taken against.

@@ -106,6 +106,25 @@ TEST(FrameHistory, KeepsOnlyThePixelsOfTheChangedRectangles) {
     EXPECT_GT(history.bytes(), wholeFrame + 99 * 2 * 16 * sizeof(Rgb));
 }
 
+// A running plot changes a box of another size every tick. The history's
+// buffers, written in turn, must stop growing after a round once the largest
+// change has come: one that grew only to its own frame's need would go on
+// allocating for minutes.
+TEST(FrameHistory, BuffersStopGrowingARoundAfterTheLargestChange) {
+    FrameHistory history(10);
+    history.add(Bitmap(70, 40), {});
+    history.add(Bitmap(70, 40), std::vector<Rect>{{0, 0, 30, 30}});
+    unsigned seed = 1;
+    size_t afterARound = 0;
+    for (int i = 2; i <= 200; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int side = 1 + static_cast<int>(seed >> 16) % 30;
+        history.add(Bitmap(70, 40), std::vector<Rect>{{0, 0, side, side}});
+        if (i == 12) afterARound = history.bytes();
+    }
+    EXPECT_EQ(history.bytes(), afterARound);
+}
+
 TEST(FrameHistory, RectanglesReachingOutOfTheFrameAreCutToIt) {
     FrameHistory history(3);
     const Bitmap first = frameWith(0, {});

@@ -59,11 +59,16 @@ void FrameHistory::add(const Bitmap& frame, std::span<const Rect> changed) {
     // The buffers are written in turn, each once every `capacity` frames. One
     // grown only to what its own frame needs would go on growing for minutes
     // while the changes vary in size from frame to frame (an allocation and
-    // fresh pages each time): grown at once to the largest change so far, with
-    // an eighth to spare, they stop growing within a round. Never shrunk; the
+    // fresh pages each time). Grown towards the largest change so far, they
+    // soon hold any frame; but never past twice what their own frame needs,
+    // so that one large change (a click that redraws the whole scene) does
+    // not make every buffer that large. An eighth to spare; never shrunk; the
     // areas say how much of a buffer a change uses.
     largest_ = std::max(largest_, pixelCount);
-    if (change->pixels.size() < pixelCount) change->pixels.assign(largest_ + largest_ / 8, Rgb{});
+    if (change->pixels.size() < pixelCount) {
+        const size_t room = std::min(largest_, 2 * pixelCount);
+        change->pixels.assign(room + room / 8, Rgb{});
+    }
     Rgb* to = change->pixels.data();
     for (const Rect& area : change->areas)
         for (int y = 0; y < area.height; ++y, to += area.width)

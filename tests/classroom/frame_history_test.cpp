@@ -107,22 +107,26 @@ TEST(FrameHistory, KeepsOnlyThePixelsOfTheChangedRectangles) {
 }
 
 // A running plot changes a box of another size every tick. The history's
-// buffers, written in turn, must stop growing after a round once the largest
-// change has come: one that grew only to its own frame's need would go on
-// allocating for minutes.
-TEST(FrameHistory, BuffersStopGrowingARoundAfterTheLargestChange) {
+// buffers, written in turn, must soon stop growing: one that grew only to its
+// own frame's need would go on allocating for minutes. One change of the whole
+// frame (a click that redraws everything) must not make every buffer that large.
+TEST(FrameHistory, BuffersSoonStopGrowingAndOneLargeChangeDoesNotGrowThemAll) {
     FrameHistory history(10);
     history.add(Bitmap(70, 40), {});
-    history.add(Bitmap(70, 40), std::vector<Rect>{{0, 0, 30, 30}});
+    history.add(Bitmap(70, 40), std::vector<Rect>{{0, 0, 70, 40}});
     unsigned seed = 1;
-    size_t afterARound = 0;
-    for (int i = 2; i <= 200; ++i) {
+    size_t afterFourRounds = 0;
+    for (int i = 2; i <= 300; ++i) {
         seed = seed * 1103515245u + 12345u;
-        const int side = 1 + static_cast<int>(seed >> 16) % 30;
+        const int side = 20 + static_cast<int>(seed >> 16) % 11;
         history.add(Bitmap(70, 40), std::vector<Rect>{{0, 0, side, side}});
-        if (i == 12) afterARound = history.bytes();
+        if (i == 40) afterFourRounds = history.bytes();
     }
-    EXPECT_EQ(history.bytes(), afterARound);
+    EXPECT_EQ(history.bytes(), afterFourRounds);
+    const size_t wholeFrame = 70 * 40 * sizeof(Rgb);
+    // The oldest frame whole, nine changes of at most 30 x 30 pixels and the
+    // spare, each buffer at most twice that and an eighth.
+    EXPECT_LT(history.bytes(), wholeFrame + 10 * (2 * 30 * 30 * sizeof(Rgb) * 9 / 8 + 256));
 }
 
 TEST(FrameHistory, RectanglesReachingOutOfTheFrameAreCutToIt) {

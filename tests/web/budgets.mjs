@@ -3,7 +3,7 @@
 //   WebAssembly against the native kovarex_bench; the animating page's CPU in
 //   Chromium under Xvfb against the floor page, which redraws one 30 x 30
 //   square of a 633 x 377 canvas every 100 ms, open side by side.
-// Usage (see docs/performance.md): xvfb-run -a -s '-screen 0 2200x600x24' \
+// Usage (see docs/performance.md): xvfb-run -a -s '-screen 0 2900x600x24' \
 //   node tests/web/budgets.mjs path/to/kovarex_bench [--only=size,tick,first,cpu]
 // (kovarex_bench is needed for the tick only)
 import { execFileSync, spawn } from 'node:child_process';
@@ -89,7 +89,10 @@ if (only.includes('first')) {
 // runs a floor page: the same canvas as Kovarex's (opaque, low-latency,
 // 633 x 377) with one 30 x 30 square redrawn every 100 ms and nothing else,
 // which is what Chromium itself costs for any page that shows a changing canvas
-// of that size.
+// of that size. A damage page, the same canvas, puts on it every 100 ms just
+// the rectangles Kovarex's page puts on its canvas on that tick (tick_areas.mjs
+// reads them from the program beforehand) and does nothing else: what Chromium
+// costs to show the animation's changes, without the program.
 const canvasPage = (options, redraw) => `<!doctype html><canvas width="633" height="377"></canvas><script>
   const ctx = document.querySelector('canvas').getContext('2d', ${options});
   const frames = [0, 1].map((f) => {
@@ -102,9 +105,18 @@ const canvasPage = (options, redraw) => `<!doctype html><canvas width="633" heig
   let frame = 0;
   setInterval(() => ctx.putImageData(frames[frame++ % 2], 0, 0, ${redraw}), 100);
 </script>`;
+// `ticks`: for each tick, the [left, top, width, height] rectangles to put.
+const damagePage = (ticks) => canvasPage('{ desynchronized: true, alpha: false }', '0, 0, 0, 0')
+  .replace(/setInterval\(.*\);/, `const ticks = ${JSON.stringify(ticks)};
+  let tick = 0;
+  setInterval(() => {
+    const image = frames[tick % 2];
+    for (const [left, top, width, height] of ticks[tick++ % ticks.length]) ctx.putImageData(image, 0, 0, left, top, width, height);
+  }, 100);`);
 const pageFiles = {
   plain: canvasPage('{}', '0, 0, 633, 377'),
   floor: canvasPage('{ desynchronized: true, alpha: false }', '300, 170, 30, 30'),
+  damage: '',  // written for each mode
 };
 const server = await serve(siteDir);
 // Kovarex at 1x, 633 x 377 like the floor and the plain pages: in a window of
@@ -227,7 +239,13 @@ function percent(shares, page) {
 // any changing canvas of that size, and a little for the program's own work.
 const kCpuLimits = { 'renderer process': 1.25, 'browser + X server': 1.35 };
 const kTurns = `${kRotations * pageNames.length} turns × ${kWindowSeconds} s`;
+// The rectangles of a minute of running ticks of a mode, for the damage page.
+function tickAreas(mode) {
+  const script = fileURLToPath(new URL('tick_areas.mjs', import.meta.url));
+  return JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', script, mode, '600'], { encoding: 'utf8' }));
+}
 for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], ['shaper', 'Panel4']] : []) {
+  fs.writeFileSync(new URL(urls.damage), damagePage(tickAreas(mode === 'Panel4' ? 'shaper' : 'pulses')));
   const measures = [['browser + X server', stacksInTurns]];
   if (process.env.DISPLAY) measures.unshift(['renderer process', renderersInTurns]);
   for (const [what, measure] of measures) {
@@ -237,6 +255,8 @@ for (const [label, mode] of only.includes('cpu') ? [['positive pulses', null], [
       // judged at the two decimals printed, so that the table and the verdict agree
       Number(ratio(shares, 'kovarex').toFixed(2)) <= limit]);
     rows.push([`${what} CPU, same run: plain page / floor page`, percent(shares, 'plain'), '(reference)', null]);
+    rows.push([`${what} CPU, same run: damage page (Kovarex's canvas changes, no program) / floor page`,
+      percent(shares, 'damage'), '(reference)', null]);
   }
 }
 for (const url of Object.values(urls).filter((u) => u.startsWith('file://'))) fs.rmSync(new URL(url));

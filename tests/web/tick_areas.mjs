@@ -1,0 +1,31 @@
+// The rectangles the page puts on its canvas at 1x on each of a number of
+// running ticks, as the program reports them after each tick: what the damage
+// page of budgets.mjs repaints, so that Chromium's share of showing the
+// animation can be told from the page's own work. Prints one JSON array, an
+// array of [left, top, width, height] per tick.
+// Usage: node --no-experimental-fetch tests/web/tick_areas.mjs pulses|shaper TICKS
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { siteDir } from './lib/paths.mjs';
+
+const [mode, ticksArg] = process.argv.slice(2);
+if (!['pulses', 'shaper'].includes(mode) || !(Number(ticksArg) > 0))
+  throw new Error('usage: node --no-experimental-fetch tests/web/tick_areas.mjs pulses|shaper TICKS');
+
+const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
+const m = await create();
+m._kx_start();
+m._kx_set_scale(1);
+const find = m.cwrap('kx_find', 'number', ['string']);
+if (mode === 'shaper') m._kx_click(find('Panel4'));
+m._kx_click(find('Panel7'));
+const ticks = [];
+for (let i = 0; i < Number(ticksArg); ++i) {
+  m._kx_tick();
+  const n = m._kx_dirty_count();
+  const at = m._kx_dirty_rects() >> 2;
+  const rects = [];
+  for (let r = 0; r < n; ++r) rects.push(Array.from(m.HEAP32.subarray(at + 4 * r, at + 4 * r + 4)));
+  ticks.push(rects);
+}
+console.log(JSON.stringify(ticks));

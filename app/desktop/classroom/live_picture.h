@@ -37,8 +37,8 @@ public:
 private:
     void rebuild();
     // The scene at the picture's scale, brought up to date with the event's
-    // invalidated rectangles; `changed` gets the layout rectangles whose
-    // pixels that changed.
+    // invalidated rectangles; `changed` gets the layout rectangles to take
+    // again from it (ScaledScene::redraw says which).
     const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed);
     bool widgetWritten(const ElementSet& elements) const;
     void renderWidgetsOver(const std::vector<Rect>& areas);

@@ -20,10 +20,11 @@ class SceneWidget : public QWidget {
 public:
     SceneWidget(const Form& form, QWidget* parent);
 
-    // Composites the given window rectangles anew and repaints what came out
-    // different; they come coalesced, so no pixel is composited twice.
+    // Composites the given window rectangles anew and repaints the part of
+    // each that ScaledScene::redraw reports; they come coalesced, so no pixel
+    // is composited twice.
     void redraw(std::span<const Rect> coalesced);
-    // The window rectangles whose pixels the last redraw changed.
+    // The window rectangles the last redraw repainted.
     const std::vector<Rect>& changedAreas() const { return changed_; }
 
     // Shows the scene at another zoom, whole or fractional: composited anew,

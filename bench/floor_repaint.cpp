@@ -8,16 +8,12 @@
 //
 //   kovarex_floor_repaint [pulses|shaper]
 #include <QApplication>
-#include <QImage>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "desktop/window/qt_conversions.h"
+#include "repaint_window.h"
 #include "form1.h"
 #include "scaling/scaled_scene.h"
 #include "scene/compositor.h"
@@ -47,34 +43,20 @@ std::vector<QRegion> tickAreas(bool shaper) {
     return areas;
 }
 
-class FloorRepaint : public QWidget {
+class FloorRepaint : public RepaintWindow {
 public:
     explicit FloorRepaint(std::vector<QRegion> areas)
-        : areas_(std::move(areas)), picture_(kSceneRect.width, kSceneRect.height, QImage::Format_RGB32) {
-        picture_.fill(Qt::white);
-        setWindowTitle(QStringLiteral("floor-repaint"));
-        setFixedSize(picture_.size());
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(100);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            update(areas_[next_]);
-            next_ = (next_ + 1) % areas_.size();
-        });
-        timer_.start();
-    }
+        : RepaintWindow(QStringLiteral("floor-repaint")), areas_(std::move(areas)) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        for (const QRect& r : event->region()) painter.drawImage(r, picture_, r);
+    void step() override {
+        update(areas_[next_]);
+        next_ = (next_ + 1) % areas_.size();
     }
 
 private:
     std::vector<QRegion> areas_;
     size_t next_ = 0;
-    QImage picture_;
-    QTimer timer_;
 };
 
 }  // namespace

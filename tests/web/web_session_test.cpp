@@ -43,5 +43,37 @@ TEST(WebSession, TheCanvasShowsTheSceneWheneverItIsFirstAskedFor) {
     EXPECT_TRUE(canvasIsFresh(late, 2)) << "made anew after a change of scale";
 }
 
+bool covers(const std::vector<Rect>& rects, const Rect& r) {
+    for (const Rect& a : rects)
+        if (intersect(a, r) == r) return true;
+    return false;
+}
+
+// The canvas and the GIF's picture take only what came out different: the
+// shaper's plot boxes are invalidated whole on every tick while their traces
+// move by a few pixels. After a click that changed one of the page's own
+// elements (drawn by the page over the scene), everything invalidated is
+// reported, so that the page draws those elements anew.
+TEST(WebSession, ReportsWhatChangedAndAfterAPageElementChangedAllThatWasInvalidated) {
+    WebSession session;
+    session.setScale(1);
+    ASSERT_TRUE(canvasIsFresh(session, 1));
+    session.click(ElementId::Panel4);
+    EXPECT_TRUE(covers(session.dirty(), session.form().windowRect(ElementId::Panel4)));
+    EXPECT_TRUE(covers(session.dirty(), session.form().windowRect(ElementId::Panel2)));
+    session.click(ElementId::Panel7);
+    runTicks(session, 6);
+    ASSERT_FALSE(session.dirty().empty());
+    int plotBoxes = 0;
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        if (definitionOf(id).kind != Kind::PaintBox || !session.form().showing(id)) continue;
+        ++plotBoxes;
+        EXPECT_FALSE(covers(session.dirty(), session.form().windowRect(id))) << definitionOf(id).name;
+    }
+    EXPECT_EQ(plotBoxes, 2);
+    EXPECT_TRUE(canvasIsFresh(session, 1));
+}
+
 }  // namespace
 }  // namespace kovarex::web

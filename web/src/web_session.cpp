@@ -13,9 +13,9 @@ WebSession::WebSession() { form_.processPaints(); }
 
 void WebSession::setScale(int scale) {
     scale_ = std::clamp(scale, 1, kMaxScale);
-    scene_ = compositeScene(form_, scale_);
+    scene_.emplace(form_, scale_);
     canvasCurrent_ = false;
-    pictures_.reset(scene_);
+    pictures_.reset(scene_->pixels());
     dirty_ = {kSceneRect};
 }
 
@@ -40,25 +40,44 @@ void WebSession::recordFrame() {
     }
 }
 
+namespace {
+
+// The page draws its panels, labels and buttons over the scene itself: their
+// look may change where the scene beneath them stays the same.
+bool pageElementWritten(const ElementSet& elements) {
+    for (int i = 0; i < kElementCount; ++i) {
+        if (!elements.test(static_cast<size_t>(i))) continue;
+        const Kind kind = definitionOf(static_cast<ElementId>(i)).kind;
+        if (kind == Kind::Panel || kind == Kind::Label || kind == Kind::Button) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WebSession::afterEvent() {
     dirty_.clear();
     const FormChanges changes = form_.takeChanges();
     changed_ |= changes.elements;
     timerChanged_ = timerChanged_ || changes.timer;
-    if (scale_ == 0) return;  // no picture yet: setScale composites it whole
+    if (!scene_) return;  // no picture yet: setScale composites it whole
+    // After an event that wrote to one of the page's elements, everything the
+    // form invalidated is shown and kept again, so that the page draws those
+    // elements anew; otherwise only what came out different.
+    const bool whole = pageElementWritten(changes.elements);
     for (const Rect& r : coalesce(changes.dirty)) {
-        const Rect area = intersect(r, kSceneRect);
+        const Rect changed = scene_->redraw(r);
+        const Rect area = whole ? intersect(r, kSceneRect) : changed;
         if (area.empty()) continue;
-        composite(form_, area, scene_, scale_);
-        if (canvasCurrent_) canvas_.copy(scene_, scaled(area, scale_));
-        pictures_.copyScene(scene_, scaled(area, scale_));
+        if (canvasCurrent_) canvas_.copy(scene_->pixels(), scaled(area, scale_));
+        pictures_.copyScene(scene_->pixels(), scaled(area, scale_));
         dirty_.push_back(area);
     }
 }
 
 const CanvasPixels& WebSession::canvas() {
     if (!canvasCurrent_) {
-        canvas_.assign(scene_);
+        canvas_.assign(scene_->pixels());
         canvasCurrent_ = true;
     }
     return canvas_;
@@ -75,9 +94,9 @@ bool WebSession::takeTimerChanged() { return std::exchange(timerChanged_, false)
 const DownscaledPixels& WebSession::downscaled(int width, int height, const Rect& area) {
     if (width != device_.width() || height != device_.height()) {
         device_.resize(width, height);
-        device_.copy(scene_, {0, 0, width, height});
+        device_.copy(scene_->pixels(), {0, 0, width, height});
     } else {
-        device_.copy(scene_, area);
+        device_.copy(scene_->pixels(), area);
     }
     return device_;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "canvas_pixels.h"
 #include "downscaled_pixels.h"
 #include "form1.h"
 #include "picture_history.h"
+#include "scaling/scaled_scene.h"
 #include "scene/bitmap.h"
 
 namespace kovarex::web {
@@ -66,7 +68,7 @@ private:
 
     TForm1 form_;
     int scale_ = 0;  // none until the first setScale
-    Bitmap scene_;
+    std::optional<ScaledScene> scene_;
     CanvasPixels canvas_;
     bool canvasCurrent_ = false;
     DownscaledPixels device_;

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "form1.h"
+#include "scaling/scaled_scene.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
 
@@ -33,24 +34,25 @@ void BM_CompositeSmallRectangle(benchmark::State& state) {
 }
 BENCHMARK(BM_CompositeSmallRectangle);
 
-// A running tick as the window handles it: the handler, its paints, and the
-// recomposition of what it invalidated, at a scale. Args: 0 positive pulses or
+// A running tick as the window and the page handle it: the handler, its paints,
+// and the recomposition of what it invalidated (with the comparison that finds
+// what came out different in a large area), at a scale. Args: 0 positive pulses or
 // 1 the shaper; the scale. At scale k a tick recomposites k x k times the pixels.
 void BM_Tick(benchmark::State& state) {
     const int k = static_cast<int>(state.range(1));
     TForm1 f;
     if (state.range(0) == 1) f.click(ElementId::Panel4);
     f.click(ElementId::Panel7);
-    Bitmap scene = compositeScene(f, k);
+    ScaledScene scene(f, k);
     for (int i = 0; i < 20; ++i) f.timerTick();
     f.processPaints();
     double pixels = 0;
     for (auto _ : state) {
         f.timerTick();
         const std::vector<Rect> dirty = coalesce(f.processPaints());
-        composite(f, dirty, scene, k);
+        for (const Rect& r : dirty) scene.redraw(r);
         for (const Rect& r : dirty) pixels += static_cast<double>(r.width) * r.height * k * k;
-        benchmark::DoNotOptimize(scene.row(0));
+        benchmark::DoNotOptimize(scene.pixels().row(0));
     }
     state.counters["pixels_per_tick"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }

@@ -100,6 +100,24 @@ test('a lesson link sets mode, run, speed and zoom, alone and together; bad valu
   }
 });
 
+// The mode's click and START's both reach the canvas: the mode's redraws
+// parts (the other input's plots and terminals) that START does not.
+test('a lesson link that sets the mode and starts shows on the canvas what the program shows', async () => {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 1366, height: 768 });
+    await page.goto(`${siteUrl}?mode=shaper&run&zoom=1`);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    await page.evaluate(() => kovarex.click('Panel7'));  // STOP: no tick between the two reads
+    const canvas = `(() => { const c = document.querySelector('canvas');
+      return c.getContext('2d').getImageData(0, 0, c.width, c.height); })()`;
+    const diff = differences(await imageBytes(page, canvas), await imageBytes(page, 'kovarex.scene(1)'));
+    assert.equal(diff.count, 0, diff.first.join('; '));
+  } finally {
+    await page.close();
+  }
+});
+
 test('the menu opens by right click and by keyboard, is an ARIA menu, and holds, steps and changes speed', { timeout: 60000 }, async () => {
   await withPage({ width: 1366, height: 768, running: true }, async (page) => {
     await page.evaluate(() => kovarex.click('Panel7'));

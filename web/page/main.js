@@ -99,9 +99,14 @@
 
     // The lesson's clicks, as the pupil would make them; the layout has
     // already put the picture on the canvas.
-    if (lesson.mode || lesson.run) {
-      if (lesson.mode) core.click(modes.find((m) => m.word === lesson.mode).selector);
-      if (lesson.run && !core.timerEnabled()) core.click(core.find('Panel7'));
+    // Each click is followed through like a pupil's: what it redrew goes on
+    // the canvas before the next click redraws something else.
+    if (lesson.mode) {
+      core.click(modes.find((m) => m.word === lesson.mode).selector);
+      afterEvent();
+    }
+    if (lesson.run && !core.timerEnabled()) {
+      core.click(core.find('Panel7'));
       afterEvent();
     }
 

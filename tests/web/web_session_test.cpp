@@ -73,6 +73,8 @@ TEST(WebSession, ReportsWhatChangedAndAfterAPageElementChangedAllThatWasInvalida
     }
     EXPECT_EQ(plotBoxes, 2);
     EXPECT_TRUE(canvasIsFresh(session, 1));
+    session.click(ElementId::Panel6);  // another mode while running: plots, buttons and terminals change
+    EXPECT_TRUE(canvasIsFresh(session, 1));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace kovarex {
 
 enum class Kind : std::uint8_t { Picture, Panel, Button, PaintBox, Label };
 
+// Panels, labels and buttons: both shells show them as widgets of their own
+// over the scene, so their look is not all in the composite.
+constexpr bool shownAsWidget(Kind k) { return k == Kind::Panel || k == Kind::Label || k == Kind::Button; }
+
 enum class Bevel : std::uint8_t { bvNone, bvRaised, bvLowered };
 
 constexpr std::string_view nameOf(Bevel b) {

@@ -29,6 +29,13 @@ struct FormChanges {
     bool timer = false;       // Timer1 enabled or interval other than at the last handover
 
     bool touches(ElementId id) const { return elements.test(static_cast<size_t>(indexOf(id))); }
+    // Whether an element the shells show as a widget of their own had a property
+    // written: its look may then change where the scene beneath it stays the same.
+    bool widgetWritten() const {
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (elements.test(i) && shownAsWidget(definitionOf(static_cast<ElementId>(i)).kind)) return true;
+        return false;
+    }
 };
 
 // The window's model: every element with its properties, the timer, the event

@@ -64,7 +64,7 @@ void LivePicture::update() {
     // A widget's own look (its caption, whether it shows) may change where the
     // scene beneath it stays the same: after an event that wrote to a widget,
     // everything the form invalidated is taken again.
-    if (widgetWritten(changes.elements)) areas = changes.dirty;
+    if (changes.widgetWritten()) areas = changes.dirty;
     for (Rect& area : areas) area = scaled(intersect(area, kSceneRect), scale_);
     std::erase_if(areas, [](const Rect& a) { return a.empty(); });
     addButtonsWhoseLookChanged(areas);
@@ -89,13 +89,6 @@ const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDir
             if (const Rect c = ownScene_->redraw(r); !c.empty()) changed.push_back(c);
     }
     return ownScene_->pixels();
-}
-
-bool LivePicture::widgetWritten(const ElementSet& elements) const {
-    for (int i = 0; i < kElementCount; ++i)
-        if (elements.test(static_cast<size_t>(i)) && window_.widgetFor(static_cast<ElementId>(i)) != nullptr)
-            return true;
-    return false;
 }
 
 // The widgets as scenePicture draws them, in their stacking order, each over

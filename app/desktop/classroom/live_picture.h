@@ -40,7 +40,6 @@ private:
     // invalidated rectangles; `changed` gets the layout rectangles to take
     // again from it (ScaledScene::redraw says which).
     const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed);
-    bool widgetWritten(const ElementSet& elements) const;
     void renderWidgetsOver(const std::vector<Rect>& areas);
     void noteChanged(const Rect& area);
     void addButtonsWhoseLookChanged(std::vector<Rect>& areas);

@@ -12,8 +12,7 @@ namespace kovarex::web {
 WebSession::WebSession() { form_.processPaints(); }
 
 void WebSession::setScale(int scale) {
-    scale_ = std::clamp(scale, 1, kMaxScale);
-    scene_.emplace(form_, scale_);
+    scene_.emplace(form_, std::clamp(scale, 1, kMaxScale));
     canvasCurrent_ = false;
     pictures_.reset(scene_->pixels());
     dirty_ = {kSceneRect};
@@ -40,21 +39,6 @@ void WebSession::recordFrame() {
     }
 }
 
-namespace {
-
-// The page draws its panels, labels and buttons over the scene itself: their
-// look may change where the scene beneath them stays the same.
-bool pageElementWritten(const ElementSet& elements) {
-    for (int i = 0; i < kElementCount; ++i) {
-        if (!elements.test(static_cast<size_t>(i))) continue;
-        const Kind kind = definitionOf(static_cast<ElementId>(i)).kind;
-        if (kind == Kind::Panel || kind == Kind::Label || kind == Kind::Button) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void WebSession::afterEvent() {
     dirty_.clear();
     const FormChanges changes = form_.takeChanges();
@@ -64,13 +48,13 @@ void WebSession::afterEvent() {
     // After an event that wrote to one of the page's elements, everything the
     // form invalidated is shown and kept again, so that the page draws those
     // elements anew; otherwise only what came out different.
-    const bool whole = pageElementWritten(changes.elements);
+    const bool whole = changes.widgetWritten();
     for (const Rect& r : coalesce(changes.dirty)) {
         const Rect changed = scene_->redraw(r);
         const Rect area = whole ? intersect(r, kSceneRect) : changed;
         if (area.empty()) continue;
-        if (canvasCurrent_) canvas_.copy(scene_->pixels(), scaled(area, scale_));
-        pictures_.copyScene(scene_->pixels(), scaled(area, scale_));
+        if (canvasCurrent_) canvas_.copy(scene_->pixels(), scaled(area, scene_->scale()));
+        pictures_.copyScene(scene_->pixels(), scaled(area, scene_->scale()));
         dirty_.push_back(area);
     }
 }

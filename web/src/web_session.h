@@ -67,8 +67,7 @@ private:
     void afterEvent();
 
     TForm1 form_;
-    int scale_ = 0;  // none until the first setScale
-    std::optional<ScaledScene> scene_;
+    std::optional<ScaledScene> scene_;  // none until the first setScale
     CanvasPixels canvas_;
     bool canvasCurrent_ = false;
     DownscaledPixels device_;

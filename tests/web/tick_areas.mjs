@@ -4,21 +4,13 @@
 // animation can be told from the page's own work. Prints one JSON array, an
 // array of [left, top, width, height] per tick.
 // Usage: node --no-experimental-fetch tests/web/tick_areas.mjs pulses|shaper TICKS
-import { createRequire } from 'node:module';
-import path from 'node:path';
-import { siteDir } from './lib/paths.mjs';
+import { runningProgram } from './lib/node_program.mjs';
 
 const [mode, ticksArg] = process.argv.slice(2);
 if (!['pulses', 'shaper'].includes(mode) || !(Number(ticksArg) > 0))
   throw new Error('usage: node --no-experimental-fetch tests/web/tick_areas.mjs pulses|shaper TICKS');
 
-const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
-const m = await create();
-m._kx_start();
-m._kx_set_scale(1);
-const find = m.cwrap('kx_find', 'number', ['string']);
-if (mode === 'shaper') m._kx_click(find('Panel4'));
-m._kx_click(find('Panel7'));
+const m = await runningProgram(mode === 'shaper');
 const ticks = [];
 for (let i = 0; i < Number(ticksArg); ++i) {
   m._kx_tick();

@@ -10,22 +10,14 @@
 // are in docs/performance.md).
 // Usage: node --no-experimental-fetch tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]
 import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
-import path from 'node:path';
-import { siteDir } from './lib/paths.mjs';
+import { runningProgram } from './lib/node_program.mjs';
 
 const [nativeBench, roundsArg] = process.argv.slice(2);
 const rounds = Number(roundsArg || 7);
 if (!nativeBench) throw new Error('usage: node --no-experimental-fetch tests/web/tick_cost.mjs path/to/kovarex_bench [rounds]');
 
 async function wasmTicker(shaper) {
-  const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
-  const m = await create();
-  m._kx_start();
-  m._kx_set_scale(1);
-  const find = m.cwrap('kx_find', 'number', ['string']);
-  if (shaper) m._kx_click(find('Panel4'));
-  m._kx_click(find('Panel7'));
+  const m = await runningProgram(shaper);
   // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
   // optimised code for hot functions in the background.
   for (let i = 0; i < 3000; ++i) m._kx_tick();

@@ -2,9 +2,9 @@
 // repaints exactly the area a running tick of Kovarex repaints at 1x, copied
 // from a ready 633 x 377 picture, and does nothing else. Its rectangles come
 // from the core, ticked and composited ahead at start-up, and reach Qt in the
-// same form the scene hands them over. What Kovarex costs beyond this program is its own tick; what this
-// program costs beyond plain_repaint is what the window system takes to repaint
-// the animation's changes.
+// same form the scene hands them over. What Kovarex costs beyond this program
+// is its own tick; what this program costs beyond plain_repaint is what the
+// window system takes to repaint the animation's changes.
 //
 //   kovarex_floor_repaint [pulses|shaper]
 #include <QApplication>

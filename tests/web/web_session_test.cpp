@@ -77,5 +77,30 @@ TEST(WebSession, ReportsWhatChangedAndAfterAPageElementChangedAllThatWasInvalida
     EXPECT_TRUE(canvasIsFresh(session, 1));
 }
 
+// The page keeps nodes for its panels, label and buttons only, and re-reads
+// those it is told changed: a tick moves pictures but tells it of nothing,
+// a click on a selector tells it of the panels it changed and of those alone.
+TEST(WebSession, TellsThePageOfChangesToItsOwnElementsOnly) {
+    WebSession session;
+    session.setScale(1);
+    session.click(ElementId::Panel7);
+    EXPECT_TRUE(session.takeChangedElements().test(static_cast<size_t>(ElementId::Panel7)));
+    for (int i = 0; i < 6; ++i) {
+        session.tick();
+        ASSERT_FALSE(session.dirty().empty());
+        EXPECT_TRUE(session.takeChangedElements().none()) << "tick " << i;
+    }
+    session.click(ElementId::Panel4);
+    const ElementSet changed = session.takeChangedElements();
+    EXPECT_TRUE(changed.test(static_cast<size_t>(ElementId::Panel4)));
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        if (changed.test(static_cast<size_t>(i))) {
+            EXPECT_TRUE(shownAsWidget(definitionOf(id).kind)) << definitionOf(id).name;
+        }
+    }
+    EXPECT_TRUE(session.takeChangedElements().none()) << "asking forgets them";
+}
+
 }  // namespace
 }  // namespace kovarex::web

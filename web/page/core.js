@@ -2,6 +2,8 @@
 (function (ns) {
   'use strict';
 
+  const kNone = Object.freeze([]);
+
   class Core {
     // The program, without a picture until setScale composites one at the
     // scale the page's first layout asks for.
@@ -91,7 +93,8 @@
       return list;
     }
 
-    partLive(i) { return this.m._kx_part_live(i) !== 0; }
+    // Which parts are in the picture now: bit i for part i.
+    partsLive() { return this.m._kx_parts_live() >>> 0; }
 
     // The form definition: what never changes about each element.
     elements() {
@@ -137,10 +140,11 @@
                width: m._kx_element_width(i), height: m._kx_element_height(i) };
     }
 
-    // The indices of the elements whose properties changed since the last
-    // call; the call forgets them.
+    // The indices of the page's elements whose properties changed since the
+    // last call (after a tick mostly none); the call forgets them.
     takeChangedElements() {
       const n = this.m._kx_take_changed_elements();
+      if (n === 0) return kNone;
       const at = this.m._kx_changed_elements() >> 2;
       return Array.from(this.m.HEAP32.subarray(at, at + n));
     }

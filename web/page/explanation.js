@@ -37,12 +37,13 @@
         node.style.width = p.width + 'px';
         node.style.height = p.height + 'px';
         node.setAttribute('role', 'img');
-        return { index: p.index, node, live: null, label: () => `${t(p.name)}: ${t(p.role)}` };
+        return { bit: 2 ** p.index, node, label: () => `${t(p.name)}: ${t(p.role)}` };
       });
       const canvas = scene.querySelector('.scene-canvas');
       canvas.after(...this.areas.map((a) => a.node));
 
       this.t = t;
+      this.live = null;  // the parts shown, as partsLive() gives them
       this.retranslate();
       this.setShown(shown);
     }
@@ -69,10 +70,10 @@
 
     // Copies what changed: the texts only when the explanation did.
     sync() {
-      for (const area of this.areas) {
-        const live = this.core.partLive(area.index);
-        if (live !== area.live) area.node.style.display = live ? '' : 'none';
-        area.live = live;
+      const live = this.core.partsLive();
+      if (live !== this.live) {
+        for (const area of this.areas) area.node.style.display = live & area.bit ? '' : 'none';
+        this.live = live;
       }
       // A hidden strip is brought up to date when it shows.
       if (!this.shown) return;

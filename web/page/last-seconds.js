@@ -22,6 +22,22 @@
              height: Math.min(a.top + a.height, b.top + b.height) - top };
   }
 
+  // The box around `rects`, or null when there are none.
+  function bounds(rects) {
+    if (rects.length === 0) return null;
+    let left = Infinity;
+    let top = Infinity;
+    let right = -Infinity;
+    let bottom = -Infinity;
+    for (const r of rects) {
+      left = Math.min(left, r.left);
+      top = Math.min(top, r.top);
+      right = Math.max(right, r.left + r.width);
+      bottom = Math.max(bottom, r.top + r.height);
+    }
+    return { left, top, width: right - left, height: bottom - top };
+  }
+
   class LastSeconds {
     // stage: the page's Stage, for the scene's enlargement on the screen.
     constructor(core, canvas, windows, stage) {
@@ -30,6 +46,7 @@
       this.windows = windows;
       this.stage = stage;
       this.shownRects = new Map();  // element index -> rectangle in layout pixels while it shows
+      this.buttons = windows.buttons();
       this.focusShown = new Map();  // button's element index -> whether its focus frame shows
       this.scratch = null;
       this.saving = false;
@@ -54,14 +71,20 @@
         return;
       }
       const areas = [];
-      for (const [index, rect] of this.shownRects) {
-        for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
-        const node = this.windows.nodes.get(index);
-        if (node instanceof HTMLButtonElement) {
-          const focus = node.matches(':focus-visible');
-          if (focus !== this.focusShown.get(index)) areas.push(rect);
-          this.focusShown.set(index, focus);
+      // A tick redraws mostly far from the page's elements: one test then
+      // rules out all of its rectangles.
+      const reach = bounds(dirty);
+      if (reach !== null) {
+        for (const rect of this.shownRects.values()) {
+          if (overlaps(reach, rect)) for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
         }
+      }
+      for (const { index, node } of this.buttons) {
+        const rect = this.shownRects.get(index);
+        if (rect === undefined) continue;
+        const focus = node.matches(':focus-visible');
+        if (focus !== this.focusShown.get(index)) areas.push(rect);
+        this.focusShown.set(index, focus);
       }
       if (areas.length > 0) this.draw(areas);
       this.core.recordFrame();
@@ -80,9 +103,7 @@
       this.stale = false;
       for (const index of this.windows.nodes.keys()) this.noteWindow(index);
       this.draw([...this.shownRects.values()]);
-      for (const [index, node] of this.windows.nodes) {
-        if (node instanceof HTMLButtonElement) this.focusShown.set(index, node.matches(':focus-visible'));
-      }
+      for (const { index, node } of this.buttons) this.focusShown.set(index, node.matches(':focus-visible'));
       return true;
     }
 

@@ -86,8 +86,9 @@
       const dirty = core.dirtyRects();
       canvas.copy(dirty);
       const changed = windows.sync();
+      // Only a change of an element can hide the button that has the focus.
+      if (changed.length > 0) keyboard.dropHiddenFocus();
       explanation.sync();
-      keyboard.dropHiddenFocus();
       lastSeconds.afterEvent(dirty, changed);
       if (core.takeTimerChanged()) syncClock();
       // The menu shows its entries' states when it opens; closed, nothing reads them.

@@ -184,8 +184,8 @@ EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) { return rgbWord(kovarex::rgbOf
 EMSCRIPTEN_KEEPALIVE int kx_bevel_light() { return rgbWord(kovarex::palette::bevelLight); }
 EMSCRIPTEN_KEEPALIVE int kx_bevel_shadow() { return rgbWord(kovarex::palette::bevelShadow); }
 
-// The elements whose properties changed since the last call, by index: the
-// page re-reads only those, and after a tick that is none of its own.
+// The page's elements whose properties changed since the last call, by index:
+// the page re-reads only those, and after a tick that is none.
 EMSCRIPTEN_KEEPALIVE int kx_take_changed_elements() {
     const kovarex::ElementSet changed = session->takeChangedElements();
     indices.clear();
@@ -282,8 +282,8 @@ EMSCRIPTEN_KEEPALIVE const char* kx_strip() {
 }
 
 // The parts of the schematic that name themselves, bottom to top: their key,
-// Czech name and role, area in layout pixels, and whether they are in the
-// picture now.
+// Czech name and role, area in layout pixels, and which are in the picture now:
+// bit i for part i.
 EMSCRIPTEN_KEEPALIVE int kx_part_count() { return static_cast<int>(kovarex::explain::kParts.size()); }
 EMSCRIPTEN_KEEPALIVE const char* kx_part_key(int i) { return validPart(i) ? keep(part(i).key) : ""; }
 EMSCRIPTEN_KEEPALIVE const char* kx_part_name(int i) { return validPart(i) ? keep(part(i).name) : ""; }
@@ -292,6 +292,12 @@ EMSCRIPTEN_KEEPALIVE int kx_part_left(int i) { return validPart(i) ? part(i).are
 EMSCRIPTEN_KEEPALIVE int kx_part_top(int i) { return validPart(i) ? part(i).area.top : 0; }
 EMSCRIPTEN_KEEPALIVE int kx_part_width(int i) { return validPart(i) ? part(i).area.width : 0; }
 EMSCRIPTEN_KEEPALIVE int kx_part_height(int i) { return validPart(i) ? part(i).area.height : 0; }
-EMSCRIPTEN_KEEPALIVE int kx_part_live(int i) { return validPart(i) && session->form().showing(part(i).liveWith); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t kx_parts_live() {
+    static_assert(kovarex::explain::kParts.size() <= 32);
+    std::uint32_t live = 0;
+    for (int i = 0; i < kx_part_count(); ++i)
+        if (session->form().showing(part(i).liveWith)) live |= std::uint32_t{1} << i;
+    return live;
+}
 
 }  // extern "C"

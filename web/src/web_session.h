@@ -34,8 +34,9 @@ public:
     void setScale(int scale);
 
     const std::vector<Rect>& dirty() const { return dirty_; }
-    // The elements with a property written to a new value, and whether Timer1
-    // changed, since the page last asked; asking forgets them.
+    // The page's own elements (panels, the label, buttons) with a property
+    // written to a new value, and whether Timer1 changed, since the page last
+    // asked; asking forgets them.
     ElementSet takeChangedElements();
     bool takeTimerChanged();
     // The scene at the canvas's whole scale as RGBA. A page that scales the

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "desktop/classroom/classroom_menu.h"
 #include "desktop/window/main_window.h"
@@ -44,20 +45,42 @@ BENCHMARK(BM_HistoryMemory)->Arg(0)->Arg(1)->Arg(2)->ArgName("mode")->Iterations
 
 // A running tick of the window with the classroom tools keeping the history:
 // the handler, the repaint of what it invalidated and the recording of the
-// frame. First argument the mode as above, second the zoom.
-void BM_TickWithHistory(benchmark::State& state) {
+// frame, in the window `arrange` set up. The mode as above.
+void tickWithHistory(benchmark::State& state, const std::function<void(MainWindow&)>& arrange) {
     TForm1 form;
     MainWindow window(form);
     ClassroomMenu tools(window);
-    window.setZoom(static_cast<int>(state.range(1)));
+    arrange(window);
     startRunning(form, window, state.range(0));
     QApplication::processEvents();
     for (auto _ : state) {
         window.tick();
         QApplication::processEvents();
     }
+    state.counters["zoom"] = window.shownZoom();
+}
+
+// Second argument the whole zoom.
+void BM_TickWithHistory(benchmark::State& state) {
+    tickWithHistory(state, [&state](MainWindow& w) { w.setZoom(static_cast<int>(state.range(1))); });
 }
 BENCHMARK(BM_TickWithHistory)->ArgsProduct({{0, 1}, {1, 2}})->ArgNames({"mode", "zoom"})->Unit(benchmark::kMicrosecond);
+
+// With the explanation below the scene, which the kept picture includes.
+void BM_TickWithHistoryExplained(benchmark::State& state) {
+    tickWithHistory(state, [](MainWindow& w) { w.setExplanationShown(true); });
+}
+BENCHMARK(BM_TickWithHistoryExplained)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
+
+// Fitted into a window of 1500 x 900, as a maximised window or full screen
+// shows it: a fractional zoom, the picture kept at the next whole scale.
+void BM_TickWithHistoryFitted(benchmark::State& state) {
+    tickWithHistory(state, [](MainWindow& w) {
+        w.resize(1500, 900);
+        w.fitToWindow();
+    });
+}
+BENCHMARK(BM_TickWithHistoryFitted)->Arg(0)->Arg(1)->ArgName("mode")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kovarex

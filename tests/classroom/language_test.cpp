@@ -100,6 +100,8 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
                     ASSERT_TRUE(underAWidget(form, x, y)) << "at " << x << ", " << y;
                 }
         EXPECT_GT(changed, 0);
+        window.syncWithForm();  // an event that changes nothing, as the next frame's
+        EXPECT_EQ(tools().livePicture().picture(), picture) << "the GIF's next frame shows the new captions";
     }
     // The animation goes on in the language shown, its captions with it.
     action(Tool::Pause)->trigger();

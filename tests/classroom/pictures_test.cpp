@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "classroom_window.h"
+#include "desktop/window/explanation_strip.h"
 #include "support/gif_reader.h"
 #include "support/scenario_session.h"
 #include "modes/mode_table.h"
@@ -171,6 +172,40 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
 
     clickAt(centreOf(ElementId::Panel2) * 2);
     EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "a mode change at 2x";
+}
+
+// Fitted into a window, the widgets stand at a fractional zoom while the
+// picture is kept at the next whole scale; with the explanation shown the
+// picture goes on below the scene. Ticks and clicks patch both.
+TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAtAFractionalZoomAndWithTheExplanation) {
+    window.setManualClock(true);
+    window.resize(950, 566);
+    window.fitToWindow();
+    const int k = window.pictureScale();
+    ASSERT_NE(window.shownZoom(), k);
+    const auto clickOn = [this](ElementId id) { QTest::mouseClick(window.widgetFor(id), Qt::LeftButton); };
+    const auto expectWhole = [this](const char* after) {
+        EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(window.pictureScale())) << after;
+    };
+    clickOn(ElementId::Panel4);
+    clickOn(ElementId::Panel7);
+    for (int i = 0; i < 5; ++i) window.tick();
+    expectWhole("ticks at a fractional zoom");
+    clickOn(ElementId::Button3);  // the button takes the focus
+    window.tick();
+    expectWhole("a button that took the focus");
+    clickOn(ElementId::Panel6);
+    window.tick();
+    expectWhole("a mode change");
+
+    window.setExplanationShown(true);
+    for (int i = 0; i < 5; ++i) window.tick();
+    expectWhole("ticks with the explanation");
+    const int revision = window.explanationStrip()->revision();
+    clickOn(ElementId::Panel2);
+    for (int i = 0; i < 12; ++i) window.tick();
+    ASSERT_NE(window.explanationStrip()->revision(), revision) << "the explanation told something else";
+    expectWhole("another explanation");
 }
 
 }  // namespace

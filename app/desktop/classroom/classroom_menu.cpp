@@ -191,6 +191,8 @@ void ClassroomMenu::createActions() {
 }
 
 void ClassroomMenu::retranslate() {
+    // The window's captions have changed, and no event tells the kept picture.
+    live_.retakeAtNextUpdate();
     for (const ToolDef& def : kTools) action(def.tool)->setText(toQString(texts::tr(def.text)));
     for (QAction* a : speeds_->actions())
         for (const Playback::Speed& speed : Playback::kSpeeds)

@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 
 #include "desktop/window/bitmap_image.h"
+#include "desktop/window/explanation_strip.h"
 #include "desktop/window/main_window.h"
-#include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
 #include "scene/compositor.h"
 
@@ -42,22 +42,23 @@ void copyArea(const Bitmap& from, const Rect& area, Bitmap& to) {
 LivePicture::LivePicture(const MainWindow& window) : window_(window) { rebuild(); }
 
 void LivePicture::rebuild() {
+    retake_ = false;
     std::vector<Rect> ignored;
     addButtonsWhoseLookChanged(ignored);
     scale_ = window_.pictureScale();
     explained_ = window_.isExplanationShown();
+    stripRevision_ = window_.explanationStrip()->revision();
     picture_ = window_.scenePicture(scale_);
     ownScene_.reset();
     changed_.assign(1, {0, 0, picture_.width(), picture_.height()});
 }
 
-bool LivePicture::takenWhole() const { return explained_ || window_.shownZoom() != scale_; }
-
 void LivePicture::update() {
-    if (window_.pictureScale() != scale_ || window_.isExplanationShown() != explained_ || takenWhole()) {
+    if (retake_ || window_.pictureScale() != scale_ || window_.isExplanationShown() != explained_) {
         rebuild();
         return;
     }
+    if (explained_) takeStripIfChanged();
     const FormChanges& changes = window_.lastChanges();
     std::vector<Rect> areas;
     const Bitmap& scene = sceneAt(scale_, changes.dirty, areas);
@@ -70,8 +71,19 @@ void LivePicture::update() {
     addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
     for (const Rect& area : areas) copyArea(scene, area, picture_);
-    renderWidgetsOver(areas);
+    window_.drawWidgetsOver(picture_, scale_, areas);
     for (const Rect& a : areas) noteChanged(a);
+}
+
+// The explanation below the scene changes with some events only; its picture
+// is drawn again when it did.
+void LivePicture::takeStripIfChanged() {
+    const ExplanationStrip& strip = *window_.explanationStrip();
+    if (strip.revision() == stripRevision_) return;
+    stripRevision_ = strip.revision();
+    const int top = kSceneRect.height * scale_;
+    copyInto(strip.picture(scale_), {0, top}, picture_);
+    noteChanged({0, top, picture_.width(), picture_.height() - top});
 }
 
 const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed) {
@@ -91,24 +103,6 @@ const Bitmap& LivePicture::sceneAt(int scale, const std::vector<Rect>& layoutDir
     return ownScene_->pixels();
 }
 
-// The widgets as scenePicture draws them, in their stacking order, each over
-// the scene and the widgets below it; only the parts inside `areas`.
-void LivePicture::renderWidgetsOver(const std::vector<Rect>& areas) {
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (QObject* child : window_.scene()->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget == nullptr || widget->isHidden()) continue;
-        const Rect bounds = toRect(widget->geometry());
-        for (const Rect& a : areas) {
-            const Rect part = intersect(a, bounds);
-            if (part.empty()) continue;
-            QImage patch = toQImage(picture_, part);
-            widget->render(&patch, widget->pos() - QPoint(part.left, part.top), QRegion(), flags);
-            copyInto(patch, {part.left, part.top}, picture_);
-        }
-    }
-}
-
 // The form knows nothing of the focus or the pointer, so a click that moves the
 // focus to a button changes its picture without invalidating anything.
 void LivePicture::addButtonsWhoseLookChanged(std::vector<Rect>& areas) {
@@ -120,8 +114,8 @@ void LivePicture::addButtonsWhoseLookChanged(std::vector<Rect>& areas) {
         const int look = int(button->hasFocus()) | int(button->underMouse()) << 1 | int(button->isDown()) << 2;
         if (look == buttonLooks_[static_cast<size_t>(i)]) continue;
         buttonLooks_[static_cast<size_t>(i)] = look;
-        const QRect shown(button->mapTo(window_.scene(), QPoint(0, 0)), button->size());
-        if (const Rect area = intersect(toRect(shown), {0, 0, picture_.width(), picture_.height()}); !area.empty())
+        // Where the picture shows it, whatever the zoom the window shows.
+        if (const Rect area = scaled(intersect(window_.form().windowRect(id), kSceneRect), scale_); !area.empty())
             areas.push_back(area);
     }
 }

@@ -29,6 +29,9 @@ public:
     // Catches up with the window's last event (MainWindow::lastChanges), or
     // starts anew when the zoom changed.
     void update();
+    // The widgets' texts changed outside any event (another language): the
+    // next update takes the picture whole.
+    void retakeAtNextUpdate() { retake_ = true; }
 
     const Bitmap& picture() const { return picture_; }
     // The rectangles of the picture written since the last call, and forgotten.
@@ -40,18 +43,15 @@ private:
     // invalidated rectangles; `changed` gets the layout rectangles to take
     // again from it (ScaledScene::redraw says which).
     const Bitmap& sceneAt(int scale, const std::vector<Rect>& layoutDirty, std::vector<Rect>& changed);
-    void renderWidgetsOver(const std::vector<Rect>& areas);
+    void takeStripIfChanged();
     void noteChanged(const Rect& area);
     void addButtonsWhoseLookChanged(std::vector<Rect>& areas);
-
-    // Whether the picture is taken whole on every event: the widgets stand at a
-    // fractional zoom that is not the picture's scale, or the explanation below
-    // the scene changes with the events.
-    bool takenWhole() const;
 
     const MainWindow& window_;
     int scale_ = 0;
     bool explained_ = false;
+    bool retake_ = false;
+    int stripRevision_ = 0;  // of the explanation the picture shows
     Bitmap picture_;
     // The scene composited at the picture's scale, when the screen's scale is
     // another (a fractional or high-density screen).

@@ -101,6 +101,7 @@ bool ExplanationStrip::setStrip(const explain::Strip& s) {
 void ExplanationStrip::retranslate() {
     lead_ = translated(strip_.lead);
     body_ = translated(strip_.body);
+    ++revision_;
     setAccessibleName(toQString(texts::tr(kName)));
     setAccessibleDescription(paragraphOf(lead_, body_));  // sends QAccessible::DescriptionChanged
     update();

@@ -25,6 +25,9 @@ public:
     // Translates the texts anew, as after a change of language.
     void retranslate();
 
+    // Counts the changes of the texts shown (another strip, another language).
+    int revision() const { return revision_; }
+
     // The texts shown, translated: the lead (empty when there is none) and the body.
     QString lead() const { return lead_; }
     QString body() const { return body_; }
@@ -54,6 +57,7 @@ private:
     QString lead_;
     QString body_;
     int zoom_ = 1;
+    int revision_ = 0;
 };
 
 }  // namespace kovarex

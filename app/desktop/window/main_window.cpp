@@ -239,27 +239,49 @@ Bitmap MainWindow::scenePicture(int scale) const {
         for (int y = 0; y < sceneHeight; ++y) std::copy_n(picture.row(y), picture.width(), withStrip.row(y));
         picture = std::move(withStrip);
     }
-    // The child widgets are drawn as the window draws them at zoom `scale`:
-    // their captions at that size, not enlarged.
-    auto* self = const_cast<MainWindow*>(this);
-    const bool rezoom = !sameZoom(scale, shownZoom_);
-    if (rezoom) self->zoomChildWidgets(scale);
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (QObject* child : scene_->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget == nullptr || widget->isHidden()) continue;
-        const Rect area = intersect(toRect(widget->geometry()), {0, 0, picture.width(), sceneHeight});
-        if (area.empty()) continue;
-        QImage patch = toQImage(picture, area);
-        widget->render(&patch, widget->pos() - QPoint(area.left, area.top), QRegion(), flags);
-        copyInto(patch, {area.left, area.top}, picture);
-    }
-    if (rezoom) self->zoomChildWidgets(shownZoom_);
+    const Rect scene{0, 0, picture.width(), sceneHeight};
+    drawWidgetsOver(picture, scale, {&scene, 1});
     if (explanationShown_) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
     return picture;
 }
 
 QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
+
+void MainWindow::drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const {
+    // The widgets standing on the scene, in their stacking order (each draws
+    // its own children), with their rectangles at zoom `scale`.
+    struct Under {
+        QWidget* widget;
+        Rect at;
+    };
+    std::vector<Under> under;
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        QWidget* widget = widgetFor(id);
+        if (widget == nullptr || widget->parentWidget() != scene_ || widget->isHidden()) continue;
+        const Rect at = toRect(shownGeometry(id, scale));
+        if (std::ranges::any_of(areas, [&at](const Rect& a) { return intersects(a, at); })) under.push_back({widget, at});
+    }
+    if (under.empty()) return;
+    // The widgets are drawn as the window draws them at zoom `scale`: their
+    // captions at that size, not enlarged. Zooming them there and back costs
+    // more than the rest, so only areas that reach a widget ask for it.
+    auto* self = const_cast<MainWindow*>(this);
+    const bool rezoom = !sameZoom(scale, shownZoom_);
+    if (rezoom) self->zoomChildWidgets(scale);
+    const Rect scene{0, 0, picture.width(), kSceneRect.height * scale};
+    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    for (const Under& u : under) {
+        for (const Rect& a : areas) {
+            const Rect part = intersect(intersect(a, u.at), scene);
+            if (part.empty()) continue;
+            QImage patch = toQImage(picture, part);
+            u.widget->render(&patch, QPoint(u.at.left - part.left, u.at.top - part.top), QRegion(), flags);
+            copyInto(patch, {part.left, part.top}, picture);
+        }
+    }
+    if (rezoom) self->zoomChildWidgets(shownZoom_);
+}
 
 QRect MainWindow::shownGeometry(ElementId id, double zoom) const {
     QRect layout = toQRect(form_[id].bounds());

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "form1.h"
@@ -57,6 +58,9 @@ public:
     Bitmap scenePicture(int scale) const;
     // The same picture in the window system's format.
     QImage grabScene(int scale) const;
+    // Draws the child widgets over `picture`, the scene at the whole scale
+    // `scale`, as scenePicture does, but only inside `areas` (its pixels).
+    void drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const;
 
     const QTimer& timer() const { return timer_; }
 

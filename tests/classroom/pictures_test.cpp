@@ -174,9 +174,10 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
     EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "a mode change at 2x";
 }
 
-// Fitted into a window, the widgets stand at a fractional zoom while the
-// picture is kept at the next whole scale; with the explanation shown the
-// picture goes on below the scene. Ticks and clicks patch both.
+// Fitted into a window, the widgets stand at a fractional zoom (above 1 or
+// below it) while the picture is kept at the next whole scale; with the
+// explanation shown the picture goes on below the scene. Ticks and clicks
+// patch both.
 TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAtAFractionalZoomAndWithTheExplanation) {
     window.setManualClock(true);
     window.resize(950, 566);
@@ -206,6 +207,15 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAtAFractionalZoomAndWithTheE
     for (int i = 0; i < 12; ++i) window.tick();
     ASSERT_NE(window.explanationStrip()->revision(), revision) << "the explanation told something else";
     expectWhole("another explanation");
+
+    window.setExplanationShown(false);
+    window.resize(500, 300);  // fitted below 1: the picture at 1x, the widgets smaller
+    ASSERT_LT(window.shownZoom(), 1);
+    for (int i = 0; i < 3; ++i) window.tick();
+    expectWhole("ticks below 1");
+    clickOn(ElementId::Panel4);
+    window.tick();
+    expectWhole("a mode change below 1");
 }
 
 }  // namespace

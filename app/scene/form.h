@@ -21,6 +21,17 @@ struct Timer {
 // Elements by index (indexOf), one bit each.
 using ElementSet = std::bitset<kElementCount>;
 
+// The elements both shells show as widgets of their own (shownAsWidget).
+inline const ElementSet& widgetElements() {
+    static const ElementSet elements = [] {
+        ElementSet set;
+        for (int i = 0; i < kElementCount; ++i)
+            if (shownAsWidget(definitionOf(static_cast<ElementId>(i)).kind)) set.set(static_cast<size_t>(i));
+        return set;
+    }();
+    return elements;
+}
+
 // What an event changed, handed to the shells in one piece so that each of
 // them touches only the widgets and areas concerned.
 struct FormChanges {
@@ -31,11 +42,7 @@ struct FormChanges {
     bool touches(ElementId id) const { return elements.test(static_cast<size_t>(indexOf(id))); }
     // Whether an element the shells show as a widget of their own had a property
     // written: its look may then change where the scene beneath it stays the same.
-    bool widgetWritten() const {
-        for (size_t i = 0; i < elements.size(); ++i)
-            if (elements.test(i) && shownAsWidget(definitionOf(static_cast<ElementId>(i)).kind)) return true;
-        return false;
-    }
+    bool widgetWritten() const { return (elements & widgetElements()).any(); }
 };
 
 // The window's model: every element with its properties, the timer, the event

@@ -6,25 +6,8 @@
 #include "scene/art.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
-#include "scene/element_table.h"
 
 namespace kovarex::web {
-
-namespace {
-
-// The elements the page shows as nodes of its own. The pictures a tick moves
-// are only pixels on its canvas, so a tick reports none of these.
-const ElementSet& pageElements() {
-    static const ElementSet elements = [] {
-        ElementSet set;
-        for (int i = 0; i < kElementCount; ++i)
-            if (shownAsWidget(definitionOf(static_cast<ElementId>(i)).kind)) set.set(static_cast<size_t>(i));
-        return set;
-    }();
-    return elements;
-}
-
-}  // namespace
 
 WebSession::WebSession() { form_.processPaints(); }
 
@@ -59,7 +42,9 @@ void WebSession::recordFrame() {
 void WebSession::afterEvent() {
     dirty_.clear();
     const FormChanges changes = form_.takeChanges();
-    changed_ |= changes.elements & pageElements();
+    // The page keeps nodes for its widgets only; the pictures a tick moves
+    // are pixels on its canvas, so a tick reports none.
+    changed_ |= changes.elements & widgetElements();
     timerChanged_ = timerChanged_ || changes.timer;
     if (!scene_) return;  // no picture yet: setScale composites it whole
     // After an event that wrote to one of the page's elements, everything the

@@ -166,7 +166,7 @@ void MainWindow::afterEvent() {
     // Once here for the scene and whoever reads lastChanges after it.
     lastChanges_.dirty = coalesce(lastChanges_.dirty);
     scene_->redraw(lastChanges_.dirty);
-    if (lastChanges_.elements.any()) syncWidgets(lastChanges_.elements);
+    if (lastChanges_.widgetWritten()) syncWidgets(lastChanges_.elements);
     if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);
     // A hidden strip is brought up to date when it is shown.
     if (explanationShown_) strip_->setStrip(explain::stripOf(form_));

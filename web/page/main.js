@@ -118,7 +118,8 @@
 
     // The first picture goes out first; then come the teacher's tools and
     // the page's part of the picture the GIF keeps, and, as when the desktop
-    // window is first activated, the first tab stop takes the focus.
+    // window is first activated, the first tab stop takes the focus; the
+    // offline copy of the site comes last.
     requestAnimationFrame(() => {
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
@@ -131,6 +132,7 @@
         lastSeconds.catchUp();
         keyboard.focusFirst();
         window.kovarex = ns.automation({ core, windows, keyboard, clock, stage, sceneSize, tick, explanation, language });
+        ns.installOffline();
       }, 0);
     });
   }

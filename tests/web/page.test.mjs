@@ -241,14 +241,19 @@ test('served over http from 127.0.0.1 the page runs as it does from disk', async
   const server = await serve(siteDir);
   try {
     const failed = [];
+    const said = [];
     const page = await browser.newPage();
     page.on('response', (r) => { if (r.status() !== 200) failed.push(`${r.status()} ${r.url()}`); });
+    // The program compiles while it downloads (a .wasm served as
+    // application/wasm); a fallback or a failure says so on the console.
+    page.on('console', (m) => { if (['warn', 'error'].includes(m.type())) said.push(m.text()); });
     await page.goto(server.url);
     await page.waitForFunction(() => window.kovarex !== undefined);
     const d = await page.evaluate(() => { kovarex.pause(); kovarex.click('Panel5'); return kovarex.dump('Panel5', 'PaintBox1'); });
     assert.equal(d.Panel5.Color, 'clSilver');
     assert.equal(d.PaintBox1.Visible, true);
     assert.deepEqual(failed, []);
+    assert.deepEqual(said, []);
     await page.close();
   } finally {
     await server.close();

@@ -145,6 +145,54 @@ for (const c of kCases) {
   });
 }
 
+// How many pixels inside `rect` two frames of `gif` show in colours further
+// apart than two palettes' choices of one colour.
+function changedIn(gif, a, b, rect) {
+  let count = 0;
+  for (let y = rect.top; y < rect.top + rect.height; ++y) {
+    for (let x = rect.left; x < rect.left + rect.width; ++x) {
+      const p = 4 * (y * gif.width + x);
+      if ([0, 1, 2].some((c) => Math.abs(a.data[p + c] - b.data[p + c]) > kShade)) ++count;
+    }
+  }
+  return count;
+}
+
+// The keyboard brings a button's focus frame and the mouse on the other button
+// takes it away (a button the mouse focuses shows no frame); a key then shows
+// the frame of the button the mouse focused, the focus staying where it is.
+// None of them redraws the scene beneath: the frame after each shows it.
+test('the GIF shows the focus frames that Tab, a click and a key bring and take, from the frame after each', { timeout: 60000 }, async () => {
+  await withPage(async (page, downloads) => {
+    await page.evaluate(() => {
+      document.activeElement.blur();
+      kovarex.click('Panel7');
+      kovarex.tick(2);
+    });
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => document.activeElement.id);
+    assert.match(focused, /^Button\d$/);
+    await page.evaluate(() => kovarex.tick(1));
+    const other = focused === 'Button3' ? 'Button5' : 'Button3';
+    await page.click(`#${other}`);
+    assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), false);
+    await page.evaluate(() => kovarex.tick(1));
+    await page.keyboard.press('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), true);
+    await page.evaluate(() => kovarex.tick(1));
+    const rects = await page.evaluate((names) => kovarex.dump(...names), [focused, other]);
+    const [rect, otherRect] = [focused, other].map((n) => ({ left: rects[n].Left, top: rects[n].Top, width: rects[n].Width, height: rects[n].Height }));
+
+    await chooseGif(page, 'mouse');
+    const gif = decodeGif(fs.readFileSync(await downloaded(downloads)));
+    const [before, withFrame, after, shifted] = gif.frames.slice(-4);
+    // A frame is a ring along the button's edge, about 4 × 24 pixels.
+    assert.ok(changedIn(gif, before, withFrame, rect) >= 4 * 20, 'the focus frame shows after Tab');
+    assert.equal(changedIn(gif, before, after, rect), 0, 'and goes after the click');
+    assert.ok(changedIn(gif, after, shifted, otherRect) >= 4 * 20, 'a key shows the frame of the button the mouse focused');
+  });
+});
+
 test('before the animation has run there is nothing to save: a notice, and no file', { timeout: 60000 }, async () => {
   await withPage(async (page, downloads) => {
     await page.evaluate(() => kovarex.click('Panel4'));

@@ -48,6 +48,14 @@
       this.shownRects = new Map();  // element index -> rectangle in layout pixels while it shows
       this.buttons = windows.buttons();
       this.focusShown = new Map();  // button's element index -> whether its focus frame shows
+      // A focus frame comes or goes only with the focus, or shows when a key
+      // is pressed while a button the mouse focused keeps the focus: the
+      // buttons are looked at again after those, not after every tick.
+      this.focusMoved = true;
+      const focusMayShow = () => { this.focusMoved = true; };
+      for (const type of ['focusin', 'focusout', 'keydown']) {
+        document.addEventListener(type, focusMayShow, true);
+      }
       this.scratch = null;
       this.saving = false;
       this.stale = true;
@@ -79,12 +87,14 @@
           if (overlaps(reach, rect)) for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
         }
       }
-      for (const { index, node } of this.buttons) {
-        const rect = this.shownRects.get(index);
-        if (rect === undefined) continue;
-        const focus = node.matches(':focus-visible');
-        if (focus !== this.focusShown.get(index)) areas.push(rect);
-        this.focusShown.set(index, focus);
+      if (this.focusMoved) {
+        this.focusMoved = false;
+        for (const { index, node } of this.buttons) {
+          const focus = node.matches(':focus-visible');
+          const rect = this.shownRects.get(index);
+          if (rect !== undefined && focus !== this.focusShown.get(index)) areas.push(rect);
+          this.focusShown.set(index, focus);
+        }
       }
       if (areas.length > 0) this.draw(areas);
       this.core.recordFrame();

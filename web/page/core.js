@@ -156,28 +156,34 @@
     timerEnabled() { return this.m._kx_timer_enabled() !== 0; }
     timerInterval() { return this.m._kx_timer_interval(); }
 
-    // What the last event or scale change redrew, in layout pixels.
+    // What the last event or scale change redrew, in layout pixels. The array
+    // and its rectangles are the same ones on every call, written anew (valid
+    // until the next event): ten ticks a second then leave no garbage behind.
     dirtyRects() {
       const n = this.m._kx_dirty_count();
       const at = this.m._kx_dirty_rects() >> 2;
       const heap = this.m.HEAP32;
-      const out = [];
+      const out = this.dirty || (this.dirty = []);
+      while (out.length < n) out.push({ left: 0, top: 0, width: 0, height: 0 });
+      out.length = n;
       for (let r = 0; r < n; ++r) {
         const p = at + 4 * r;
-        out.push({ left: heap[p], top: heap[p + 1], width: heap[p + 2], height: heap[p + 3] });
+        const rect = out[r];
+        rect.left = heap[p];
+        rect.top = heap[p + 1];
+        rect.width = heap[p + 2];
+        rect.height = heap[p + 3];
       }
       return out;
     }
 
     setScale(k) { this.m._kx_set_scale(k); }
 
-    // Where the canvas's pixels lie in the program's memory (valid until the
-    // next scale change or memory growth). The call may grow the memory, so
-    // the buffer is read after it.
-    canvasBytes(width, height) {
-      const at = this.m._kx_canvas_pixels();
-      return { buffer: this.m.HEAPU8.buffer, byteOffset: at, length: width * height * 4 };
-    }
+    // Where the canvas's RGBA pixels start in the program's memory (valid
+    // until the next scale change or memory growth).
+    canvasPixels() { return this.m._kx_canvas_pixels(); }
+    // The program's memory; another buffer after the memory grew.
+    memory() { return this.m.HEAPU8.buffer; }
 
     // At a fractional ratio: the canvas's width × height device pixels, brought
     // up to date over the device rectangle r; where they lie in the program's

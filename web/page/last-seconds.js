@@ -22,20 +22,26 @@
              height: Math.min(a.top + a.height, b.top + b.height) - top };
   }
 
-  // The box around `rects`, or null when there are none.
-  function bounds(rects) {
-    if (rects.length === 0) return null;
-    let left = Infinity;
-    let top = Infinity;
-    let right = -Infinity;
-    let bottom = -Infinity;
-    for (const r of rects) {
+  // The box around `rects` written into `box`; false when there are none.
+  // Whole numbers throughout, which need no memory of their own.
+  function bounds(rects, box) {
+    if (rects.length === 0) return false;
+    let left = rects[0].left;
+    let top = rects[0].top;
+    let right = left + rects[0].width;
+    let bottom = top + rects[0].height;
+    for (let i = 1; i < rects.length; ++i) {
+      const r = rects[i];
       left = Math.min(left, r.left);
       top = Math.min(top, r.top);
       right = Math.max(right, r.left + r.width);
       bottom = Math.max(bottom, r.top + r.height);
     }
-    return { left, top, width: right - left, height: bottom - top };
+    box.left = left;
+    box.top = top;
+    box.width = right - left;
+    box.height = bottom - top;
+    return true;
   }
 
   class LastSeconds {
@@ -46,6 +52,9 @@
       this.windows = windows;
       this.stage = stage;
       this.shownRects = new Map();  // element index -> rectangle in layout pixels while it shows
+      this.shownList = [];  // the same rectangles, for a tick to go through without an iterator
+      this.reach = { left: 0, top: 0, width: 0, height: 0 };
+      this.areas = [];  // what an event gives to draw, written anew by each
       this.buttons = windows.buttons();
       this.focusShown = new Map();  // button's element index -> whether its focus frame shows
       // A focus frame comes or goes only with the focus, or shows when a key
@@ -66,6 +75,7 @@
       if (this.windows.nodes.get(index) === this.windows.scene) return;
       if (this.windows.visible(index)) this.shownRects.set(index, this.core.windowRect(index));
       else this.shownRects.delete(index);
+      this.shownList = [...this.shownRects.values()];
     }
 
     // After an event, once the canvas and the elements show it: `dirty`, the
@@ -73,18 +83,22 @@
     afterEvent(dirty, changed) {
       // An element that changed invalidated where it was and where it is, so
       // the scene was copied there: the rectangles alone say what to draw.
-      for (const index of changed) if (this.windows.nodes.has(index)) this.noteWindow(index);
+      for (let i = 0; i < changed.length; ++i) if (this.windows.nodes.has(changed[i])) this.noteWindow(changed[i]);
       if (this.catchUp()) {
         this.core.recordFrame();
         return;
       }
-      const areas = [];
+      const areas = this.areas;
+      areas.length = 0;
       // A tick redraws mostly far from the page's elements: one test then
       // rules out all of its rectangles.
-      const reach = bounds(dirty);
-      if (reach !== null) {
-        for (const rect of this.shownRects.values()) {
-          if (overlaps(reach, rect)) for (const r of dirty) if (overlaps(r, rect)) areas.push(intersection(r, rect));
+      const reach = this.reach;
+      if (bounds(dirty, reach)) {
+        const shown = this.shownList;
+        for (let e = 0; e < shown.length; ++e) {
+          const rect = shown[e];
+          if (!overlaps(reach, rect)) continue;
+          for (let i = 0; i < dirty.length; ++i) if (overlaps(dirty[i], rect)) areas.push(intersection(dirty[i], rect));
         }
       }
       if (this.focusMoved) {

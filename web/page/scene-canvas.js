@@ -46,14 +46,19 @@
     imageData() {
       const w = this.width * this.k;
       const h = this.height * this.k;
-      const bytes = this.core.canvasBytes(w, h);
+      // Asked first: making the pixels may grow the memory.
+      const at = this.core.canvasPixels();
+      const memory = this.core.memory();
       const image = this.image;
-      if (image === null || image.width !== w || image.data.buffer !== bytes.buffer || image.data.byteOffset !== bytes.byteOffset) {
-        this.image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), w, h);
+      if (image === null || image.width !== w || image.data.buffer !== memory || image.data.byteOffset !== at) {
+        this.image = new ImageData(new Uint8ClampedArray(memory, at, w * h * 4), w, h);
       }
       return this.image;
     }
 
+    // Indexed loops here and on the rest of a tick's way: a loop over an
+    // iterator leaves garbage behind in code the browser has not optimised,
+    // and a tick ten times a second stays such code for long.
     copy(rects) {
       if (rects.length === 0) return;
       if (this.fractional) {
@@ -62,7 +67,10 @@
       }
       const image = this.imageData();
       const k = this.k;
-      for (const r of rects) this.ctx.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+      for (let i = 0; i < rects.length; ++i) {
+        const r = rects[i];
+        this.ctx.putImageData(image, 0, 0, r.left * k, r.top * k, r.width * k, r.height * k);
+      }
     }
 
     // At a fractional ratio the program scales the picture down to the

@@ -184,8 +184,8 @@
     // the last call to their nodes; returns the indices it reported.
     sync() {
       const changed = this.core.takeChangedElements();
-      for (const index of changed) {
-        if (this.nodes.has(index)) this.syncElement(index);
+      for (let i = 0; i < changed.length; ++i) {
+        if (this.nodes.has(changed[i])) this.syncElement(changed[i]);
       }
       return changed;
     }

@@ -51,8 +51,7 @@
       this.canvas = canvas;
       this.windows = windows;
       this.stage = stage;
-      this.shownRects = new Map();  // element index -> rectangle in layout pixels while it shows
-      this.shownList = [];  // the same rectangles, for a tick to go through without an iterator
+      this.shown = [];  // { index, rect } of each element while it shows, the rectangle in layout pixels
       this.reach = { left: 0, top: 0, width: 0, height: 0 };
       this.areas = [];  // what an event gives to draw, written anew by each
       this.buttons = windows.buttons();
@@ -73,9 +72,9 @@
 
     noteWindow(index) {
       if (this.windows.nodes.get(index) === this.windows.scene) return;
-      if (this.windows.visible(index)) this.shownRects.set(index, this.core.windowRect(index));
-      else this.shownRects.delete(index);
-      this.shownList = [...this.shownRects.values()];
+      const at = this.shown.findIndex((s) => s.index === index);
+      if (at >= 0) this.shown.splice(at, 1);
+      if (this.windows.visible(index)) this.shown.push({ index, rect: this.core.windowRect(index) });
     }
 
     // After an event, once the canvas and the elements show it: `dirty`, the
@@ -94,9 +93,9 @@
       // rules out all of its rectangles.
       const reach = this.reach;
       if (bounds(dirty, reach)) {
-        const shown = this.shownList;
+        const shown = this.shown;
         for (let e = 0; e < shown.length; ++e) {
-          const rect = shown[e];
+          const { rect } = shown[e];
           if (!overlaps(reach, rect)) continue;
           for (let i = 0; i < dirty.length; ++i) if (overlaps(dirty[i], rect)) areas.push(intersection(dirty[i], rect));
         }
@@ -105,8 +104,8 @@
         this.focusMoved = false;
         for (const { index, node } of this.buttons) {
           const focus = node.matches(':focus-visible');
-          const rect = this.shownRects.get(index);
-          if (rect !== undefined && focus !== this.focusShown.get(index)) areas.push(rect);
+          const shown = this.shown.find((s) => s.index === index);
+          if (shown !== undefined && focus !== this.focusShown.get(index)) areas.push(shown.rect);
           this.focusShown.set(index, focus);
         }
       }
@@ -126,7 +125,7 @@
       if (!this.stale || this.canvas.k === undefined) return false;
       this.stale = false;
       for (const index of this.windows.nodes.keys()) this.noteWindow(index);
-      this.draw([...this.shownRects.values()]);
+      this.draw(this.shown.map((s) => s.rect));
       for (const { index, node } of this.buttons) this.focusShown.set(index, node.matches(':focus-visible'));
       return true;
     }

@@ -25,6 +25,8 @@ struct Span {
 
 std::vector<Rect> coalesce(std::span<const Rect> rects) {
     std::vector<Rect> out;
+    // Never more than came in: one allocation a tick instead of one per doubling.
+    out.reserve(rects.size());
     for (Rect r : rects) {
         if (r.empty()) continue;
         // Joining may make the result swallow earlier rectangles: keep folding.

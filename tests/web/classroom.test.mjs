@@ -165,6 +165,29 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
   });
 });
 
+// The explanation's key and entry are the desktop's; the button above the
+// program and the entry show one state.
+test('F2 and the menu\'s explanation entry show and hide the strip, as the button beside the languages does', { timeout: 60000 }, async () => {
+  await withPage({ width: 1366, height: 768 }, async (page) => {
+    const seen = () => page.evaluate(() => ({
+      hidden: document.querySelector('.explanation').hidden,
+      pressed: document.querySelector('.explanation-toggle').getAttribute('aria-pressed'),
+      checked: document.getElementById('menu-explanation').getAttribute('aria-checked'),
+    }));
+    assert.deepEqual(await seen(), { hidden: true, pressed: 'false', checked: 'false' });
+    await page.keyboard.press('F2');
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    assert.deepEqual(await seen(), { hidden: false, pressed: 'true', checked: 'true' });
+    await page.click('#menu-explanation');
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+    assert.deepEqual((({ hidden, pressed }) => ({ hidden, pressed }))(await seen()), { hidden: true, pressed: 'false' });
+    await page.click('.explanation-toggle');
+    await page.keyboard.press('F2');
+    assert.equal((await seen()).hidden, true);
+  });
+});
+
 // Ctrl+S, and the PNG the browser downloads into `dir`.
 async function savedPicture(page, dir) {
   const file = path.join(dir, 'kovarex.png');

@@ -1,6 +1,7 @@
 // The teacher's tools, the same entries, keys and texts as the desktop's
-// right-click menu: hold and step, speed, zoom, full screen, the picture, the
-// last ten seconds as a GIF, a link to the present setting, and About. The menu opens on a right click and
+// right-click menu: hold and step, speed, zoom, full screen, the explanation,
+// the picture, the last ten seconds as a GIF, a link to the present setting,
+// and About. The menu opens on a right click and
 // from the keyboard (the context-menu key, Shift+F10) and is worked with the
 // arrow keys, Return, Space and Escape.
 (function (ns) {
@@ -14,7 +15,7 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, windows, clock, lastSeconds, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
+  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
   class Classroom {
     constructor(shell) {
       this.shell = shell;
@@ -44,6 +45,8 @@
       this.add('menuitemradio', 'zoom-fit', () => t('Přizpůsobit oknu'), '', () => this.setZoom('fit'));
       this.separator();
       this.add('menuitemcheckbox', 'fullscreen', () => t('Celá obrazovka'), 'F11', () => this.toggleFullScreen());
+      this.add('menuitemcheckbox', 'explanation', () => t('Vysvětlení'), 'F2',
+               () => shell.explanation.setShown(!shell.explanation.shown));
       this.separator();
       this.add('menuitem', 'save', () => t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
       this.add('menuitem', 'copy', () => t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
@@ -130,6 +133,7 @@
       this.entry.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
       this.entry.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
       this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
+      this.entry.explanation.setAttribute('aria-checked', String(shell.explanation.shown));
       this.entry.gif.setAttribute('aria-disabled', String(shell.lastSeconds.saving));
     }
 
@@ -306,6 +310,7 @@
           case 'p': case 'P': return this.entry.pause;
           case 'n': case 'N': return this.entry.step;
           case 'F11': return this.entry.fullscreen;
+          case 'F2': return this.entry.explanation;
           case 'F1': return this.entry.about;
         }
       }

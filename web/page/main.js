@@ -124,7 +124,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         classroom = new ns.Classroom({
-          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds,
+          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation,
           speed: () => speed,
           setSpeed: (s) => { speed = s; syncClock(); },
           modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

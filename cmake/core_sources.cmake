@@ -2,7 +2,8 @@
 # WebAssembly build alike: the form, its handlers, the animation, the modes, the
 # plots, the compositor, the record of the last event, the explanation and the
 # texts' lookup, and what both shells share: the scale rule, the frame history,
-# the state dump and the names saved files are offered under. The shells
+# the state dump, the names saved files are offered under and the pace of the
+# animation (held, slower) with the title that tells it. The shells
 # (app/desktop, web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
@@ -18,6 +19,7 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/history/*.cpp
     ${app_dir}/dump/*.cpp
     ${app_dir}/saving/*.cpp
+    ${app_dir}/playback/*.cpp
     ${app_dir}/texts/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -136,6 +136,7 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('Enter');
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+    assert.equal(await page.title(), 'Kovarex – pozastaveno', 'the title tells it is held, as the desktop\'s does');
 
     // Held: a second of real time moves nothing; N moves exactly one tick.
     const held = await dump(page);
@@ -150,6 +151,7 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
 
     // Continue at 400 ms: about 2.5 ticks a second instead of 10.
     await page.keyboard.press('p');
+    assert.equal(await page.title(), 'Kovarex');
     await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
     await page.click('#menu-speed-4');
     let changes = 0;

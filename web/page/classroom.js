@@ -15,7 +15,8 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, tick(), relayout(), setSpeed(s), speed(), modeWord(), t(czech) }
+  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, tick(), relayout(), setSpeed(s), speed(),
+  //          modeWord(), showTitle(), t(czech) }
   class Classroom {
     constructor(shell) {
       this.shell = shell;
@@ -34,8 +35,10 @@
       this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
       this.add('menuitem', 'step', () => t('Krok'), 'N', () => this.step());
       this.group(() => t('Rychlost'));
-      const speedNames = [() => t('normální (100 ms)'), () => t('poloviční (200 ms)'), () => t('čtvrtinová (400 ms)')];
-      ns.kSpeeds.forEach((s, i) => this.add('menuitemradio', `speed-${s}`, speedNames[i], '', () => shell.setSpeed(s)));
+      this.speeds = shell.core.speeds();
+      for (const { slowdown, name } of this.speeds) {
+        this.add('menuitemradio', `speed-${slowdown}`, () => t(name), '', () => shell.setSpeed(slowdown));
+      }
       this.group(() => t('Zvětšení'));
       this.add('menuitem', 'zoom-in', () => t('Zvětšit'), 'Ctrl++', () => this.zoomBy(1));
       this.add('menuitem', 'zoom-out', () => t('Zmenšit'), 'Ctrl+-', () => this.zoomBy(-1));
@@ -126,7 +129,9 @@
       const { shell } = this;
       this.entry.pause.firstChild.textContent = this.held ? this.texts.resume() : this.texts.pause();
       this.entry.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
-      for (const s of ns.kSpeeds) this.entry[`speed${s}`].setAttribute('aria-checked', String(shell.speed() === s));
+      for (const { slowdown } of this.speeds) {
+        this.entry[`speed${slowdown}`].setAttribute('aria-checked', String(shell.speed() === slowdown));
+      }
       const zoom = shell.stage.zoom;
       for (let k = 1; k <= shell.stage.maxScale; ++k) this.entry[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
       this.entry.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
@@ -147,6 +152,7 @@
       this.held = held;
       if (held) this.shell.clock.pause();
       else this.shell.clock.resume();
+      this.shell.showTitle();
     }
 
     step() {

@@ -40,6 +40,9 @@
       this.isDumpKey = (name) => isDumpKey(name) !== 0;
       this.dumpText = module.cwrap('kx_dump', 'string', ['string', 'number']);
       this.windowCaption = module.cwrap('kx_window_caption', 'string', []);
+      // The window's title in the chosen language, held or running.
+      const windowTitle = module.cwrap('kx_window_title', 'string', ['number']);
+      this.windowTitle = (held) => windowTitle(held ? 1 : 0);
       const setLanguage = module.cwrap('kx_set_language', 'number', ['string']);
       this.setLanguage = (code) => setLanguage(code) !== 0;
       // The program's texts are Czech; this shows one in the chosen language.
@@ -67,6 +70,14 @@
       this.partRole = str('kx_part_role');
       this.proposedName = module.cwrap('kx_proposed_file_name', 'string',
                                        ['number', 'number', 'number', 'number', 'number', 'string']);
+    }
+
+    // The speeds of the menu and of a link, in the menu's order: how many
+    // times slower than the program's timer, and the entry's Czech name.
+    speeds() {
+      const name = this.m.cwrap('kx_speed_name', 'string', ['number']);
+      return Array.from({ length: this.m._kx_speed_count() },
+        (_, i) => ({ slowdown: this.m._kx_speed_slowdown(i), name: name(i) }));
     }
 
     // The words that name the modes in a link, with the selector each clicks.

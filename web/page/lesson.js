@@ -3,11 +3,10 @@
 (function (ns) {
   'use strict';
 
-  const kSpeeds = [1, 2, 4];  // how many times slower than the program's own timer
-
-  // modeWords: the core's words for the modes. Returns what the link sets:
+  // modeWords: the core's words for the modes; speeds: its slowdowns, how many
+  // times slower than the program's own timer. Returns what the link sets:
   // { mode, run, speed, zoom }, each only when given and valid.
-  function readLesson(search, modeWords, maxScale) {
+  function readLesson(search, modeWords, speeds, maxScale) {
     const params = new URLSearchParams(search);
     const lesson = {};
     const warn = (name, value, allowed) =>
@@ -24,8 +23,8 @@
     }
     if (params.has('speed')) {
       const speed = Number(params.get('speed'));
-      if (kSpeeds.includes(speed)) lesson.speed = speed;
-      else warn('speed', params.get('speed'), kSpeeds.join(', '));
+      if (speeds.includes(speed)) lesson.speed = speed;
+      else warn('speed', params.get('speed'), speeds.join(', '));
     }
     if (params.has('zoom')) {
       const zoom = params.get('zoom');
@@ -51,7 +50,6 @@
     return url.href;
   }
 
-  ns.kSpeeds = kSpeeds;
   ns.readLesson = readLesson;
   ns.lessonLink = lessonLink;
 })(window.KovarexPage = window.KovarexPage || {});

@@ -21,7 +21,8 @@
     const lastSeconds = new ns.LastSeconds(core, canvas, windows, stage);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
-    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.maxScale);
+    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.speeds().map((s) => s.slowdown),
+                                 core.maxScale);
     // Off unless the address asks for it (?explain=1). Switching it changes
     // the program's height, so the stage places everything anew.
     let relayout = () => {};
@@ -34,9 +35,11 @@
     // program are built anew, the selector of languages among them.
     let intro = null;
     let classroom = null;
+    // As the desktop window's title: the caption, and while held, that it is.
+    const showTitle = () => { document.title = core.windowTitle(classroom !== null && classroom.held); };
     const language = new ns.Language(core, () => {
-      document.title = t(core.windowCaption());
-      canvas.canvas.setAttribute('aria-label', document.title);
+      showTitle();
+      canvas.canvas.setAttribute('aria-label', t(core.windowCaption()));
       if (intro) intro.remove();
       intro = ns.intro(document.body, t);
       const controls = intro.appendChild(document.createElement('div'));
@@ -124,7 +127,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         classroom = new ns.Classroom({
-          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation,
+          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, showTitle,
           speed: () => speed,
           setSpeed: (s) => { speed = s; syncClock(); },
           modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

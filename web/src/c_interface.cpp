@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modes/mode_words.h"
+#include "playback/playback.h"
 #include "scaling/scaled_scene.h"
 #include "scene/art.h"
 #include "scene/element_table.h"
@@ -113,6 +114,20 @@ EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kx_window_caption() { return keep(kovarex::kWindow.caption); }
+// The window's title in the page's language, held (1) or running (0).
+EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::windowTitle(held != 0)); }
+
+// The speeds of the teacher's menu and of a lesson's link, in the menu's
+// order: how many times slower than the form's timer, and the entry's name
+// in Czech.
+using kovarex::Playback;
+EMSCRIPTEN_KEEPALIVE int kx_speed_count() { return static_cast<int>(Playback::kSpeeds.size()); }
+EMSCRIPTEN_KEEPALIVE int kx_speed_slowdown(int i) {
+    return i >= 0 && i < kx_speed_count() ? Playback::kSpeeds[static_cast<size_t>(i)].slowdown : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* kx_speed_name(int i) {
+    return i >= 0 && i < kx_speed_count() ? keep(Playback::kSpeeds[static_cast<size_t>(i)].name) : "";
+}
 
 // The language the page shows its texts in, by code or locale name ("de",
 // "pl-PL"); 0 when the program does not speak it, which leaves it as it was.

@@ -20,7 +20,7 @@
 #include "about_box.h"
 #include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
-#include "desktop/window/playback.h"
+#include "playback/playback.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/zoom.h"
 #include "remembered_language.h"

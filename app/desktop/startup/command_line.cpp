@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "version.h"
-#include "desktop/window/playback.h"
+#include "playback/playback.h"
 #include "desktop/window/zoom.h"
 #include "modes/mode_words.h"
 #include "texts/marker.h"

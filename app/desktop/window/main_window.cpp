@@ -306,7 +306,7 @@ void MainWindow::setHeld(bool held) {
     syncTimer();
 }
 
-void MainWindow::updateTitle() { setWindowTitle(playback_.title(toQString(texts::tr(kWindow.caption)))); }
+void MainWindow::updateTitle() { setWindowTitle(toQString(playback_.title())); }
 
 void MainWindow::step() {
     if (playback_.held() && form_.Timer1.Enabled) tick();

@@ -9,7 +9,7 @@
 
 #include "form1.h"
 #include "scene/bitmap.h"
-#include "playback.h"
+#include "playback/playback.h"
 
 class QScrollArea;
 

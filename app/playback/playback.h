@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <string>
 
 #include "texts/marker.h"
 
 namespace kovarex {
 
-// How the window paces the animation for a class: held or running, and how slow.
+// How a shell paces the animation for a class: held or running, and how slow.
 // Neither changes what a tick does; they change only when the next one comes.
+// Both shells offer the same speeds under the same names.
 class Playback {
 public:
     struct Speed {
@@ -32,12 +33,15 @@ public:
     // The real interval between two timeouts for the form's Timer1.Interval.
     int realInterval(int formInterval) const { return formInterval * slowdown_; }
 
-    // The window title: the caption as shown, and while held, that it is held.
-    QString title(const QString& caption) const;
+    std::string title() const;
 
 private:
     bool held_ = false;
     int slowdown_ = 1;
 };
+
+// The window's title in the current language: the form's caption, and while
+// the animation is held, that it is held.
+std::string windowTitle(bool held);
 
 }  // namespace kovarex

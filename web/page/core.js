@@ -39,7 +39,6 @@
       const isDumpKey = module.cwrap('kx_is_dump_key', 'number', ['string']);
       this.isDumpKey = (name) => isDumpKey(name) !== 0;
       this.dumpText = module.cwrap('kx_dump', 'string', ['string', 'number']);
-      this.windowCaption = module.cwrap('kx_window_caption', 'string', []);
       // The window's title in the chosen language, held or running.
       const windowTitle = module.cwrap('kx_window_title', 'string', ['number']);
       this.windowTitle = (held) => windowTitle(held ? 1 : 0);

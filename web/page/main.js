@@ -39,7 +39,7 @@
     const showTitle = () => { document.title = core.windowTitle(classroom !== null && classroom.held); };
     const language = new ns.Language(core, () => {
       showTitle();
-      canvas.canvas.setAttribute('aria-label', t(core.windowCaption()));
+      canvas.canvas.setAttribute('aria-label', core.windowTitle(false));
       if (intro) intro.remove();
       intro = ns.intro(document.body, t);
       const controls = intro.appendChild(document.createElement('div'));

@@ -113,7 +113,6 @@ EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
     return i >= 0 && i < kx_mode_count() ? kovarex::indexOf(kovarex::kModeWords[i].selector) : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kx_window_caption() { return keep(kovarex::kWindow.caption); }
 // The window's title in the page's language, held (1) or running (0).
 EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::windowTitle(held != 0)); }
 

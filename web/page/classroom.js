@@ -15,8 +15,8 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, tick(), relayout(), setSpeed(s), speed(),
-  //          modeWord(), showTitle(), t(czech) }
+  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, speeds (core.speeds()), tick(), relayout(),
+  //          setSpeed(s), speed(), modeWord(), showTitle(), t(czech) }
   class Classroom {
     constructor(shell) {
       this.shell = shell;
@@ -35,8 +35,7 @@
       this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
       this.add('menuitem', 'step', () => t('Krok'), 'N', () => this.step());
       this.group(() => t('Rychlost'));
-      this.speeds = shell.core.speeds();
-      for (const { slowdown, name } of this.speeds) {
+      for (const { slowdown, name } of shell.speeds) {
         this.add('menuitemradio', `speed-${slowdown}`, () => t(name), '', () => shell.setSpeed(slowdown));
       }
       this.group(() => t('Zvětšení'));
@@ -129,7 +128,7 @@
       const { shell } = this;
       this.entry.pause.firstChild.textContent = this.held ? this.texts.resume() : this.texts.pause();
       this.entry.step.setAttribute('aria-disabled', String(!(this.held && shell.core.timerEnabled())));
-      for (const { slowdown } of this.speeds) {
+      for (const { slowdown } of shell.speeds) {
         this.entry[`speed${slowdown}`].setAttribute('aria-checked', String(shell.speed() === slowdown));
       }
       const zoom = shell.stage.zoom;

@@ -21,8 +21,8 @@
     const lastSeconds = new ns.LastSeconds(core, canvas, windows, stage);
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
-    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), core.speeds().map((s) => s.slowdown),
-                                 core.maxScale);
+    const speeds = core.speeds();
+    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), speeds.map((s) => s.slowdown), core.maxScale);
     // Off unless the address asks for it (?explain=1). Switching it changes
     // the program's height, so the stage places everything anew.
     let relayout = () => {};
@@ -127,7 +127,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         classroom = new ns.Classroom({
-          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, showTitle,
+          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, showTitle, speeds,
           speed: () => speed,
           setSpeed: (s) => { speed = s; syncClock(); },
           modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

@@ -190,6 +190,40 @@ test('F2 and the menu\'s explanation entry show and hide the strip, as the butto
   });
 });
 
+// The languages are in the menu as on the desktop, where a teacher in full
+// screen finds them; a window lower than the menu scrolls it.
+test('the menu\'s languages switch the page\'s texts, show the one chosen and keep it for the next visit', { timeout: 60000 }, async () => {
+  const captions = (page) => page.$$eval('[data-element] > span', (spans) => spans.map((s) => s.textContent));
+  const openMenu = async (page) => {
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    return page.$eval('[role=menu]', (m) => ({
+      bottom: m.getBoundingClientRect().bottom,
+      names: [...m.querySelectorAll('[lang]')].map((i) => i.textContent),
+      checked: [...m.querySelectorAll('[lang][aria-checked=true]')].map((i) => i.lang),
+    }));
+  };
+  try {
+    await withPage({ width: 1366, height: 400 }, async (page) => {
+      const menu = await openMenu(page);
+      assert.deepEqual(menu.names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
+      assert.deepEqual(menu.checked, ['cs']);
+      assert.ok(menu.bottom <= 400, `the menu ends at ${menu.bottom} in a window 400 high`);
+      await page.click('#menu-lang-de');
+      assert.ok((await captions(page)).includes('Schmitt-Trigger'));
+      assert.equal(await page.$eval('select.language', (s) => s.value), 'de');
+      assert.deepEqual((await openMenu(page)).checked, ['de']);
+      assert.equal(await page.$eval('#menu-about > span', (s) => s.textContent), 'Über das Programm');
+    });
+    await withPage({}, async (page) => {
+      assert.ok((await captions(page)).includes('positiver Impuls'), 'the choice is kept');
+      assert.deepEqual((await openMenu(page)).checked, ['de']);
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
 // Ctrl+S, and the PNG the browser downloads into `dir`.
 async function savedPicture(page, dir) {
   const file = path.join(dir, 'kovarex.png');

@@ -1,7 +1,7 @@
 // The teacher's tools, the same entries, keys and texts as the desktop's
 // right-click menu: hold and step, speed, zoom, full screen, the explanation,
 // the picture, the last ten seconds as a GIF, a link to the present setting,
-// and About. The menu opens on a right click and
+// the language and About. The menu opens on a right click and
 // from the keyboard (the context-menu key, Shift+F10) and is worked with the
 // arrow keys, Return, Space and Escape.
 (function (ns) {
@@ -15,7 +15,7 @@
     'dělič kmitočtu.</p>' +
     '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
 
-  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, speeds (core.speeds()), tick(), relayout(),
+  // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, language, speeds (core.speeds()), tick(), relayout(),
   //          setSpeed(s), speed(), modeWord(), showTitle(), t(czech) }
   class Classroom {
     constructor(shell) {
@@ -54,6 +54,13 @@
       this.add('menuitem', 'copy', () => t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
       this.add('menuitem', 'gif', () => t('Uložit posledních 10 s jako GIF…'), 'Ctrl+G', () => this.saveGif());
       this.add('menuitem', 'link', () => t('Kopírovat odkaz'), '', () => this.copyLink());
+      // As on the desktop: each language in its own name, the choice kept.
+      this.group(() => t('Jazyk / Language'));
+      this.languages = shell.core.languages().map(({ code, name }) => {
+        const item = this.add('menuitemradio', `lang-${code}`, () => name, '', () => shell.language.choose(code));
+        item.lang = code;
+        return { code, item };
+      });
       this.separator();
       this.add('menuitem', 'about', () => t('O programu'), 'F1', () => this.about());
       document.body.appendChild(this.menu);
@@ -99,6 +106,7 @@
       (this.groupNode || this.menu).appendChild(item);
       this.items.push(item);
       this.entry[id.replace(/-(\w)/g, (_, c) => c.toUpperCase())] = item;
+      return item;
     }
 
     group(label) {
@@ -139,6 +147,7 @@
       this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
       this.entry.explanation.setAttribute('aria-checked', String(shell.explanation.shown));
       this.entry.gif.setAttribute('aria-disabled', String(shell.lastSeconds.saving));
+      for (const { code, item } of this.languages) item.setAttribute('aria-checked', String(shell.language.code === code));
     }
 
     // The whole zoom the present size is nearest to.

@@ -30,6 +30,7 @@
     // Shows `code` without keeping it; false when the page does not speak it.
     show(code) {
       if (!this.codes.includes(code) || !this.core.setLanguage(code)) return false;
+      this.code = code;
       document.documentElement.lang = code;
       if (this.select) this.select.value = code;
       this.onChange();

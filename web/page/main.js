@@ -127,7 +127,7 @@
       performance.mark('kovarex-first-frame');
       setTimeout(() => {
         classroom = new ns.Classroom({
-          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, showTitle, speeds,
+          core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, language, showTitle, speeds,
           speed: () => speed,
           setSpeed: (s) => { speed = s; syncClock(); },
           modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,

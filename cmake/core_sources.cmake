@@ -3,8 +3,8 @@
 # plots, the compositor, the record of the last event, the explanation and the
 # texts' lookup, and what both shells share: the scale rule, the frame history,
 # the state dump, the names saved files are offered under and the pace of the
-# animation (held, slower) with the title that tells it. The shells
-# (app/desktop, web/) and app/gif stay outside.
+# animation (held, slower) with the title that tells it, and what "O programu"
+# says. The shells (app/desktop, web/) and app/gif stay outside.
 function(kovarex_core_sources out app_dir)
   file(GLOB sources CONFIGURE_DEPENDS
     ${app_dir}/*.cpp
@@ -20,6 +20,7 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/dump/*.cpp
     ${app_dir}/saving/*.cpp
     ${app_dir}/playback/*.cpp
+    ${app_dir}/about/*.cpp
     ${app_dir}/texts/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -60,7 +60,7 @@ TEST_F(SourceTree, QuotedIncludesAreFoundBesideTheFileOrFromTheRoot) {
 TEST(AppFolders, IncludeEachOtherWithoutACycle) {
     const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
     for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "scaling", "history", "dump",
-                               "playback", "desktop/startup", "desktop/window", "desktop/classroom"})
+                               "playback", "about", "desktop/startup", "desktop/window", "desktop/classroom"})
         EXPECT_TRUE(graph.contains(folder)) << folder;
     EXPECT_EQ(joined(findCycle(graph)), "");
 }
@@ -77,6 +77,7 @@ TEST(AppFolders, TheShellsSharedPartsAndTheCoreReachNoDesktopRoom) {
         {"dump", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"saving", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"playback", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"about", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"desktop/window", {"desktop/startup", "desktop/classroom"}},
         {"desktop/classroom", {"desktop/startup"}},
     };

@@ -224,6 +224,24 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
   }
 });
 
+test('About speaks the page\'s language, names the version and links the homepage and the source', async () => {
+  await withPage({ url: siteUrl + '?lang=de', width: 1366, height: 768 }, async (page) => {
+    await page.keyboard.press('F1');
+    const about = await page.$eval('dialog[open]', (d) => ({
+      title: d.querySelector('h2').textContent,
+      text: d.innerText,
+      links: [...d.querySelectorAll('a')].map((a) => a.href),
+      focused: document.activeElement.textContent,
+    }));
+    assert.equal(about.title, 'Über Kovarex');
+    assert.match(about.text, /Kovarex Version \d+\.\d+/);
+    assert.match(about.text, /Kovarex zeigt, wie eine bistabile Kippstufe/);
+    assert.match(about.text, /GPL-3\.0-or-later/);
+    assert.deepEqual(about.links, ['https://kovarex.cz/', 'https://kovarex.cz/zdroj/']);
+    assert.equal(about.focused, 'Schließen', 'the button that closes it has the focus, as in a message box');
+  });
+});
+
 // Ctrl+S, and the PNG the browser downloads into `dir`.
 async function savedPicture(page, dir) {
   const file = path.join(dir, 'kovarex.png');

@@ -7,14 +7,6 @@
 (function (ns) {
   'use strict';
 
-  const kAboutText =
-    '<p>Kovarex ukazuje, jak pracuje bistabilní klopný obvod se dvěma tranzistory. Pruhy podél vodičů ' +
-    'ukazují, kudy a jak silně teče proud (červeně proud ze zdroje a kolektory, modře proud do bází), ručky voltmetrů ' +
-    'napětí na kolektorech a žlutá výplň tranzistor, který vede. Obvod lze překlápět kladnými ' +
-    'a zápornými impulsy na jednom nebo dvou vstupech, jako tvarovač sinusového signálu nebo jako ' +
-    'dělič kmitočtu.</p>' +
-    '<p>Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).</p>';
-
   // shell: { core, stage, canvas, windows, clock, lastSeconds, explanation, language, speeds (core.speeds()), tick(), relayout(),
   //          setSpeed(s), speed(), modeWord(), showTitle(), t(czech) }
   class Classroom {
@@ -266,17 +258,34 @@
     }
 
     aboutDialog() {
-      const t = this.shell.t;
+      const about = this.shell.core.about();
       const dialog = document.body.appendChild(document.createElement('dialog'));
       dialog.className = 'about';
       dialog.setAttribute('aria-labelledby', 'about-title');
       const title = dialog.appendChild(document.createElement('h2'));
       title.id = 'about-title';
-      title.textContent = t('O programu Kovarex');
-      dialog.appendChild(document.createElement('div')).innerHTML = t(kAboutText);
+      title.textContent = about.title;
+      // The catalogues' own markup: the name in bold.
+      dialog.appendChild(document.createElement('p')).innerHTML = about.version;
+      for (const { text, address } of about.paragraphs) {
+        const p = dialog.appendChild(document.createElement('p'));
+        const at = address ? text.indexOf(address) : -1;
+        if (at < 0) {
+          p.textContent = text;
+          continue;
+        }
+        const link = document.createElement('a');
+        link.href = address;
+        link.target = '_blank';
+        link.rel = 'noopener';
+        link.textContent = address;
+        p.append(text.slice(0, at), link, text.slice(at + address.length));
+      }
       const form = dialog.appendChild(document.createElement('form'));
       form.method = 'dialog';
-      form.appendChild(document.createElement('button')).textContent = t('Zavřít');
+      const close = form.appendChild(document.createElement('button'));
+      close.textContent = this.shell.t('Zavřít');
+      close.autofocus = true;
       return dialog;
     }
 

@@ -79,6 +79,22 @@
         (_, i) => ({ slowdown: this.m._kx_speed_slowdown(i), name: name(i) }));
     }
 
+    // "O programu" in the chosen language: { title, version (rich text),
+    // paragraphs: [{ text, address ('' for none) }] }.
+    about() {
+      const m = this.m;
+      const text = m.cwrap('kx_about_text', 'string', ['number']);
+      const address = m.cwrap('kx_about_address', 'string', ['number']);
+      return {
+        title: m.cwrap('kx_about_title', 'string', [])(),
+        version: m.cwrap('kx_about_version', 'string', [])(),
+        paragraphs: Array.from({ length: m._kx_about_count() }, (_, i) => ({ text: text(i), address: address(i) })),
+      };
+    }
+
+    // Where the program is published, the desktop program with it.
+    homepage() { return this.m.cwrap('kx_homepage', 'string', [])(); }
+
     // The words that name the modes in a link, with the selector each clicks.
     modes() {
       const word = this.m.cwrap('kx_mode_word', 'string', ['number']);

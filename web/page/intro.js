@@ -3,9 +3,8 @@
 (function (ns) {
   'use strict';
 
-  const kDesktopProgram = 'https://kovarex.cz/';
-
-  function intro(host, t) {
+  // homepage: where the desktop program is.
+  function intro(host, t, homepage) {
     const header = document.createElement('header');
     header.className = 'intro';
     header.appendChild(document.createElement('h1')).textContent = t('Kovarex: klopný obvod se dvěma tranzistory');
@@ -13,7 +12,7 @@
     p.append(t('Pruhy podél vodičů ukazují, kudy teče proud, voltmetry napětí a žlutá výplň tranzistor, který vede. ' +
                'Klepněte na START a pak na jeden z režimů pod ním; pravé tlačítko myši otevře nabídku pro učitele.'), ' ');
     const link = p.appendChild(document.createElement('a'));
-    link.href = kDesktopProgram;
+    link.href = homepage;
     link.textContent = t('Program pro počítač');
     host.insertBefore(header, host.firstChild);
     return header;

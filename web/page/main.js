@@ -41,7 +41,7 @@
       showTitle();
       canvas.canvas.setAttribute('aria-label', core.windowTitle(false));
       if (intro) intro.remove();
-      intro = ns.intro(document.body, t);
+      intro = ns.intro(document.body, t, core.homepage());
       const controls = intro.appendChild(document.createElement('div'));
       controls.className = 'intro-controls';
       controls.append(selector, explanation.toggle);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "about/about.h"
 #include "modes/mode_words.h"
 #include "playback/playback.h"
 #include "scaling/scaled_scene.h"
@@ -22,6 +23,7 @@
 #include "gif_encoding.h"
 #include "saving/file_name.h"
 #include "texts/translation.h"
+#include "version.h"
 #include "web_session.h"
 
 using kovarex::ElementId;
@@ -127,6 +129,22 @@ EMSCRIPTEN_KEEPALIVE int kx_speed_slowdown(int i) {
 EMSCRIPTEN_KEEPALIVE const char* kx_speed_name(int i) {
     return i >= 0 && i < kx_speed_count() ? keep(Playback::kSpeeds[static_cast<size_t>(i)].name) : "";
 }
+
+// "O programu" in the page's language: its title, the version line (rich
+// text), and its paragraphs, each with the address it shows as a link ("" for
+// none). The homepage is also where the page points to the desktop program.
+EMSCRIPTEN_KEEPALIVE const char* kx_about_title() { return keep(kovarex::about::title()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_about_version() { return keep(kovarex::about::versionLine()); }
+EMSCRIPTEN_KEEPALIVE int kx_about_count() { return static_cast<int>(kovarex::about::paragraphs().size()); }
+EMSCRIPTEN_KEEPALIVE const char* kx_about_text(int i) {
+    const auto paragraphs = kovarex::about::paragraphs();
+    return i >= 0 && i < static_cast<int>(paragraphs.size()) ? keep(paragraphs[static_cast<size_t>(i)].text) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* kx_about_address(int i) {
+    const auto paragraphs = kovarex::about::paragraphs();
+    return i >= 0 && i < static_cast<int>(paragraphs.size()) ? keep(paragraphs[static_cast<size_t>(i)].address) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* kx_homepage() { return keep(kovarex::kHomepage); }
 
 // The language the page shows its texts in, by code or locale name ("de",
 // "pl-PL"); 0 when the program does not speak it, which leaves it as it was.

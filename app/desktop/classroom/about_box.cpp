@@ -3,34 +3,30 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <string>
-#include <string_view>
 
+#include "about/about.h"
 #include "desktop/window/language.h"
 #include "desktop/window/qt_conversions.h"
-#include "texts/marker.h"
 #include "texts/translation.h"
 #include "version.h"
 
 namespace kovarex {
 
-using texts::tr;
+QString programVersion() { return QString::fromUtf8(QByteArrayView(kVersion)); }
 
 namespace {
 
-// The addresses the package data names as well.
-constexpr std::string_view kHomepage = "https://kovarex.cz/";
-constexpr std::string_view kSource = "https://kovarex.cz/zdroj/";
-
-// A line of the box that names an address, the address a link.
-QString where(const char* czech, std::string_view address) {
-    const std::string link = "<a href=\"" + std::string(address) + "\">" + std::string(address) + "</a>";
-    return toQString(texts::arg(tr(czech), {link}));
+// A paragraph of the box as rich text, its address a link.
+QString richText(const about::Paragraph& p) {
+    QString text = toQString(p.text).toHtmlEscaped();
+    if (!p.address.empty()) {
+        const QString address = toQString(p.address);
+        text.replace(address, QStringLiteral("<a href=\"%1\">%1</a>").arg(address));
+    }
+    return QStringLiteral("<p>%1</p>").arg(text);
 }
 
 }  // namespace
-
-QString programVersion() { return QString::fromUtf8(QByteArrayView(kVersion)); }
 
 QMessageBox* showAboutBox(QWidget* parent) {
     auto* box = new QMessageBox(parent);
@@ -41,20 +37,12 @@ QMessageBox* showAboutBox(QWidget* parent) {
     // The addresses open in the browser.
     box->setTextInteractionFlags(Qt::TextBrowserInteraction);
     followLanguage(*box, [box] {
-        box->setWindowTitle(toQString(tr("O programu Kovarex")));
-        box->setText(toQString(texts::arg(tr("<b>Kovarex</b> verze %1"), {kVersion})));
-        box->setInformativeText(
-            QStringLiteral("<p>%1</p><p>%2</p><p>%3</p><p>%4</p>")
-                .arg(toQString(tr("Kovarex ukazuje, jak pracuje bistabilní klopný obvod se dvěma tranzistory. "
-                                  "Pruhy podél vodičů ukazují, kudy a jak silně teče proud (červeně proud ze zdroje "
-                                  "a kolektory, modře proud do bází), ručky voltmetrů napětí na kolektorech a žlutá "
-                                  "výplň tranzistor, který vede. Obvod lze překlápět kladnými a zápornými impulsy na "
-                                  "jednom nebo dvou vstupech, jako tvarovač sinusového signálu nebo jako dělič "
-                                  "kmitočtu.")),
-                     toQString(tr("Licence: GNU General Public License, verze 3 nebo pozdější (GPL-3.0-or-later).")),
-                     where(texts::N_("Domovská stránka: %1"), kHomepage),
-                     where(texts::N_("Zdrojový kód: %1"), kSource)));
-        box->button(QMessageBox::Close)->setText(toQString(tr("Zavřít")));
+        box->setWindowTitle(toQString(about::title()));
+        box->setText(toQString(about::versionLine()));
+        QString paragraphs;
+        for (const about::Paragraph& p : about::paragraphs()) paragraphs += richText(p);
+        box->setInformativeText(paragraphs);
+        box->button(QMessageBox::Close)->setText(toQString(texts::tr("Zavřít")));
     });
     box->setWindowModality(Qt::NonModal);
     box->show();

@@ -100,6 +100,50 @@ test('a lesson link sets mode, run, speed and zoom, alone and together; bad valu
   }
 });
 
+// The link a teacher copies opens the lesson as it stands, with its language
+// and explanation, even where the address said otherwise.
+test('the menu\'s link opens the present setting: mode, run, speed, zoom, language and explanation', { timeout: 60000 }, async () => {
+  const setting = (page) => page.evaluate(() => {
+    const dump = kovarex.dump('Timer1', 'Panel4');
+    return {
+      shaper: dump.Panel4.Color === 'clSilver',
+      running: dump.Timer1.Enabled,
+      speed: [1, 2, 4].find((s) => document.getElementById(`menu-speed-${s}`).getAttribute('aria-checked') === 'true'),
+      width: document.querySelector('canvas').width,
+      lang: document.documentElement.lang,
+      explained: !document.querySelector('.explanation').hidden,
+    };
+  });
+  const want = { shaper: true, running: true, speed: 2, width: 1266, lang: 'de', explained: true };
+  try {
+    let link;
+    // The address says English without the explanation; the teacher changes both.
+    await withPage({ url: `${siteUrl}?lang=en&zoom=fit`, width: 1366, height: 768 }, async (page) => {
+      await page.evaluate(() => {
+        navigator.clipboard.writeText = async (text) => { window.copied = text; };
+        kovarex.click('Panel4');
+        kovarex.click('Panel7');
+      });
+      await page.select('select.language', 'de');
+      await page.click('.explanation-toggle');
+      const b = await (await page.$('canvas')).boundingBox();
+      for (const entry of ['#menu-speed-2', '#menu-zoom-2', '#menu-link']) {
+        await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+        await page.click(entry);
+      }
+      await page.waitForFunction(() => window.copied !== undefined);
+      link = await page.evaluate(() => window.copied);
+      assert.deepEqual(await setting(page), want);
+      await page.evaluate(() => kovarex.lang('cs'));
+    });
+    await withPage({ url: link, width: 1366, height: 768, running: true }, async (page) => {
+      assert.deepEqual(await setting(page), want, link);
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
 // The mode's click and START's both reach the canvas: the mode's redraws
 // parts (the other input's plots and terminals) that START does not.
 test('a lesson link that sets the mode and starts shows on the canvas what the program shows', async () => {

@@ -249,6 +249,7 @@
       const { shell } = this;
       const link = ns.lessonLink(location.href, {
         mode: shell.modeWord(), run: shell.core.timerEnabled(), speed: shell.speed(), zoom: shell.stage.zoom,
+        lang: shell.language.code, explain: shell.explanation.shown,
       });
       try {
         await navigator.clipboard.writeText(link);

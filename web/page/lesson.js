@@ -1,5 +1,7 @@
-// A link that opens a lesson: ?mode=shaper&run&speed=2&zoom=2. A value the page
-// does not know is left out with a warning on the console; the rest still apply.
+// A link that opens a lesson: ?mode=shaper&run&speed=2&zoom=2 (the language and
+// the explanation, &lang=de&explain=1, are read where they apply). A value the
+// page does not know is left out with a warning on the console; the rest still
+// apply.
 (function (ns) {
   'use strict';
 
@@ -36,16 +38,18 @@
     return lesson;
   }
 
-  // The address of the present setting, keeping whatever else the address holds
-  // (the language, the explanation).
-  function lessonLink(href, { mode, run, speed, zoom }) {
+  // The address of the present setting (the language and whether the
+  // explanation shows included), keeping whatever else the address holds.
+  function lessonLink(href, { mode, run, speed, zoom, lang, explain }) {
     const url = new URL(href);
     const params = url.searchParams;
-    for (const name of ['mode', 'run', 'speed', 'zoom']) params.delete(name);
+    for (const name of ['mode', 'run', 'speed', 'zoom', 'lang', 'explain']) params.delete(name);
     params.set('mode', mode);
     if (run) params.set('run', '');
     if (speed !== 1) params.set('speed', String(speed));
     if (zoom !== 'fit') params.set('zoom', String(zoom));
+    params.set('lang', lang);
+    if (explain) params.set('explain', '1');
     url.search = params.toString().replace(/run=(&|$)/, 'run$1');
     return url.href;
   }

@@ -211,6 +211,23 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
   });
 });
 
+test('a letter typed into the list of languages chooses there, not the menu\'s key', async () => {
+  try {
+    await withPage({ width: 1366, height: 768, running: true }, async (page) => {
+      await page.evaluate(() => kovarex.click('Panel7'));
+      await page.focus('select.language');
+      await page.keyboard.press('p');
+      assert.equal(await page.$eval('select.language', (s) => s.value), 'pl');
+      assert.equal(await page.title(), 'Kovarex', 'not held');
+      await page.focus('#Button3');
+      await page.keyboard.press('p');
+      assert.equal(await page.title(), 'Kovarex – wstrzymano', 'held by P outside the list');
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
 // The explanation's key and entry are the desktop's; the button above the
 // program and the entry show one state.
 test('F2 and the menu\'s explanation entry show and hide the strip, as the button beside the languages does', { timeout: 60000 }, async () => {

@@ -329,6 +329,9 @@
     shortcut(e) {
       const ctrl = e.ctrlKey || e.metaKey;
       if (e.altKey) return null;
+      // A letter typed into the list of languages chooses there (P: Polski).
+      const typing = e.target instanceof Element && e.target.closest('select, input, textarea, [contenteditable]');
+      if (typing && !ctrl && e.key.length === 1) return null;
       if (!ctrl && !e.shiftKey) {
         switch (e.key) {
           case 'p': case 'P': return this.entry.pause;

@@ -99,5 +99,17 @@ TEST_F(FullScreen, TheZoomKeysStepDownToWholeFactorsAndBackToTheFitWithoutOverfl
     EXPECT_EQ(window.frameGeometry().size(), QSize(646, 412)) << "the window as it was";
 }
 
+TEST_F(FullScreen, EscLeavesItAndDoesNothingInAWindow) {
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(action(Tool::FullScreen)->isChecked());
+    EXPECT_EQ(window.frameGeometry().size(), QSize(646, 412)) << "the window as it was";
+    key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.shownZoom(), 1);
+}
+
 }  // namespace
 }  // namespace kovarex::test

@@ -157,6 +157,15 @@ void ClassroomMenu::createActions() {
         // Shortcuts work whether or not the menu is open.
         window_.addAction(action);
     }
+    // Esc leaves full screen, as it leaves a slide show or a browser's full
+    // screen; in a window it does nothing.
+    auto* leaveFullScreen = new QAction(this);
+    leaveFullScreen->setShortcut(Qt::Key_Escape);
+    leaveFullScreen->setShortcutContext(Qt::WindowShortcut);
+    connect(leaveFullScreen, &QAction::triggered, this, [this] {
+        if (window_.isFullScreenFit()) trigger(Tool::FullScreen);
+    });
+    window_.addAction(leaveFullScreen);
     action(Tool::FullScreen)->setCheckable(true);
     action(Tool::Explanation)->setCheckable(true);
     zooms_ = new QActionGroup(this);

@@ -228,6 +228,30 @@ test('a letter typed into the list of languages chooses there, not the menu\'s k
   }
 });
 
+// Headless, full screen keeps the window's size; what it shows still changes.
+test('F11 and the menu\'s entry put the page in full screen with only the program, as large as the window allows', async () => {
+  await withPage({ width: 1366, height: 768 }, async (page) => {
+    const seen = () => page.evaluate(() => ({
+      full: document.fullscreenElement !== null,
+      intro: document.querySelector('.intro').getClientRects().length > 0,
+      width: document.querySelector('canvas').width,
+      checked: document.getElementById('menu-fullscreen').getAttribute('aria-checked'),
+    }));
+    const windowed = await seen();
+    assert.deepEqual(windowed, { full: false, intro: true, width: windowed.width, checked: 'false' });
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await page.waitForFunction((w) => document.querySelector('canvas').width !== w, {}, windowed.width);
+    assert.deepEqual(await seen(), { full: true, intro: false, width: Math.round(633 * Math.min(1366 / 633, 768 / 377)), checked: 'true' });
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    await page.click('#menu-fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    await page.waitForFunction((w) => document.querySelector('canvas').width === w, {}, windowed.width);
+    assert.deepEqual(await seen(), windowed);
+  });
+});
+
 // The explanation's key and entry are the desktop's; the button above the
 // program and the entry show one state.
 test('F2 and the menu\'s explanation entry show and hide the strip, as the button beside the languages does', { timeout: 60000 }, async () => {

@@ -252,6 +252,23 @@ test('F11 and the menu\'s entry put the page in full screen with only the progra
   });
 });
 
+test('the button above the program opens the teacher\'s menu beneath it, for a screen without a right click', async () => {
+  await withPage({ width: 390, height: 844, scale: 3, running: true }, async (page) => {
+    await page.evaluate(() => kovarex.click('Panel7'));
+    await page.click('.menu-button');
+    const placed = await page.evaluate(() => {
+      const b = document.querySelector('.menu-button').getBoundingClientRect();
+      const m = document.querySelector('[role=menu]');
+      const r = m.getBoundingClientRect();
+      return { hidden: m.hidden, below: r.top >= b.bottom - 1, inside: r.left >= 0 && r.right <= innerWidth };
+    });
+    assert.deepEqual(placed, { hidden: false, below: true, inside: true });
+    await page.click('#menu-pause');
+    assert.equal(await page.title(), 'Kovarex – pozastaveno');
+    assert.equal(await page.$eval('.menu-button', (b) => b.textContent), 'Nabídka učitele');
+  });
+});
+
 // The explanation's key and entry are the desktop's; the button above the
 // program and the entry show one state.
 test('F2 and the menu\'s explanation entry show and hide the strip, as the button beside the languages does', { timeout: 60000 }, async () => {

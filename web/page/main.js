@@ -35,6 +35,16 @@
     // program are built anew, the selector of languages among them.
     let intro = null;
     let classroom = null;
+    // The teacher's menu from a button as well: a tablet has no right click.
+    const menuButton = document.createElement('button');
+    menuButton.type = 'button';
+    menuButton.className = 'menu-button';
+    menuButton.setAttribute('aria-haspopup', 'menu');
+    menuButton.addEventListener('click', (e) => {
+      if (!classroom) return;
+      const r = menuButton.getBoundingClientRect();
+      classroom.open(r.left, r.bottom, e.detail === 0);
+    });
     // As the desktop window's title: the caption, and while held, that it is.
     const showTitle = () => { document.title = core.windowTitle(classroom !== null && classroom.held); };
     const language = new ns.Language(core, () => {
@@ -44,7 +54,8 @@
       intro = ns.intro(document.body, t, core.homepage());
       const controls = intro.appendChild(document.createElement('div'));
       controls.className = 'intro-controls';
-      controls.append(selector, explanation.toggle);
+      menuButton.textContent = t('Nabídka učitele');
+      controls.append(selector, explanation.toggle, menuButton);
       language.label();
       windows.retranslate();
       lastSeconds.redrawAll();

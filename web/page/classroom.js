@@ -1,9 +1,9 @@
 // The teacher's tools, the same entries, keys and texts as the desktop's
 // right-click menu: hold and step, speed, zoom, full screen, the explanation,
 // the picture, the last ten seconds as a GIF, a link to the present setting,
-// the language and About. The menu opens on a right click and
-// from the keyboard (the context-menu key, Shift+F10) and is worked with the
-// arrow keys, Return, Space and Escape.
+// the language and About. The menu opens on a right click, from the page's
+// button above the program and from the keyboard (the context-menu key,
+// Shift+F10) and is worked with the arrow keys, Return, Space and Escape.
 (function (ns) {
   'use strict';
 

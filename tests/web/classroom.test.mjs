@@ -144,6 +144,38 @@ test('the menu\'s link opens the present setting: mode, run, speed, zoom, langua
   }
 });
 
+test('where the browser refuses the clipboard, the teacher is told, and the link stands ready to copy by hand', async () => {
+  await withPage({ url: `${siteUrl}?lang=en`, width: 1366, height: 768 }, async (page) => {
+    await page.evaluate(() => {
+      const refuse = async () => { throw new DOMException('refused', 'NotAllowedError'); };
+      navigator.clipboard.write = refuse;
+      navigator.clipboard.writeText = refuse;
+    });
+    const b = await (await page.$('canvas')).boundingBox();
+    const notice = async (entry) => {
+      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await page.click(entry);
+      await page.waitForSelector('dialog.notice[open]');
+      const seen = await page.$eval('dialog.notice[open]', (d) => ({
+        text: d.querySelector('p').textContent,
+        copyable: d.querySelector('.copyable') ? d.querySelector('.copyable').value : null,
+        selected: document.activeElement.classList.contains('copyable')
+          ? document.activeElement.selectionEnd - document.activeElement.selectionStart : 0,
+      }));
+      await page.click('dialog.notice[open] button');
+      await page.waitForFunction(() => !document.querySelector('dialog.notice'));
+      return seen;
+    };
+    assert.deepEqual(await notice('#menu-copy'), {
+      text: 'The browser did not allow copying the picture. Save it as a file instead (Ctrl+S).', copyable: null, selected: 0,
+    });
+    const link = await notice('#menu-link');
+    assert.equal(link.text, 'The browser did not allow copying the link. Copy it from here:');
+    assert.match(link.copyable, /\?mode=plus&lang=en$/);
+    assert.equal(link.selected, link.copyable.length, 'selected, ready for Ctrl+C');
+  });
+});
+
 // The mode's click and START's both reach the canvas: the mode's redraws
 // parts (the other input's plots and terminals) that START does not.
 test('a lesson link that sets the mode and starts shows on the canvas what the program shows', async () => {

@@ -225,23 +225,35 @@
       }
     }
 
-    // A message with a button that closes it, as the desktop's warnings show.
-    notice(text) {
+    // A message with a button that closes it, as the desktop's warnings show;
+    // `copyable`, when given, stands below it selected, to be copied by hand.
+    notice(text, copyable) {
       const dialog = document.body.appendChild(document.createElement('dialog'));
       dialog.className = 'about notice';
       dialog.appendChild(document.createElement('p')).textContent = text;
       const form = dialog.appendChild(document.createElement('form'));
       form.method = 'dialog';
+      if (copyable !== undefined) {
+        const field = form.appendChild(document.createElement('input'));
+        field.className = 'copyable';
+        field.readOnly = true;
+        field.value = copyable;
+        field.addEventListener('focus', () => field.select());
+        field.autofocus = true;
+      }
       form.appendChild(document.createElement('button')).textContent = this.shell.t('Zavřít');
       dialog.addEventListener('close', () => dialog.remove());
       dialog.showModal();
     }
 
+    // Where the browser refuses the clipboard (a setting, an older browser),
+    // the teacher is told so instead of finding nothing to paste.
     async copyPicture() {
       try {
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': this.picture() })]);
       } catch (e) {
         console.warn(`Kovarex: the browser did not let the page copy the picture: ${e.message}`);
+        this.notice(this.shell.t('Prohlížeč nedovolil obrázek zkopírovat. Uložte ho jako soubor (Ctrl+S).'));
       }
     }
 
@@ -255,6 +267,7 @@
         await navigator.clipboard.writeText(link);
       } catch (e) {
         console.warn(`Kovarex: the browser did not let the page copy the link ${link}: ${e.message}`);
+        this.notice(shell.t('Prohlížeč nedovolil odkaz zkopírovat. Zkopírujte si ho odsud:'), link);
       }
     }
 

@@ -16,6 +16,11 @@ import { serve } from './lib/server.mjs';
 const kControls = ['Panel7', 'Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Button3', 'Button5'];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const dump = (page, ...names) => page.evaluate((names) => kovarex.dump(...names), names);
+// A right click on the scene, as a teacher opens the menu.
+async function openMenu(page) {
+  const b = await (await page.$('canvas')).boundingBox();
+  await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+}
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -126,9 +131,8 @@ test('the menu\'s link opens the present setting: mode, run, speed, zoom, langua
       });
       await page.select('select.language', 'de');
       await page.click('.explanation-toggle');
-      const b = await (await page.$('canvas')).boundingBox();
       for (const entry of ['#menu-speed-2', '#menu-zoom-2', '#menu-link']) {
-        await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+        await openMenu(page);
         await page.click(entry);
       }
       await page.waitForFunction(() => window.copied !== undefined);
@@ -151,9 +155,8 @@ test('where the browser refuses the clipboard, the teacher is told, and the link
       navigator.clipboard.write = refuse;
       navigator.clipboard.writeText = refuse;
     });
-    const b = await (await page.$('canvas')).boundingBox();
     const notice = async (entry) => {
-      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await openMenu(page);
       await page.click(entry);
       await page.waitForSelector('dialog.notice[open]');
       const seen = await page.$eval('dialog.notice[open]', (d) => ({
@@ -228,7 +231,7 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
     // Continue at 400 ms: about 2.5 ticks a second instead of 10.
     await page.keyboard.press('p');
     assert.equal(await page.title(), 'Kovarex');
-    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    await openMenu(page);
     await page.click('#menu-speed-4');
     let changes = 0;
     let last = (await dump(page, 'Phase')).Phase;
@@ -275,8 +278,7 @@ test('F11 and the menu\'s entry put the page in full screen with only the progra
     await page.waitForFunction(() => document.fullscreenElement !== null);
     await page.waitForFunction((w) => document.querySelector('canvas').width !== w, {}, windowed.width);
     assert.deepEqual(await seen(), { full: true, intro: false, width: Math.round(633 * Math.min(1366 / 633, 768 / 377)), checked: 'true' });
-    const b = await (await page.$('canvas')).boundingBox();
-    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    await openMenu(page);
     await page.click('#menu-fullscreen');
     await page.waitForFunction(() => document.fullscreenElement === null);
     await page.waitForFunction((w) => document.querySelector('canvas').width === w, {}, windowed.width);
@@ -312,8 +314,7 @@ test('F2 and the menu\'s explanation entry show and hide the strip, as the butto
     }));
     assert.deepEqual(await seen(), { hidden: true, pressed: 'false', checked: 'false' });
     await page.keyboard.press('F2');
-    const b = await (await page.$('canvas')).boundingBox();
-    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+    await openMenu(page);
     assert.deepEqual(await seen(), { hidden: false, pressed: 'true', checked: 'true' });
     await page.click('#menu-explanation');
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
@@ -328,9 +329,8 @@ test('F2 and the menu\'s explanation entry show and hide the strip, as the butto
 // screen finds them; a window lower than the menu scrolls it.
 test('the menu\'s languages switch the page\'s texts, show the one chosen and keep it for the next visit', { timeout: 60000 }, async () => {
   const captions = (page) => page.$$eval('[data-element] > span', (spans) => spans.map((s) => s.textContent));
-  const openMenu = async (page) => {
-    const b = await (await page.$('canvas')).boundingBox();
-    await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+  const openedMenu = async (page) => {
+    await openMenu(page);
     return page.$eval('[role=menu]', (m) => ({
       bottom: m.getBoundingClientRect().bottom,
       names: [...m.querySelectorAll('[lang]')].map((i) => i.textContent),
@@ -339,19 +339,19 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
   };
   try {
     await withPage({ width: 1366, height: 400 }, async (page) => {
-      const menu = await openMenu(page);
+      const menu = await openedMenu(page);
       assert.deepEqual(menu.names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
       assert.deepEqual(menu.checked, ['cs']);
       assert.ok(menu.bottom <= 400, `the menu ends at ${menu.bottom} in a window 400 high`);
       await page.click('#menu-lang-de');
       assert.ok((await captions(page)).includes('Schmitt-Trigger'));
       assert.equal(await page.$eval('select.language', (s) => s.value), 'de');
-      assert.deepEqual((await openMenu(page)).checked, ['de']);
+      assert.deepEqual((await openedMenu(page)).checked, ['de']);
       assert.equal(await page.$eval('#menu-about > span', (s) => s.textContent), 'Über das Programm');
     });
     await withPage({}, async (page) => {
       assert.ok((await captions(page)).includes('positiver Impuls'), 'the choice is kept');
-      assert.deepEqual((await openMenu(page)).checked, ['de']);
+      assert.deepEqual((await openedMenu(page)).checked, ['de']);
     });
   } finally {
     await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
@@ -432,8 +432,7 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
       await page.keyboard.press('Digit0');
       await page.keyboard.up('Control');
       assert.equal(await page.$eval('canvas', (c) => c.width), 633);
-      const b = await (await page.$('canvas')).boundingBox();
-      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await openMenu(page);
       await page.click('#menu-zoom-2');
       assert.equal(await page.$eval('canvas', (c) => c.width), 1266);
       const saved = await savedPicture(page, dir);
@@ -453,7 +452,7 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
       assert.ok(skyBlue > rects[0].width * rects[0].height / 2, `${skyBlue} sky-blue pixels`);
       assert.ok(dark > 500, `${dark} dark pixels of the captions`);
 
-      await page.mouse.click(b.x + 10, b.y + 10, { button: 'right' });
+      await openMenu(page);
       await page.click('#menu-zoom-fit');
       const area = await page.$eval('#stage', (s) => s.getBoundingClientRect().toJSON());
       const factor = Math.min(area.width / 633, area.height / 377, 3);

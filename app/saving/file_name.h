@@ -16,12 +16,13 @@ struct WallClock {
     int minute = 0;
 };
 
-// A Czech caption as a word of a file name: letters without their accents, in
-// lower case, words joined by hyphens ("dělič kmitočtu" -> "delic-kmitoctu").
+// A caption as a word of a file name: letters without their accents, in lower
+// case, words joined by hyphens ("dělič kmitočtu" -> "delic-kmitoctu",
+// "wspólne wejście" -> "wspolne-wejscie").
 std::string fileNameWord(std::string_view caption);
 
 // The name a picture or a GIF of the form is offered under: what it shows (the
-// active mode) and when, so that a folder of them sorts by time and says what
+// active mode, in the language the program shows) and when, so that a folder of them sorts by time and says what
 // each is, e.g. "kovarex-tvarovac-2026-12-16-10-30.png"; "kovarex" alone before
 // the time when no mode is active.
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension);

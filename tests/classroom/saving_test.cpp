@@ -12,6 +12,8 @@
 #include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
+#include "texts/languages.h"
+#include "texts/translation.h"
 
 namespace kovarex::test {
 namespace {
@@ -40,9 +42,38 @@ TEST(ProposedName, SaysTheModeAndTheTime) {
     }
 }
 
+// A teacher who shows the program in another language finds the mode in the
+// file name in that language too.
+TEST(ProposedName, NamesTheModeInTheLanguageShown) {
+    struct Case {
+        const char* code;
+        ElementId click;
+        const char* name;
+    };
+    for (const Case& c : {
+             Case{"en", ElementId::Panel5, "kovarex-frequency-divider-2026-12-16-10-30.png"},
+             Case{"de", ElementId::Panel2, "kovarex-positiver-impuls-2026-12-16-10-30.png"},
+             Case{"de", ElementId::Panel8, "kovarex-gem-eingang-2026-12-16-10-30.png"},
+             Case{"pl", ElementId::Panel8, "kovarex-wspolne-wejscie-2026-12-16-10-30.png"},
+             Case{"pl", ElementId::Panel5, "kovarex-dzielnik-czest-2026-12-16-10-30.png"},
+             Case{"sk", ElementId::Panel8, "kovarex-spolocny-vstup-2026-12-16-10-30.png"},
+         }) {
+        const texts::Language* language = texts::languageFromCode(c.code);
+        ASSERT_NE(language, nullptr) << c.code;
+        texts::setLanguage(*language);
+        TForm1 form;
+        form.click(c.click);
+        EXPECT_EQ(proposedFileName(form, {2026, 12, 16, 10, 30}, "png"), c.name) << c.code;
+    }
+    texts::setLanguage(texts::czech());
+}
+
 TEST(ProposedName, WordsLoseTheirAccentsAndCaseAndJoinWithHyphens) {
     for (auto [caption, word] : {std::pair{"Dělič  kmitočtu", "delic-kmitoctu"},
                                  std::pair{"ŽLUŤOUČKÝ kůň úpěl ďábelské ódy", "zlutoucky-kun-upel-dabelske-ody"},
+                                 std::pair{"Ľahký kôň päť ĹŔ", "lahky-kon-pat-lr"},
+                                 std::pair{"Zażółć gęślą jaźń ŁĄKA", "zazolc-gesla-jazn-laka"},
+                                 std::pair{"Größe Übung", "grosse-ubung"},
                                  std::pair{" –Ug1, Ug2– ", "ug1-ug2"}, std::pair{"", ""}})
         EXPECT_EQ(fileNameWord(caption), word) << caption;
 }

@@ -287,13 +287,14 @@ void expectLike(const Bitmap& gifFrame, const Bitmap& shot, const std::string& w
 TEST(ScenarioTool, RecordWritesALoopingGifOfNPlusOneFrames) {
     ScenarioRun r;
     runScenario(r,
-                "shot @still.png\nrecord @still.gif 2\n"
+                "shot @still.png\nrecord @still.gif 2\nrecord @now.gif 0\n"
                 "click Panel5\nclick Panel7\ntick 30\n"
                 "shot @moving.png 2\nrecord @moving.gif 3 2\n"
                 "dump Phase\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_EQ(r.errors.toStdString(), "wrote " + pathIn(r, "still.png") + " (633 × 377)\n" +  //
                                           "wrote " + pathIn(r, "still.gif") + " (3 frames)\n" +  //
+                                          "wrote " + pathIn(r, "now.gif") + " (1 frame)\n" +     //
                                           "wrote " + pathIn(r, "moving.png") + " (1266 × 754)\n" +
                                           "wrote " + pathIn(r, "moving.gif") + " (4 frames)\n")
         << "record warns of nothing and says what it wrote";

@@ -89,7 +89,8 @@ Outcome ScenarioRunner::perform(const Record& r) {
     }
     if (why.empty()) why = gif->finish();
     if (!why.empty()) return cannotWrite(r.file, why);
-    return {{}, {}, "wrote " + r.file + " (" + std::to_string(r.ticks + 1) + " frames)"};
+    const int frames = r.ticks + 1;
+    return {{}, {}, "wrote " + r.file + " (" + std::to_string(frames) + (frames == 1 ? " frame)" : " frames)")};
 }
 
 Outcome ScenarioRunner::perform(const Explain& e) {

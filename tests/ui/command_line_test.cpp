@@ -149,6 +149,20 @@ TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
     }
 }
 
+// A teacher who adds --lang behind a mistyped option reads the message in
+// that language, and the first mistake is the one named.
+TEST(CommandLine, ALangAfterAMistakeStillChoosesTheLanguageOfTheMessage) {
+    for (const auto& arguments : {std::vector<std::string_view>{"--zoom", "4", "--lang", "en"},
+                                  std::vector<std::string_view>{"--zoom", "4", "--speed", "3", "--lang=en"},
+                                  std::vector<std::string_view>{"--zoom", "4", "lesson.txt", "--lang", "en"}}) {
+        const CommandLine parsed = parseCommandLine(arguments);
+        ASSERT_NE(parsed.language, nullptr) << arguments.size();
+        texts::setLanguage(*parsed.language);
+        EXPECT_EQ(mistakeLine(parsed), "kovarex: --zoom takes 1, 2 or 3, not '4'; see 'kovarex --help'");
+        texts::setLanguage(texts::czech());
+    }
+}
+
 // Czech, with no choice made: the texts as written in the sources.
 TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
     ASSERT_EQ(&texts::currentLanguage(), &texts::czech());

@@ -151,7 +151,10 @@ constexpr std::array kQtOptions{
     QtOption{"-dograb", QtValue::None},
 };
 
+// The first mistake is the one named; the options after it are still read, so
+// that a --lang later on the line gives the message in its language.
 void mistake(CommandLine& c, std::string_view what, std::string_view mistaken) {
+    if (!c.mistake.empty()) return;
     c.mistake = what;
     c.mistaken = mistaken;
 }
@@ -179,7 +182,7 @@ const QtOption* qtOption(std::string_view name) {
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine result;
-    for (size_t i = 0; i < arguments.size() && result.mistake.empty(); ++i) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with('-') || argument == "-") {
             mistake(result, N_("nečekaný argument „%1“"), argument);

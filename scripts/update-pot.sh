@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/po/kovarex.pot}
 cd "$root"
-version=$(sed -n 's/^project(kovarex VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(sed -n 's/^set(KOVAREX_VERSION \([0-9.]*\))$/\1/p' cmake/release.cmake)
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --package-name=kovarex
         --package-version="$version" --msgid-bugs-address=kovarex@kovarex.cz)
 tmp=$(mktemp -d)

@@ -329,6 +329,7 @@ test('F2 and the menu\'s explanation entry show and hide the strip, as the butto
 // screen finds them; a window lower than the menu scrolls it.
 test('the menu\'s languages switch the page\'s texts, show the one chosen and keep it for the next visit', { timeout: 60000 }, async () => {
   const captions = (page) => page.$$eval('[data-element] > span', (spans) => spans.map((s) => s.textContent));
+  const saveKeys = (page) => page.$eval('#menu-save', (i) => [i.lastChild.textContent, i.getAttribute('aria-keyshortcuts')]);
   const openedMenu = async (page) => {
     await openMenu(page);
     return page.$eval('[role=menu]', (m) => ({
@@ -342,12 +343,15 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
       const menu = await openedMenu(page);
       assert.deepEqual(menu.names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
       assert.deepEqual(menu.checked, ['cs']);
+      assert.deepEqual(await saveKeys(page), ['Ctrl+S', 'Control+S']);
       assert.ok(menu.bottom <= 400, `the menu ends at ${menu.bottom} in a window 400 high`);
       await page.click('#menu-lang-de');
       assert.ok((await captions(page)).includes('Schmitt-Trigger'));
       assert.equal(await page.$eval('select.language', (s) => s.value), 'de');
       assert.deepEqual((await openedMenu(page)).checked, ['de']);
       assert.equal(await page.$eval('#menu-about > span', (s) => s.textContent), 'Über das Programm');
+      // As a German keyboard labels the key, and as the desktop's menu shows it.
+      assert.deepEqual(await saveKeys(page), ['Strg+S', 'Control+S']);
     });
     await withPage({}, async (page) => {
       assert.ok((await captions(page)).includes('positiver Impuls'), 'the choice is kept');

@@ -68,7 +68,13 @@
     // Shows every text of the menu in the current language.
     retranslate() {
       this.menu.setAttribute('aria-label', this.label());
-      for (const item of this.items) item.firstChild.textContent = item.label();
+      // The keys as the keyboard's caps read, like the desktop's menu (Strg+S in German).
+      // TRANSLATORS: the Ctrl key as keyboards of your language label it ("Strg" in German).
+      const ctrl = this.shell.t('Ctrl');
+      for (const item of this.items) {
+        item.firstChild.textContent = item.label();
+        if (item.keys) item.lastChild.textContent = item.keys.replace('Ctrl+', `${ctrl}+`);
+      }
       for (const g of this.groups) {
         g.node.setAttribute('aria-label', g.label());
         g.heading.textContent = g.label();
@@ -89,7 +95,7 @@
       if (keys) {
         const k = item.appendChild(document.createElement('span'));
         k.className = 'menu-keys';
-        k.textContent = keys;
+        item.keys = keys;
         item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl++', 'Control+Plus').replace('Ctrl+', 'Control+'));
       }
       item.run = run;

@@ -10,7 +10,8 @@
     header.appendChild(document.createElement('h1')).textContent = t('Kovarex: klopný obvod se dvěma tranzistory');
     const p = header.appendChild(document.createElement('p'));
     p.append(t('Pruhy podél vodičů ukazují, kudy teče proud, voltmetry napětí a žlutá výplň tranzistor, který vede. ' +
-               'Klepněte na START a pak na jeden z režimů pod ním; pravé tlačítko myši otevře nabídku pro učitele.'), ' ');
+               'Zvolte vlevo režim a klepněte na START; v režimech s impulsy obvod překlápějí malá tlačítka u vstupů. ' +
+               'Pravé tlačítko myši otevře nabídku pro učitele.'), ' ');
     const link = p.appendChild(document.createElement('a'));
     link.href = homepage;
     link.textContent = t('Program pro počítač');

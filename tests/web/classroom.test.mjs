@@ -377,6 +377,21 @@ test('About speaks the page\'s language, names the version and links the homepag
     assert.match(about.text, /GPL-3\.0-or-later/);
     assert.deepEqual(about.links, ['https://kovarex.cz/', 'https://kovarex.cz/zdroj/']);
     assert.equal(about.focused, 'Schließen', 'the button that closes it has the focus, as in a message box');
+    // Tab and Shift+Tab reach the links as in any dialog of the browser; the
+    // program's own Tab, kept between its two buttons, stays outside it.
+    const focus = () => page.evaluate(() => document.activeElement.href || document.activeElement.textContent);
+    const steps = [];
+    for (const backwards of [true, true, false, false]) {
+      if (backwards) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (backwards) await page.keyboard.up('Shift');
+      steps.push(await focus());
+    }
+    assert.deepEqual(steps, ['https://kovarex.cz/zdroj/', 'https://kovarex.cz/', 'https://kovarex.cz/zdroj/', 'Schließen']);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Button5', 'closed, Tab is the program\'s again');
   });
 });
 

@@ -47,8 +47,11 @@
 
     // Real key presses. Space and Return reach a focused button natively and
     // click it; Tab is kept among the buttons, and a held Return does not repeat.
+    // An open dialog (About, a notice) is the browser's own: there Tab goes
+    // through its links and buttons as in any other dialog.
     attach(target) {
       target.addEventListener('keydown', (e) => {
+        if (document.querySelector('dialog[open]')) return;
         if (e.key === 'Tab' && !e.ctrlKey && !e.altKey && !e.metaKey) {
           e.preventDefault();
           this.tab(e.shiftKey);

@@ -303,6 +303,40 @@ test('the button above the program opens the teacher\'s menu beneath it, for a s
   });
 });
 
+// Opened by the window's edge the menu moves up and left to stay whole; a
+// window lower than the menu scrolls it. No entry ever breaks onto two lines.
+test('opened near the window\'s right and bottom edge, the menu lies inside the window with every entry on one line', { timeout: 60000 }, async () => {
+  const cases = [
+    { lang: 'en', width: 1366, height: 768, at: [1350, 700], scrolls: false },
+    { lang: 'en', width: 1366, height: 768, at: [1350, 700], fullScreen: true, scrolls: false },
+    { lang: 'de', width: 1024, height: 768, at: [1020, 760], scrolls: false },
+    { lang: 'en', width: 1366, height: 400, at: [1360, 390], scrolls: true },
+  ];
+  for (const c of cases) {
+    const name = `${c.lang} ${c.width} × ${c.height}${c.fullScreen ? ' in full screen' : ''}`;
+    await withPage({ url: `${siteUrl}?lang=${c.lang}`, width: c.width, height: c.height }, async (page) => {
+      if (c.fullScreen) {
+        await page.keyboard.press('F11');
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+      }
+      await page.mouse.click(...c.at, { button: 'right' });
+      const seen = await page.$eval('[role=menu]', (m) => {
+        const r = m.getBoundingClientRect();
+        const items = [...m.querySelectorAll('.menu-item')];
+        const line = Math.min(...items.map((i) => i.getBoundingClientRect().height));
+        return {
+          inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+          box: [r.left, r.top, r.right, r.bottom].join(', '),
+          wrapped: items.filter((i) => i.getBoundingClientRect().height > line + 0.5).map((i) => i.textContent),
+          cut: items.filter((i) => i.scrollWidth > i.clientWidth).map((i) => i.textContent),
+          scrolls: m.scrollHeight > m.clientHeight,
+        };
+      });
+      assert.deepEqual(seen, { inside: true, box: seen.box, wrapped: [], cut: [], scrolls: c.scrolls }, name);
+    });
+  }
+});
+
 // The explanation's key and entry are the desktop's; the button above the
 // program and the entry show one state.
 test('F2 and the menu\'s explanation entry show and hide the strip, as the button beside the languages does', { timeout: 60000 }, async () => {

@@ -315,10 +315,13 @@
       this.refresh();
       this.returnFocus = this.menu.hidden ? document.activeElement : this.returnFocus;
       this.menu.hidden = false;
-      const w = this.menu.offsetWidth;
-      const h = this.menu.offsetHeight;
-      this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - w))}px`;
-      this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - h))}px`;
+      // Measured at the window's corner, where nothing narrows it, and to the
+      // fraction of a pixel: a size rounded down would put its edge outside.
+      this.menu.style.left = '0px';
+      this.menu.style.top = '0px';
+      const { width, height } = this.menu.getBoundingClientRect();
+      this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+      this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
       if (byKeyboard) this.items[0].focus();
       else this.menu.focus();
     }

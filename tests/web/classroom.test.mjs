@@ -72,9 +72,13 @@ for (const [width, height, scale] of [[1920, 1080, 1], [1366, 768, 1], [390, 844
   });
 }
 
-test('a lesson link sets mode, run, speed and zoom, alone and together; bad values warn and are ignored', async () => {
+test('a lesson link sets mode, run, speed, zoom, language and explanation, alone and together; bad values warn and are ignored', async () => {
   const cases = [
     ['mode=shaper', { Panel4: 'clSilver', run: false, speed: 1, width: null }],
+    ['lang=de&explain=1', { Panel2: 'clSilver', run: false, speed: 1, width: null, lang: 'de', explained: true }],
+    ['lang=xx', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
+    ['lang=EN', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
+    ['explain=yes', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
     ['mode=common', { Panel8: 'clSilver', run: false, speed: 1, width: null }],
     ['run', { Panel2: 'clSilver', run: true, speed: 1, width: null }],
     ['speed=4', { Panel2: 'clSilver', run: false, speed: 4, width: null }],
@@ -93,6 +97,8 @@ test('a lesson link sets mode, run, speed and zoom, alone and together; bad valu
       dump: kovarex.dump('Timer1', 'Panel2', 'Panel4', 'Panel5', 'Panel8'),
       speed: [1, 2, 4].find((s) => document.getElementById(`menu-speed-${s}`).getAttribute('aria-checked') === 'true'),
       width: document.querySelector('canvas').width,
+      lang: document.documentElement.lang,
+      explained: !document.querySelector('.explanation').hidden,
     }));
     await page.close();
     for (const panel of ['Panel2', 'Panel4', 'Panel5', 'Panel8']) {
@@ -101,7 +107,10 @@ test('a lesson link sets mode, run, speed and zoom, alone and together; bad valu
     assert.equal(seen.dump.Timer1.Enabled, want.run, `${query}: running`);
     assert.equal(seen.speed, want.speed, `${query}: speed`);
     if (want.width) assert.equal(seen.width, want.width, `${query}: zoom`);
+    assert.equal(seen.lang, want.lang || 'cs', `${query}: language`);
+    assert.equal(seen.explained, want.explained || false, `${query}: explanation`);
     assert.equal(warnings.length, want.warnings || 0, `${query}: ${warnings.join(' | ')}`);
+    for (const w of warnings) assert.ok(query.split('&').some((p) => w.includes(`${p} is ignored`)), w);
   }
 });
 

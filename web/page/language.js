@@ -15,10 +15,10 @@
       this.codes = core.languages().map((l) => l.code);
     }
 
-    // The language of a fresh page load.
-    initial() {
-      const asked = new URLSearchParams(location.search).get('lang');
-      if (asked && this.codes.includes(asked)) return asked;
+    // The language of a fresh page load: `asked` by the address (a code it
+    // speaks, or undefined), else the one kept.
+    initial(asked) {
+      if (asked) return asked;
       const kept = this.stored();
       return kept && this.codes.includes(kept) ? kept : 'cs';
     }

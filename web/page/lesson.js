@@ -1,14 +1,14 @@
-// A link that opens a lesson: ?mode=shaper&run&speed=2&zoom=2 (the language and
-// the explanation, &lang=de&explain=1, are read where they apply). A value the
-// page does not know is left out with a warning on the console; the rest still
-// apply.
+// A link that opens a lesson: ?mode=shaper&run&speed=2&zoom=2&lang=de&explain=1.
+// A value the page does not know is left out with a warning on the console;
+// the rest still apply.
 (function (ns) {
   'use strict';
 
   // modeWords: the core's words for the modes; speeds: its slowdowns, how many
-  // times slower than the program's own timer. Returns what the link sets:
-  // { mode, run, speed, zoom }, each only when given and valid.
-  function readLesson(search, modeWords, speeds, maxScale) {
+  // times slower than the program's own timer; languages: the codes of the
+  // languages it speaks. Returns what the link sets: { mode, run, speed, zoom,
+  // lang, explain }, each only when given and valid.
+  function readLesson(search, modeWords, speeds, maxScale, languages) {
     const params = new URLSearchParams(search);
     const lesson = {};
     const warn = (name, value, allowed) =>
@@ -34,6 +34,16 @@
       if (zoom === 'fit') lesson.zoom = 'fit';
       else if (Number.isInteger(k) && k >= 1 && k <= maxScale) lesson.zoom = k;
       else warn('zoom', zoom, `fit or 1 to ${maxScale}`);
+    }
+    if (params.has('lang')) {
+      const lang = params.get('lang');
+      if (languages.includes(lang)) lesson.lang = lang;
+      else warn('lang', lang, languages.join(', '));
+    }
+    if (params.has('explain')) {
+      const explain = params.get('explain');
+      if (explain === '1') lesson.explain = true;
+      else warn('explain', explain, '1');
     }
     return lesson;
   }

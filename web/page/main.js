@@ -22,12 +22,12 @@
     const keyboard = new ns.Keyboard(windows.buttons(), (i) => windows.visible(i));
     const modes = core.modes();
     const speeds = core.speeds();
-    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), speeds.map((s) => s.slowdown), core.maxScale);
+    const lesson = ns.readLesson(location.search, modes.map((m) => m.word), speeds.map((s) => s.slowdown), core.maxScale,
+                                 core.languages().map((l) => l.code));
     // Off unless the address asks for it (?explain=1). Switching it changes
     // the program's height, so the stage places everything anew.
     let relayout = () => {};
-    const explanation = new ns.Explanation(core, stageArea, windows.scene, sceneSize.width,
-                                           new URLSearchParams(location.search).get('explain') === '1',
+    const explanation = new ns.Explanation(core, stageArea, windows.scene, sceneSize.width, lesson.explain === true,
                                            () => relayout());
     stage.setBelow(explanation.strip);
 
@@ -63,7 +63,7 @@
       if (classroom) classroom.retranslate();
     });
     const selector = language.selector();
-    language.show(language.initial());
+    language.show(language.initial(lesson.lang));
 
     let speed = lesson.speed || 1;
     const tick = () => {

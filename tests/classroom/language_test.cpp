@@ -215,5 +215,26 @@ TEST_F(LanguageTest, TheGifsProgressAndWarningFollowAChangeOfLanguage) {
     tools().gifExport().waitForFinished();
 }
 
+// "režim:" fills the label's box; a longer or shorter caption in another
+// language stands centred over the column as the Czech one does, not off to
+// one side of it, and stays inside the column.
+TEST_F(LanguageTest, TheLabelsCaptionStandsCentredWhereTheCzechOneDoes) {
+    const Rect stored = form[ElementId::Label1].bounds();
+    const Rect column = form[ElementId::Panel1].bounds();
+    QWidget* label = window.widgetFor(ElementId::Label1);
+    EXPECT_EQ(label->geometry(), QRect(stored.left, stored.top, stored.width, stored.height)) << "Czech as stored";
+    for (const texts::Language& l : texts::languages()) {
+        SCOPED_TRACE(std::string(l.code));
+        choose(l);
+        const QRect shown = label->geometry();
+        EXPECT_EQ(shown.width(), label->fontMetrics().horizontalAdvance(caption(ElementId::Label1)));
+        EXPECT_LE(std::abs(2 * shown.left() + shown.width() - (2 * stored.left + stored.width)), 1)
+            << "centred on the stored box, " << shown.left() << " + " << shown.width();
+        EXPECT_GE(shown.left(), column.left + 1);
+        EXPECT_LE(shown.right(), column.right() - 2);
+        EXPECT_EQ(shown.top(), stored.top);
+    }
+}
+
 }  // namespace
 }  // namespace kovarex::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QString>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace {
 using texts::tr;
 
 // A caption with the width and height it may take in layout pixels: a panel's
-// inside its bevel rings, and for the label what is left of its column to the
-// right of where the label starts.
+// inside its bevel rings, and for the label, which centres a caption on its
+// box, twice the room from that centre to the nearer bevel of its column.
 struct Slot {
     std::string_view element;
     std::string_view czech;
@@ -30,8 +31,10 @@ std::vector<Slot> captionSlots() {
     for (const ElementDef& def : kElements) {
         if (def.caption.empty() || def.font == FontRole::None || def.kind == Kind::Button) continue;
         if (def.kind == Kind::Label) {
-            places.push_back({def.name, def.caption, def.font, column.bounds.width - column.bevelWidth - def.bounds.left,
-                             def.bounds.height});
+            const int twiceCentre = 2 * def.bounds.left + def.bounds.width;
+            const int room = std::min(twiceCentre - 2 * column.bevelWidth,
+                                      2 * (column.bounds.width - column.bevelWidth) - twiceCentre);
+            places.push_back({def.name, def.caption, def.font, room, def.bounds.height});
             continue;
         }
         const int width = def.bounds.width - 2 * def.bevelWidth;

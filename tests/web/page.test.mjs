@@ -313,27 +313,32 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
   }
 });
 
-test('every caption of every language fits its panel at zoom 1, 2 and 3', { timeout: 120000 }, async () => {
+test('every caption of every language fits its panel at zoom 1, 2 and 3, the label\'s centred where the Czech one is', { timeout: 120000 }, async () => {
   for (const zoom of [1, 2, 3]) {
     await withPage({ url: `${siteUrl}?zoom=${zoom}`, width: 2000, height: 1300 }, async (page) => {
-      const clipped = await page.evaluate(() => {
+      const clipped = await page.evaluate((zoom) => {
         const out = [];
+        const centre = (r) => (r.left + r.right) / 2;
+        const label = document.getElementById('Label1');
+        const czechCentre = centre(label.caption.getBoundingClientRect());
         for (const code of ['cs', 'en', 'sk', 'de', 'pl']) {
           kovarex.lang(code);
           for (const node of document.querySelectorAll('[data-element]')) {
             if (!node.caption || !node.caption.textContent || node.getClientRects().length === 0) continue;
             const text = node.caption.getBoundingClientRect();
-            // A label grows to the right with its caption, within its panel.
+            // The label may be wider than its box, within its panel.
             const grows = getComputedStyle(node).overflow === 'visible';
             const box = (grows ? node.parentElement : node).getBoundingClientRect();
             if (text.left < box.left - 0.5 || text.right > box.right + 0.5) {
               out.push(`${code} '${node.caption.textContent}': ${text.width.toFixed(1)} in ${box.width.toFixed(1)}`);
             }
           }
+          const off = centre(label.caption.getBoundingClientRect()) - czechCentre;
+          if (Math.abs(off) > zoom) out.push(`${code} '${label.caption.textContent}' stands ${(off / zoom).toFixed(1)} px off centre`);
         }
         kovarex.lang('cs');
         return out;
-      });
+      }, zoom);
       assert.deepEqual(clipped, [], `zoom ${zoom}`);
     });
   }

@@ -159,6 +159,12 @@
       };
     }
 
+    // Where label `i` stands with a caption `captionWidth` layout pixels wide:
+    // { left, width }, as the desktop places it.
+    shownLabelBox(i, captionWidth) {
+      return { left: this.m._kx_shown_label_left(i, captionWidth), width: this.m._kx_shown_label_width(i, captionWidth) };
+    }
+
     // The element's rectangle in window coordinates.
     windowRect(i) {
       const m = this.m;

@@ -177,7 +177,16 @@
       for (const [index, node] of this.nodes) {
         const shown = this.shown.get(index);
         if (shown && node.caption) node.caption.textContent = this.core.tr(shown.caption);
+        if (shown && this.defs[index].kind === 'Label') this.placeLabel(index, node);
       }
+    }
+
+    // Where the desktop puts the label for its caption's width in whole pixels:
+    // centred on the box of the Czech caption.
+    placeLabel(index, node) {
+      const box = this.core.shownLabelBox(index, node.caption.offsetWidth);
+      node.style.left = box.left + 'px';
+      node.style.width = box.width + 'px';
     }
 
     // Copies the properties of the elements the program reports changed since
@@ -203,6 +212,9 @@
       if (now.visible !== was.visible) style.display = now.visible ? '' : 'none';
       if (def.kind === 'Panel' && now.color !== was.color) style.backgroundColor = cssColor(now.color);
       if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
+      if (def.kind === 'Label' && (now.caption !== was.caption || now.left !== was.left || now.width !== was.width)) {
+        this.placeLabel(index, node);
+      }
       if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
         style.boxShadow = bevelShadow(now.bevel, def.bevelWidth, this.core.bevelColours);
         // A panel used as a button is pressed while its bevel is lowered.

@@ -22,6 +22,7 @@
 #include "explain/part_areas.h"
 #include "gif_encoding.h"
 #include "saving/file_name.h"
+#include "scene/label_box.h"
 #include "texts/translation.h"
 #include "version.h"
 #include "web_session.h"
@@ -205,6 +206,14 @@ EMSCRIPTEN_KEEPALIVE int kx_element_top(int i) { return element(i).top(); }
 EMSCRIPTEN_KEEPALIVE int kx_element_width(int i) { return element(i).width(); }
 EMSCRIPTEN_KEEPALIVE int kx_element_height(int i) { return element(i).height(); }
 // Left and top in window coordinates, the parents' offsets added.
+// Where a label shows a caption `captionWidth` layout pixels wide, as the
+// desktop places it.
+EMSCRIPTEN_KEEPALIVE int kx_shown_label_left(int i, int captionWidth) {
+    return kovarex::shownLabelBox(element(i).bounds(), captionWidth).left;
+}
+EMSCRIPTEN_KEEPALIVE int kx_shown_label_width(int i, int captionWidth) {
+    return kovarex::shownLabelBox(element(i).bounds(), captionWidth).width;
+}
 EMSCRIPTEN_KEEPALIVE int kx_element_window_left(int i) { return session->form().windowRect(idOf(i)).left; }
 EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().windowRect(idOf(i)).top; }
 EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }

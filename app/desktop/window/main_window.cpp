@@ -24,6 +24,7 @@
 #include "scaling/zoom_steps.h"
 #include "scene/compositor.h"
 #include "scene/dirty_region.h"
+#include "scene/label_box.h"
 #include "scene_widget.h"
 #include "texts/translation.h"
 #include "trigger_button.h"
@@ -284,10 +285,10 @@ void MainWindow::drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rec
 }
 
 QRect MainWindow::shownGeometry(ElementId id, double zoom) const {
-    QRect layout = toQRect(form_[id].bounds());
+    Rect layout = form_[id].bounds();
     if (const auto* label = qobject_cast<const LabelWidget*>(widgetFor(id)))
-        layout.setWidth(std::max(layout.width(), label->captionWidth()));
-    return zoomed(layout, zoom);
+        layout = shownLabelBox(layout, label->captionWidth());
+    return zoomed(toQRect(layout), zoom);
 }
 
 void MainWindow::zoomChildWidgets(double zoom) {

@@ -7,6 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, imageBytes, launch, openPage, sceneOrigin } from './lib/browser.mjs';
+import { siteUrl } from './lib/paths.mjs';
 import { crop, differences, readPng } from './lib/pixels.mjs';
 
 const kScene = { width: 633, height: 377 };
@@ -105,6 +106,31 @@ test('a change of device pixel ratio (another screen, browser zoom) resizes and 
     await page.close();
   }
 });
+
+// A window whose heading takes all its height leaves the program no room: the
+// canvas has no pixels, and grown again it shows the program's picture.
+for (const ratio of [1, 1.5]) {
+  test(`at ratio ${ratio} a window with no room for the program throws nothing, and grown again shows its picture`, { timeout: 60000 }, async () => {
+    const page = await openPage(browser, { scale: ratio, url: siteUrl, width: 1000, height: 600 });
+    try {
+      await animate(page);
+      await page.setViewport({ width: 390, height: 150, deviceScaleFactor: ratio });
+      await page.waitForFunction(() => document.querySelector('canvas').width === 0);
+      await page.evaluate(() => kovarex.tick(3));
+      await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: ratio });
+      await page.waitForFunction(() => document.querySelector('canvas').width > 0);
+      await page.evaluate(() => kovarex.tick(2));
+      // Fitted to the window, at a fractional size: the whole scale above it, scaled down.
+      const k = await page.$eval('canvas', (c) => Math.ceil(c.width / 633));
+      const expected = await imageBytes(page, wholeDownscale(k));
+      const diff = differences(await imageBytes(page, canvasPixels), expected);
+      assert.equal(diff.count, 0, diff.first.join('; '));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
 
 test('the canvas keeps up after the program\'s memory grows and moves', { timeout: 60000 }, async () => {
   const page = await openPage(browser, { scale: 1 });

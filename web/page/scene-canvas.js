@@ -32,8 +32,9 @@
       this.k = k;
       this.canvas.width = Math.round(this.width * ratio);
       this.canvas.height = Math.round(this.height * ratio);
-      this.canvas.style.width = `${this.canvas.width / ratio}px`;
-      this.canvas.style.height = `${this.canvas.height / ratio}px`;
+      // No room at all (a window its heading fills) is a ratio of 0: no size.
+      this.canvas.style.width = `${ratio > 0 ? this.canvas.width / ratio : 0}px`;
+      this.canvas.style.height = `${ratio > 0 ? this.canvas.height / ratio : 0}px`;
       this.fractional = this.canvas.width !== this.width * k || this.canvas.height !== this.height * k;
       this.core.setScale(k);
       this.image = null;
@@ -60,7 +61,9 @@
     // iterator leaves garbage behind in code the browser has not optimised,
     // and a tick ten times a second stays such code for long.
     copy(rects) {
-      if (rects.length === 0) return;
+      // A canvas without pixels shows nothing; once it has room again,
+      // setRatio redraws it whole.
+      if (rects.length === 0 || this.canvas.width === 0 || this.canvas.height === 0) return;
       if (this.fractional) {
         this.copyDownscaled(rects);
         return;

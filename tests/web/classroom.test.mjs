@@ -255,13 +255,17 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
   });
 });
 
-test('a letter typed into the list of languages chooses there, not the menu\'s key', async () => {
+test('the list of languages keeps the focus while one arrows through it, and a letter there chooses, not the menu\'s key', async () => {
   try {
     await withPage({ width: 1366, height: 768, running: true }, async (page) => {
       await page.evaluate(() => kovarex.click('Panel7'));
       await page.focus('select.language');
-      await page.keyboard.press('p');
-      assert.equal(await page.$eval('select.language', (s) => s.value), 'pl');
+      const chosen = [];
+      for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp', 'p']) {
+        await page.keyboard.press(key);
+        chosen.push(await page.evaluate(() => [document.documentElement.lang, document.activeElement.className]));
+      }
+      assert.deepEqual(chosen, [['en', 'language'], ['sk', 'language'], ['en', 'language'], ['pl', 'language']]);
       assert.equal(await page.title(), 'Kovarex', 'not held');
       await page.focus('#Button3');
       await page.keyboard.press('p');

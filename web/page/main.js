@@ -50,12 +50,16 @@
     const language = new ns.Language(core, () => {
       showTitle();
       canvas.canvas.setAttribute('aria-label', core.windowTitle(false));
+      // Moved into the new lines, a control would drop the focus; the list
+      // keeps it, so that the arrow keys go on through the languages.
+      const focused = document.activeElement;
       if (intro) intro.remove();
       intro = ns.intro(document.body, t, core.homepage());
       const controls = intro.appendChild(document.createElement('div'));
       controls.className = 'intro-controls';
       menuButton.textContent = t('Nabídka učitele');
       controls.append(selector, explanation.toggle, menuButton);
+      if (controls.contains(focused) && document.activeElement !== focused) focused.focus({ preventScroll: true });
       language.label();
       windows.retranslate();
       lastSeconds.redrawAll();

@@ -442,16 +442,24 @@ test('About speaks the page\'s language, names the version and links the homepag
   });
 });
 
-// Ctrl+S, and the PNG the browser downloads into `dir`.
+// Ctrl+S, and the PNG the browser downloads into `dir`, with the file's name.
 async function savedPicture(page, dir) {
-  const file = path.join(dir, 'kovarex.png');
-  fs.rmSync(file, { force: true });
+  for (const name of fs.readdirSync(dir)) fs.rmSync(path.join(dir, name));
+  const before = new Date();
   await page.keyboard.down('Control');
   await page.keyboard.press('s');
   await page.keyboard.up('Control');
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await sleep(50);
+  const png = () => fs.readdirSync(dir).find((name) => name.endsWith('.png'));
+  for (let i = 0; i < 100 && !png(); ++i) await sleep(50);
   await sleep(100);
-  return readPng(file);
+  const minutes = [before, new Date()].map((d) => [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()]
+    .map((n) => String(n).padStart(2, '0')).join('-'));
+  return Object.assign(readPng(path.join(dir, png())), { name: png(), minutes });
+}
+
+// The name the desktop proposes: the mode's Czech name and the minute it was saved in.
+function assertProposedName(saved, mode) {
+  assert.ok(saved.minutes.some((m) => saved.name === `kovarex-${mode}-${m}.png`), `${saved.name} at ${saved.minutes}`);
 }
 
 async function withDownloads(page, body) {
@@ -502,6 +510,7 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
       await page.click('#menu-zoom-2');
       assert.equal(await page.$eval('canvas', (c) => c.width), 1266);
       const saved = await savedPicture(page, dir);
+      assertProposedName(saved, 'tvarovac');
       const rects = await windowRects(page, 2);
       assert.equal(rects.length, 1, 'the shaper hides both buttons');
       const scene = differences(saved, await imageBytes(page, 'kovarex.scene(2)'), rects);
@@ -540,6 +549,7 @@ test('at zoom 1 the saved picture is the desktop\'s shot in the scene, and the p
           for (const [what, arg] of sequence) what === 'tick' ? kovarex.tick(arg) : kovarex.click(arg);
         }, sequence);
         const saved = await savedPicture(page, downloads);
+        assertProposedName(saved, 'spolecny-vstup');
         const rects = await windowRects(page, 1);
         assert.equal(rects.length, 3, 'the column and both buttons');
         const scene = differences(saved, desktop, rects);

@@ -205,8 +205,10 @@
       setTimeout(() => URL.revokeObjectURL(a.href), 10000);
     }
 
+    // Under the name the desktop proposes, as the GIF is.
     async savePicture() {
-      Classroom.download(await this.picture(), 'kovarex.png');
+      const name = this.shell.core.proposedFileName('png', new Date());
+      Classroom.download(await this.picture(), name);
     }
 
     // The last ten seconds of the page's picture, under the name the desktop

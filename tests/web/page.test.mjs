@@ -238,24 +238,31 @@ test('a tick copies only the rectangles it invalidated to the canvas', async () 
   });
 });
 
-test('served over http from 127.0.0.1 the page runs as it does from disk', async () => {
+// Over http the page is an app to install (its manifest); from disk a browser
+// refuses to read a manifest, and the page asks for none.
+test('served over http from 127.0.0.1 the page runs as it does from disk, and only there names its manifest', async () => {
   const server = await serve(siteDir);
   try {
-    const failed = [];
-    const said = [];
-    const page = await browser.newPage();
-    page.on('response', (r) => { if (r.status() !== 200) failed.push(`${r.status()} ${r.url()}`); });
-    // The program compiles while it downloads (a .wasm served as
-    // application/wasm); a fallback or a failure says so on the console.
-    page.on('console', (m) => { if (['warn', 'error'].includes(m.type())) said.push(m.text()); });
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.kovarex !== undefined);
-    const d = await page.evaluate(() => { kovarex.pause(); kovarex.click('Panel5'); return kovarex.dump('Panel5', 'PaintBox1'); });
-    assert.equal(d.Panel5.Color, 'clSilver');
-    assert.equal(d.PaintBox1.Visible, true);
-    assert.deepEqual(failed, []);
-    assert.deepEqual(said, []);
-    await page.close();
+    for (const [url, manifest] of [[server.url, `${server.url}manifest.webmanifest`], [siteUrl, '']]) {
+      const failed = [];
+      const said = [];
+      const page = await browser.newPage();
+      page.on('response', (r) => { if (r.status() !== 200) failed.push(`${r.status()} ${r.url()}`); });
+      // The program compiles while it downloads (a .wasm served as
+      // application/wasm); a fallback or a failure says so on the console.
+      page.on('console', (m) => { if (['warn', 'error'].includes(m.type())) said.push(m.text()); });
+      await page.goto(url);
+      await page.waitForFunction(() => window.kovarex !== undefined);
+      const d = await page.evaluate(() => { kovarex.pause(); kovarex.click('Panel5'); return kovarex.dump('Panel5', 'PaintBox1'); });
+      assert.equal(d.Panel5.Color, 'clSilver');
+      assert.equal(d.PaintBox1.Visible, true);
+      // What the browser reads to install the app; asked for here, it is read now.
+      const app = await (await page.createCDPSession()).send('Page.getAppManifest');
+      assert.deepEqual({ url: app.url, errors: app.errors, read: Boolean(app.data) }, { url: manifest, errors: [], read: manifest !== '' }, url);
+      assert.deepEqual(failed, [], url);
+      assert.deepEqual(said, [], url);
+      await page.close();
+    }
   } finally {
     await server.close();
   }

@@ -410,18 +410,29 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
 });
 
 test('About speaks the page\'s language, names the version and links the homepage and the source', async () => {
-  await withPage({ url: siteUrl + '?lang=de', width: 1366, height: 768 }, async (page) => {
+  await withPage({ url: siteUrl + '?lang=de', width: 1024, height: 768 }, async (page) => {
     await page.keyboard.press('F1');
-    const about = await page.$eval('dialog[open]', (d) => ({
-      title: d.querySelector('h2').textContent,
-      text: d.innerText,
-      links: [...d.querySelectorAll('a')].map((a) => a.href),
-      focused: document.activeElement.textContent,
-    }));
+    const about = await page.$eval('dialog[open]', (d) => {
+      // The lines the licence's identifier takes.
+      const walker = document.createTreeWalker(d, NodeFilter.SHOW_TEXT);
+      let node = walker.nextNode();
+      while (node && !node.data.includes('GPL-3.0-or-later')) node = walker.nextNode();
+      const range = document.createRange();
+      range.setStart(node, node.data.indexOf('GPL-3.0-or-later'));
+      range.setEnd(node, node.data.indexOf('GPL-3.0-or-later') + 'GPL-3.0-or-later'.length);
+      return {
+        title: d.querySelector('h2').textContent,
+        text: d.innerText,
+        links: [...d.querySelectorAll('a')].map((a) => a.href),
+        focused: document.activeElement.textContent,
+        licenceLines: new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size,
+      };
+    });
     assert.equal(about.title, 'Über Kovarex');
     assert.match(about.text, /Kovarex Version \d+\.\d+/);
     assert.match(about.text, /Kovarex zeigt, wie eine bistabile Kippstufe/);
     assert.match(about.text, /GPL-3\.0-or-later/);
+    assert.equal(about.licenceLines, 1, 'the licence\'s identifier is not broken at its hyphens');
     assert.deepEqual(about.links, ['https://kovarex.cz/', 'https://kovarex.cz/zdroj/']);
     assert.equal(about.focused, 'Schließen', 'the button that closes it has the focus, as in a message box');
     // Tab and Shift+Tab reach the links as in any dialog of the browser; the

@@ -289,11 +289,20 @@
       title.textContent = about.title;
       // The catalogues' own markup: the name in bold.
       dialog.appendChild(document.createElement('p')).innerHTML = about.version;
+      // A word of digits and hyphens is an identifier (the licence's
+      // GPL-3.0-or-later), kept on one line: a browser would break it at a hyphen.
+      const words = (text) => text.split(/(\S*(?:\d\S*-|-\S*\d)\S*)/).map((part, i) => {
+        if (i % 2 === 0) return part;
+        const span = document.createElement('span');
+        span.className = 'unbroken';
+        span.textContent = part;
+        return span;
+      });
       for (const { text, address } of about.paragraphs) {
         const p = dialog.appendChild(document.createElement('p'));
         const at = address ? text.indexOf(address) : -1;
         if (at < 0) {
-          p.textContent = text;
+          p.append(...words(text));
           continue;
         }
         const link = document.createElement('a');
@@ -301,7 +310,7 @@
         link.target = '_blank';
         link.rel = 'noopener';
         link.textContent = address;
-        p.append(text.slice(0, at), link, text.slice(at + address.length));
+        p.append(...words(text.slice(0, at)), link, ...words(text.slice(at + address.length)));
       }
       const form = dialog.appendChild(document.createElement('form'));
       form.method = 'dialog';

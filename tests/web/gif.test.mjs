@@ -135,9 +135,10 @@ for (const c of kCases) {
       const b = await (await page.$('canvas')).boundingBox();
       await page.mouse.click(b.x + 300, b.y + 200, { button: 'right' });
       await page.click('#menu-save');
-      for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, 'kovarex.png')); ++i) await sleep(50);
+      const png = () => fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
+      for (let i = 0; i < 100 && !png(); ++i) await sleep(50);
       await sleep(100);
-      const picture = readPng(path.join(downloads, 'kovarex.png'));
+      const picture = readPng(path.join(downloads, png()));
       const last = gif.frames[gif.frames.length - 1];
       const whole = agree({ ...gif, data: last.data }, picture);
       assert.ok(whole.ok, whole.message);

@@ -547,6 +547,51 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
   });
 });
 
+// One step larger or smaller goes from the fit to the next whole zoom that
+// way, as on the desktop, then through the whole zooms to 1 and 3.
+test('Zoom In and Zoom Out step from the fit to the next whole zoom either way, then to 1 and 3', { timeout: 60000 }, async () => {
+  const zoomKey = async (page, key) => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+  };
+  const shown = async (page) => (await page.$eval('canvas', (c) => c.width)) / 633;
+  const disabled = async (page) => {
+    await openMenu(page);
+    const state = await page.$$eval('#menu-zoom-in, #menu-zoom-out', (items) => items.map((i) => i.getAttribute('aria-disabled') === 'true'));
+    await page.keyboard.press('Escape');
+    return { in: state[0], out: state[1] };
+  };
+  for (const [width, height, below, above] of [[1366, 768, 1, 2], [1920, 1080, 2, 3]]) {
+    await withPage({ width, height }, async (page) => {
+      const fit = await shown(page);
+      assert.ok(fit > below && fit < above, `${width} × ${height}: the fit ${fit} lies between ${below} and ${above}`);
+      assert.deepEqual(await disabled(page), { in: false, out: false }, 'from the fit both ways');
+      await zoomKey(page, 'Equal');
+      assert.equal(await shown(page), above, 'one step larger than the fit');
+      for (let k = above + 1; k <= 3; ++k) {
+        await zoomKey(page, 'Equal');
+        assert.equal(await shown(page), k);
+      }
+      await zoomKey(page, 'Equal');
+      assert.equal(await shown(page), 3, 'no larger than 3');
+      assert.equal((await disabled(page)).in, true);
+
+      await openMenu(page);
+      await page.click('#menu-zoom-fit');
+      await zoomKey(page, 'Minus');
+      assert.equal(await shown(page), below, 'one step smaller than the fit');
+      for (let k = below - 1; k >= 1; --k) {
+        await zoomKey(page, 'Minus');
+        assert.equal(await shown(page), k);
+      }
+      await zoomKey(page, 'Minus');
+      assert.equal(await shown(page), 1, 'no smaller than 1');
+      assert.equal((await disabled(page)).out, true);
+    });
+  }
+});
+
 test('at zoom 1 the saved picture is the desktop\'s shot in the scene, and the page\'s own panels over it', { timeout: 60000 }, async () => {
   const sequence = [['click', 'Panel8'], ['click', 'Panel7'], ['tick', 23], ['click', 'Button5'], ['tick', 2]];
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-shot-'));

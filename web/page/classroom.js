@@ -140,18 +140,27 @@
       const zoom = shell.stage.zoom;
       for (let k = 1; k <= shell.stage.maxScale; ++k) this.entry[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
       this.entry.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
-      this.entry.zoomIn.setAttribute('aria-disabled', String(this.currentZoom() >= shell.stage.maxScale));
-      this.entry.zoomOut.setAttribute('aria-disabled', String(this.currentZoom() <= 1));
+      this.entry.zoomIn.setAttribute('aria-disabled', String(this.zoomStep(1) === null));
+      this.entry.zoomOut.setAttribute('aria-disabled', String(this.zoomStep(-1) === null));
       this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
       this.entry.explanation.setAttribute('aria-checked', String(shell.explanation.shown));
       this.entry.gif.setAttribute('aria-disabled', String(shell.lastSeconds.saving));
       for (const { code, item } of this.languages) item.setAttribute('aria-checked', String(shell.language.code === code));
     }
 
-    // The whole zoom the present size is nearest to.
-    currentZoom() {
-      const z = this.shell.stage.zoom;
-      return z === 'fit' ? Math.max(1, Math.min(this.shell.stage.maxScale, Math.round(this.shell.stage.cssScale))) : z;
+    // The zoom a step in `d` (+1 larger, -1 smaller) goes to, as on the
+    // desktop: through the whole zooms, and the fit while it is shown; in full
+    // screen no larger than the screen, the fit among the steps. 'fit', a whole
+    // zoom, or null where there is no step that way.
+    zoomStep(d) {
+      const { stage, core } = this.shell;
+      const fitting = stage.zoom === 'fit';
+      const fullScreen = document.fullscreenElement !== null;
+      const current = fitting ? stage.fit : stage.zoom;
+      const next = core.nextZoomStep(fitting || fullScreen ? stage.fit : 0, fullScreen ? stage.fit : stage.maxScale,
+                                     current, d);
+      if (next === current) return null;
+      return next === stage.fit ? 'fit' : next;
     }
 
     setHeld(held) {
@@ -165,7 +174,10 @@
       if (this.held && this.shell.core.timerEnabled()) this.shell.tick();
     }
 
-    zoomBy(d) { this.setZoom(Math.max(1, Math.min(this.shell.stage.maxScale, this.currentZoom() + d))); }
+    zoomBy(d) {
+      const zoom = this.zoomStep(d);
+      if (zoom !== null) this.setZoom(zoom);
+    }
 
     setZoom(zoom) {
       this.shell.stage.setZoom(zoom);

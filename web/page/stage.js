@@ -19,6 +19,7 @@
       this.maxScale = maxScale;
       this.zoom = 'fit';
       this.cssScale = 1;
+      this.fit = 1;  // the scale a fit shows, whatever the zoom
       this.factor = 1;
       this.below = null;
     }
@@ -50,6 +51,7 @@
         this.below.style.transform = `translate(${left}px, ${top + this.height * cssScale}px) scale(${cssScale})`;
       }
       this.ratio = ratio;
+      this.fit = Math.min(fit * ratio, this.maxScale) / ratio;
       this.cssScale = cssScale;
       this.factor = factor;
       return factor;

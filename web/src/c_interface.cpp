@@ -13,6 +13,7 @@
 #include "modes/mode_words.h"
 #include "playback/playback.h"
 #include "scaling/scaled_scene.h"
+#include "scaling/zoom_steps.h"
 #include "scene/art.h"
 #include "scene/element_table.h"
 #include "scene/font_faces.h"
@@ -105,6 +106,12 @@ EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
 // showing each layout pixel as `ratio` device pixels, and the largest there is.
 EMSCRIPTEN_KEEPALIVE int kx_composite_scale_for(double ratio) { return kovarex::compositeScaleFor(ratio); }
 EMSCRIPTEN_KEEPALIVE int kx_max_scale() { return kovarex::kMaxScale; }
+// The zoom a step in `direction` (+1 larger, -1 smaller) goes to from
+// `current`, by the desktop's steps: the whole zooms up to `ceiling`, and `fit`
+// where it is above 0; `current` itself where there is none that way.
+EMSCRIPTEN_KEEPALIVE double kx_next_zoom_step(double fit, double ceiling, double current, int direction) {
+    return kovarex::nextZoomStep(kovarex::zoomSteps(fit, ceiling), current, direction);
+}
 
 // The words that name the modes in a link, in the column's order, and the
 // selector each one clicks.

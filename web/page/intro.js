@@ -11,7 +11,7 @@
     const p = header.appendChild(document.createElement('p'));
     p.append(t('Pruhy podél vodičů ukazují, kudy teče proud, voltmetry napětí a žlutá výplň tranzistor, který vede. ' +
                'Zvolte vlevo režim a klepněte na START; v režimech s impulsy obvod překlápějí malá tlačítka u vstupů. ' +
-               'Pravé tlačítko myši otevře nabídku pro učitele.'), ' ');
+               'Nabídku pro učitele otevře pravé tlačítko myši nebo tlačítko nad programem.'), ' ');
     const link = p.appendChild(document.createElement('a'));
     link.href = homepage;
     link.textContent = t('Program pro počítač');

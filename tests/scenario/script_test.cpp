@@ -6,6 +6,8 @@
 #include "modes/mode_table.h"
 #include "script.h"
 #include "support/read_file.h"
+#include "texts/languages.h"
+#include "texts/translation.h"
 
 namespace kovarex::scenario {
 namespace {
@@ -166,6 +168,21 @@ TEST(Script, CaptionsAreTheOnesShownWhenTheClickRuns) {
     TForm1 shaper;
     prepare(shaper, ElementId::Panel4, Start::No);
     EXPECT_EQ(clickTarget(Click{ElementId::Button5, {}}, shaper).element, ElementId::Button5);
+}
+
+// After lang a caption is named as the window shows it, and the form's Czech
+// one still works.
+TEST(Script, AfterLangAClickNamesTheCaptionShown) {
+    texts::setLanguage(*texts::languageFromCode("en"));
+    TForm1 form;
+    prepare(form, ElementId::Panel2, Start::No);
+    EXPECT_EQ(clickTarget(Click{ElementId::None, "Schmitt trigger"}, form).element, ElementId::Panel4);
+    EXPECT_EQ(clickTarget(Click{ElementId::None, "tvarovač"}, form).element, ElementId::Panel4);
+    EXPECT_EQ(clickTarget(Click{ElementId::None, "mode:"}, form).element, ElementId::Label1);
+    const std::string error = clickTarget(Click{ElementId::None, "Shaper"}, form).error;
+    EXPECT_NE(error.find("name a caption shown now (\"START\", \"mode:\", \"positive pulse\""), std::string::npos)
+        << error;
+    texts::setLanguage(texts::czech());
 }
 
 TEST(Script, AClickThatReachesNothingListsWhatWould) {

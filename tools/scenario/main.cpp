@@ -19,6 +19,7 @@
 #include "modes/mode_table.h"
 #include "scenario_runner.h"
 #include "script.h"
+#include "texts/languages.h"
 #include "version.h"
 #include "desktop/startup/application_setup.h"
 #include "desktop/window/main_window.h"
@@ -89,6 +90,9 @@ std::string usage() {
            ")\n"
            "  explain                    prints the explanation as one line of JSON\n"
            "  explain on|off             shows or hides the explanation in later shots\n"
+           "  lang CODE                  shows the captions in language CODE (" +
+           kovarex::texts::languageCodes() +
+           ")\n"
            "\n"
            "click takes a form name or a caption as shown now, case and accents as\n"
            "shown: click START, click \"dělič kmitočtu\", click 2. A word with spaces goes\n"

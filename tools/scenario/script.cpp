@@ -7,6 +7,7 @@
 
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
+#include "texts/translation.h"
 
 namespace kovarex::scenario {
 
@@ -244,11 +245,14 @@ ParsedLine parseLang(const std::vector<std::string>& w) {
 
 ClickTarget clickTarget(const Click& click, const Form& form) {
     if (click.element != ElementId::None) return {click.element, {}};
+    // After lang a caption reads as the window shows it; the form's own Czech
+    // one, which scripts written before the lang line use, still counts.
     const std::vector<ElementId> shown = captionedShowing(form);
     for (ElementId id : shown)
-        if (form[id].caption() == click.caption) return {id, {}};
+        if (form[id].caption() == click.caption || texts::tr(form[id].caption()) == click.caption) return {id, {}};
     std::string captions;
-    for (ElementId id : shown) captions += (captions.empty() ? "\"" : ", \"") + form[id].caption() + '"';
+    for (ElementId id : shown)
+        captions.append(captions.empty() ? "\"" : ", \"").append(texts::tr(form[id].caption())).push_back('"');
     return {ElementId::None, "unknown element " + quoted(click.caption) + "; name a caption shown now (" + captions +
                                  ") or a form name (" + formNames() + ")"};
 }

@@ -182,9 +182,14 @@
     }
 
     // Where the desktop puts the label for its caption's width in whole pixels:
-    // centred on the box of the Czech caption.
+    // centred on the box of the Czech caption. The width is measured in the
+    // caption's font on a canvas, not read from the page: reading it would lay
+    // the page out at the start, before its first frame.
     placeLabel(index, node) {
-      const box = this.core.shownLabelBox(index, node.caption.offsetWidth);
+      const def = this.defs[index];
+      this.measure = this.measure || document.createElement('canvas').getContext('2d');
+      this.measure.font = `${def.fontBold ? 'bold' : 'normal'} ${def.fontSize}px ${node.style.fontFamily}`;
+      const box = this.core.shownLabelBox(index, Math.round(this.measure.measureText(node.caption.textContent).width));
       node.style.left = box.left + 'px';
       node.style.width = box.width + 'px';
     }

@@ -35,6 +35,13 @@ std::vector<double> zoomSteps(double fit, double ceiling) {
     return steps;
 }
 
+std::vector<double> zoomStepsNow(double fit, bool fitting, bool fillsScreen) {
+    if (fillsScreen) return zoomSteps(fit, fit);
+    // A window of its own size grows and shrinks with whole steps; the fit is
+    // one more step only while it is shown.
+    return zoomSteps(fitting ? fit : 0, kMaxScale);
+}
+
 double nextZoomStep(const std::vector<double>& steps, double current, int direction) {
     if (direction > 0) {
         for (double step : steps)

@@ -15,6 +15,11 @@ double largestFactorThatFits(int layoutWidth, int layoutHeight, int areaWidth, i
 // a hair of another is the same step. Where nothing whole fits, `fit` alone.
 std::vector<double> zoomSteps(double fit, double ceiling);
 
+// The steps the zoom keys go through now, in a window or in a page: the whole
+// zooms and, while it is shown (`fitting`), the fit; filling the screen, none
+// larger than the screen, the fit among them.
+std::vector<double> zoomStepsNow(double fit, bool fitting, bool fillsScreen);
+
 // The step next to `current` in `direction` (+1 larger, -1 smaller), or
 // `current` itself when there is none that way.
 double nextZoomStep(const std::vector<double>& steps, double current, int direction);

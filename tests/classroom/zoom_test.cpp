@@ -50,6 +50,11 @@ TEST(Zoom, TheKeysStepBetweenTheWholeFactorsAndTheFitWithinTheCeiling) {
          })
         EXPECT_EQ(zoomSteps(c.fit, c.ceiling), c.steps) << c.fit << " within " << c.ceiling;
 
+    // Which of them the window and the page step through now.
+    EXPECT_EQ(zoomStepsNow(1.76, false, false), (std::vector<double>{1, 2, 3})) << "at a whole zoom, no fit";
+    EXPECT_EQ(zoomStepsNow(1.76, true, false), (std::vector<double>{1, 1.76, 2, 3})) << "fitted to a window";
+    EXPECT_EQ(zoomStepsNow(fit, false, true), (std::vector<double>{1, 2, fit})) << "full screen, fitted or not";
+
     const std::vector<double> steps = zoomSteps(fit, fit);
     EXPECT_EQ(nextZoomStep(steps, fit, +1), fit) << "nothing beyond the fit";
     EXPECT_EQ(nextZoomStep(steps, fit, -1), 2);

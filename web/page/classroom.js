@@ -148,17 +148,14 @@
       for (const { code, item } of this.languages) item.setAttribute('aria-checked', String(shell.language.code === code));
     }
 
-    // The zoom a step in `d` (+1 larger, -1 smaller) goes to, as on the
-    // desktop: through the whole zooms, and the fit while it is shown; in full
-    // screen no larger than the screen, the fit among the steps. 'fit', a whole
-    // zoom, or null where there is no step that way.
+    // The zoom a step in `d` (+1 larger, -1 smaller) goes to, by the
+    // desktop's steps: 'fit', a whole zoom, or null where there is no step
+    // that way.
     zoomStep(d) {
       const { stage, core } = this.shell;
       const fitting = stage.zoom === 'fit';
-      const fullScreen = document.fullscreenElement !== null;
       const current = fitting ? stage.fit : stage.zoom;
-      const next = core.nextZoomStep(fitting || fullScreen ? stage.fit : 0, fullScreen ? stage.fit : stage.maxScale,
-                                     current, d);
+      const next = core.nextZoomStep(stage.fit, fitting, document.fullscreenElement !== null, current, d);
       if (next === current) return null;
       return next === stage.fit ? 'fit' : next;
     }

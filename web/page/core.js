@@ -160,9 +160,12 @@
     }
 
     // The zoom one step from `current` in `direction` (+1, -1), by the
-    // desktop's steps (the whole zooms up to `ceiling`, and `fit` where it is
-    // above 0); `current` itself where there is none that way.
-    nextZoomStep(fit, ceiling, current, direction) { return this.m._kx_next_zoom_step(fit, ceiling, current, direction); }
+    // desktop's steps: the whole zooms and the fit while it is shown
+    // (`fitting`); filling the screen, none larger than it. `current` itself
+    // where there is none that way.
+    nextZoomStep(fit, fitting, fillsScreen, current, direction) {
+      return this.m._kx_next_zoom_step(fit, fitting ? 1 : 0, fillsScreen ? 1 : 0, current, direction);
+    }
 
     // Where label `i` stands with a caption `captionWidth` layout pixels wide:
     // { left, width }, as the desktop places it.

@@ -107,10 +107,11 @@ EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
 EMSCRIPTEN_KEEPALIVE int kx_composite_scale_for(double ratio) { return kovarex::compositeScaleFor(ratio); }
 EMSCRIPTEN_KEEPALIVE int kx_max_scale() { return kovarex::kMaxScale; }
 // The zoom a step in `direction` (+1 larger, -1 smaller) goes to from
-// `current`, by the desktop's steps: the whole zooms up to `ceiling`, and `fit`
-// where it is above 0; `current` itself where there is none that way.
-EMSCRIPTEN_KEEPALIVE double kx_next_zoom_step(double fit, double ceiling, double current, int direction) {
-    return kovarex::nextZoomStep(kovarex::zoomSteps(fit, ceiling), current, direction);
+// `current`, by the desktop's steps; `current` itself where there is none that
+// way.
+EMSCRIPTEN_KEEPALIVE double kx_next_zoom_step(double fit, int fitting, int fillsScreen, double current,
+                                              int direction) {
+    return kovarex::nextZoomStep(kovarex::zoomStepsNow(fit, fitting != 0, fillsScreen != 0), current, direction);
 }
 
 // The words that name the modes in a link, in the column's order, and the

@@ -348,10 +348,7 @@ bool MainWindow::zoomFits(int zoom) const {
 int MainWindow::pictureScale() const { return compositeScaleFor(shownZoom_); }
 
 std::vector<double> MainWindow::zoomStepsNow() const {
-    if (fillsScreen()) return zoomSteps(fitFactor(), fitFactor());
-    // A window of its own size grows and shrinks with whole steps; the fit is
-    // one more step only while it is shown.
-    return zoomSteps(fitting_ ? fitFactor() : 0, kMaxZoom);
+    return kovarex::zoomStepsNow(fitFactor(), fitting_, fillsScreen());
 }
 
 void MainWindow::stepZoom(int direction) {

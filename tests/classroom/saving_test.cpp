@@ -12,8 +12,7 @@
 #include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
-#include "texts/languages.h"
-#include "texts/translation.h"
+#include "support/shown_language.h"
 
 namespace kovarex::test {
 namespace {
@@ -58,14 +57,11 @@ TEST(ProposedName, NamesTheModeInTheLanguageShown) {
              Case{"pl", ElementId::Panel5, "kovarex-dzielnik-czest-2026-12-16-10-30.png"},
              Case{"sk", ElementId::Panel8, "kovarex-spolocny-vstup-2026-12-16-10-30.png"},
          }) {
-        const texts::Language* language = texts::languageFromCode(c.code);
-        ASSERT_NE(language, nullptr) << c.code;
-        texts::setLanguage(*language);
+        const ShownLanguage shown(c.code);
         TForm1 form;
         form.click(c.click);
         EXPECT_EQ(proposedFileName(form, {2026, 12, 16, 10, 30}, "png"), c.name) << c.code;
     }
-    texts::setLanguage(texts::czech());
 }
 
 TEST(ProposedName, WordsLoseTheirAccentsAndCaseAndJoinWithHyphens) {

@@ -6,8 +6,7 @@
 #include "modes/mode_table.h"
 #include "script.h"
 #include "support/read_file.h"
-#include "texts/languages.h"
-#include "texts/translation.h"
+#include "support/shown_language.h"
 
 namespace kovarex::scenario {
 namespace {
@@ -173,7 +172,7 @@ TEST(Script, CaptionsAreTheOnesShownWhenTheClickRuns) {
 // After lang a caption is named as the window shows it, and the form's Czech
 // one still works.
 TEST(Script, AfterLangAClickNamesTheCaptionShown) {
-    texts::setLanguage(*texts::languageFromCode("en"));
+    const test::ShownLanguage english("en");
     TForm1 form;
     prepare(form, ElementId::Panel2, Start::No);
     EXPECT_EQ(clickTarget(Click{ElementId::None, "Schmitt trigger"}, form).element, ElementId::Panel4);
@@ -182,7 +181,6 @@ TEST(Script, AfterLangAClickNamesTheCaptionShown) {
     const std::string error = clickTarget(Click{ElementId::None, "Shaper"}, form).error;
     EXPECT_NE(error.find("name a caption shown now (\"START\", \"mode:\", \"positive pulse\""), std::string::npos)
         << error;
-    texts::setLanguage(texts::czech());
 }
 
 TEST(Script, AClickThatReachesNothingListsWhatWould) {

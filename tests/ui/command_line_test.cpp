@@ -27,6 +27,7 @@
 #include "desktop/startup/command_line.h"
 #include "desktop/window/main_window.h"
 #include "modes/mode_words.h"
+#include "support/shown_language.h"
 #include "texts/translation.h"
 #include "version.h"
 
@@ -157,9 +158,8 @@ TEST(CommandLine, ALangAfterAMistakeStillChoosesTheLanguageOfTheMessage) {
                                   std::vector<std::string_view>{"--zoom", "4", "lesson.txt", "--lang", "en"}}) {
         const CommandLine parsed = parseCommandLine(arguments);
         ASSERT_NE(parsed.language, nullptr) << arguments.size();
-        texts::setLanguage(*parsed.language);
+        const test::ShownLanguage shown(*parsed.language);
         EXPECT_EQ(mistakeLine(parsed), "kovarex: --zoom takes 1, 2 or 3, not '4'; see 'kovarex --help'");
-        texts::setLanguage(texts::czech());
     }
 }
 

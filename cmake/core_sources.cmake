@@ -19,7 +19,7 @@ function(kovarex_core_sources out app_dir)
     ${app_dir}/history/*.cpp
     ${app_dir}/dump/*.cpp
     ${app_dir}/saving/*.cpp
-    ${app_dir}/playback/*.cpp
+    ${app_dir}/session/*.cpp
     ${app_dir}/about/*.cpp
     ${app_dir}/texts/*.cpp)
   set(${out} ${sources} PARENT_SCOPE)

@@ -7,6 +7,7 @@
 #include "desktop/window/accessibility.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
+#include "session/session.h"
 
 namespace kovarex::test {
 namespace {
@@ -93,20 +94,23 @@ TEST_F(AccessibilityTest, TheSceneSaysWhichTransistorConductsAndWhichModeRuns) {
 }
 
 // Assistive technology hears of a description only when it changed: the
-// offscreen platform has no accessibility bridge to listen on, so the count of
-// changes is read where the window makes them.
-TEST(SceneDescription, IsSetOnlyWhenItChanges) {
+// offscreen platform has no accessibility bridge to listen on, so the changes
+// are read where the session names them and where the window makes them.
+TEST(SceneDescription, IsToldOnlyWhenItChanges) {
+    using session::Topic;
     TForm1 form;
+    session::Session s(form);
     QWidget scene;
-    EXPECT_TRUE(describeScene(scene, form));
-    EXPECT_FALSE(describeScene(scene, form));
-    form.click(ElementId::Panel7);
-    EXPECT_TRUE(describeScene(scene, form));
-    form.timerTick();
-    EXPECT_FALSE(describeScene(scene, form)) << "a tick of the transient changes nothing said";
-    form.click(ElementId::Panel4);
-    EXPECT_TRUE(describeScene(scene, form));
-    EXPECT_EQ(scene.accessibleDescription(), sceneDescription(form));
+    EXPECT_TRUE(describeScene(scene, toQString(s.sceneDescription())));
+    EXPECT_FALSE(describeScene(scene, toQString(s.sceneDescription())));
+    EXPECT_TRUE(s.click(ElementId::Panel7).has(Topic::Description));
+    EXPECT_FALSE(s.tick().has(Topic::Description)) << "a tick of the transient changes nothing said";
+    for (int i = 0; i < 20; ++i) s.tick();
+    EXPECT_EQ(s.view().conducting, session::Conducting::T1);
+    EXPECT_TRUE(s.click(ElementId::Panel4).has(Topic::Description));
+    EXPECT_FALSE(s.click(ElementId::Panel4).has(Topic::Description)) << "the active mode clicked again";
+    EXPECT_TRUE(describeScene(scene, toQString(s.sceneDescription())));
+    EXPECT_EQ(scene.accessibleDescription(), QStringLiteral("Režim: tvarovač. Obvod je vypnutý."));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
                              ElementId::Panel5, ElementId::Panel6, ElementId::Panel7, ElementId::Panel8})
             texts.push_back(caption(id));
         for (QAction* a : tools().menu()->actions()) texts.push_back(a->text());
-        for (const Playback::Speed& speed : Playback::kSpeeds) texts.push_back(tools().speedAction(speed.slowdown)->text());
+        for (const session::Pace::Speed& speed : session::Pace::kSpeeds) texts.push_back(tools().speedAction(speed.slowdown)->text());
         QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(window.scene());
         texts.push_back(scene->text(QAccessible::Name));
         texts.push_back(scene->text(QAccessible::Description));

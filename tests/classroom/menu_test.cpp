@@ -62,13 +62,13 @@ TEST_F(MenuTest, NoShortcutTakesTheTriggerButtonsKeys) {
 TEST_F(MenuTest, ShortcutsWorkWithoutTheMenu) {
     window.setManualClock(true);
     key(Qt::Key_P);
-    EXPECT_TRUE(window.playback().held());
+    EXPECT_TRUE(window.pace().held());
     key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(window.zoom(), 2);
     key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(window.zoom(), 1);
     key(Qt::Key_P);
-    EXPECT_FALSE(window.playback().held());
+    EXPECT_FALSE(window.pace().held());
     QGuiApplication::clipboard()->clear();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(633, 377));

@@ -65,7 +65,7 @@ TEST_F(PlaybackTest, ClicksWhileHeldRunTheirHandlersAtOnce) {
 
     clickAt(centreOf(ElementId::Panel3));  // a mode switch stops the animation, held or not
     EXPECT_FALSE(form.Timer1.Enabled);
-    EXPECT_TRUE(window.playback().held());
+    EXPECT_TRUE(window.pace().held());
 }
 
 TEST_F(PlaybackTest, SpeedChangesTheRealIntervalOnly) {

@@ -60,7 +60,7 @@ TEST_F(SourceTree, QuotedIncludesAreFoundBesideTheFileOrFromTheRoot) {
 TEST(AppFolders, IncludeEachOtherWithoutACycle) {
     const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
     for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "scaling", "history", "dump",
-                               "playback", "about", "desktop/startup", "desktop/window", "desktop/classroom"})
+                               "session", "about", "desktop/startup", "desktop/window", "desktop/classroom"})
         EXPECT_TRUE(graph.contains(folder)) << folder;
     EXPECT_EQ(joined(findCycle(graph)), "");
 }
@@ -76,13 +76,29 @@ TEST(AppFolders, TheShellsSharedPartsAndTheCoreReachNoDesktopRoom) {
         {"history", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"dump", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"saving", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"playback", {"desktop/startup", "desktop/window", "desktop/classroom"}},
+        {"session", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"about", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"desktop/window", {"desktop/startup", "desktop/classroom"}},
         {"desktop/classroom", {"desktop/startup"}},
     };
     for (const auto& [from, targets] : forbidden)
         for (const std::string& to : targets) EXPECT_FALSE(graph.at(from).contains(to)) << from << " includes " << to;
+}
+
+// Three floors: the form and everything toolkit-free beside it at the bottom,
+// the session above it, the shells on top. Nothing below the session reaches
+// up to it, and the session reaches no shell.
+TEST(AppFolders, TheSessionStandsAboveTheFormAndBelowTheShells) {
+    const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
+    const auto isShell = [](const std::string& folder) { return folder.starts_with("desktop"); };
+    ASSERT_TRUE(graph.contains("session"));
+    for (const auto& [from, targets] : graph) {
+        if (from == "session" || isShell(from)) continue;
+        EXPECT_FALSE(targets.contains("session")) << from << " lies below the session but includes it";
+    }
+    for (const std::string& to : graph.at("session")) EXPECT_FALSE(isShell(to)) << "the session includes " << to;
+    EXPECT_TRUE(graph.at("desktop/window").contains("session")) << "the window shows the session";
+    EXPECT_TRUE(graph.at("session").contains(".")) << "the session drives the form";
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 
 #include "about/about.h"
 #include "modes/mode_words.h"
-#include "playback/playback.h"
+#include "session/pace.h"
+#include "session/view.h"
 #include "scaling/scaled_scene.h"
 #include "scaling/zoom_steps.h"
 #include "scene/art.h"
@@ -125,12 +126,12 @@ EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
 }
 
 // The window's title in the page's language, held (1) or running (0).
-EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::windowTitle(held != 0)); }
+EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::session::windowTitle(held != 0)); }
 
 // The speeds of the teacher's menu and of a lesson's link, in the menu's
 // order: how many times slower than the form's timer, and the entry's name
 // in Czech.
-using kovarex::Playback;
+using Playback = kovarex::session::Pace;
 EMSCRIPTEN_KEEPALIVE int kx_speed_count() { return static_cast<int>(Playback::kSpeeds.size()); }
 EMSCRIPTEN_KEEPALIVE int kx_speed_slowdown(int i) {
     return i >= 0 && i < kx_speed_count() ? Playback::kSpeeds[static_cast<size_t>(i)].slowdown : 0;

@@ -20,9 +20,7 @@
 #include "about_box.h"
 #include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
-#include "playback/playback.h"
 #include "desktop/window/qt_conversions.h"
-#include "desktop/window/zoom.h"
 #include "remembered_language.h"
 #include "saving/file_name.h"
 #include "texts/marker.h"
@@ -33,38 +31,16 @@ namespace kovarex {
 namespace {
 
 using Tool = ClassroomMenu::Tool;
+using session::kMenu;
+using session::kTools;
+using session::Row;
+using session::Shells;
+using session::ToolDef;
 using texts::N_;
 
-struct ToolDef {
-    Tool tool;
-    const char* text;  // in Czech
-    const char* shortcuts;  // as QKeySequence::listFromString reads them
-};
-
-constexpr std::array<ToolDef, static_cast<size_t>(Tool::Count)> kTools{{
-    // tool              text                                       shortcuts
-    {Tool::Pause,       N_("Pozastavit"),                          "P"},
-    {Tool::Step,        N_("Krok"),                                "N"},
-    {Tool::ZoomIn,      N_("Zvětšit"),                             "Ctrl++; Ctrl+="},
-    {Tool::ZoomOut,     N_("Zmenšit"),                             "Ctrl+-"},
-    {Tool::Zoom1,       "1×",                                      "Ctrl+0"},
-    {Tool::Zoom2,       "2×",                                      ""},
-    {Tool::Zoom3,       "3×",                                      ""},
-    {Tool::ZoomFit,     N_("Přizpůsobit oknu"),                    ""},
-    {Tool::FullScreen,  N_("Celá obrazovka"),                      "F11"},
-    {Tool::Explanation, N_("Vysvětlení"),                          "F2"},
-    {Tool::SavePicture, N_("Uložit obrázek…"),                     "Ctrl+S"},
-    {Tool::CopyPicture, N_("Kopírovat obrázek"),                   "Ctrl+C"},
-    {Tool::SaveGif,     N_("Uložit posledních 10 s jako GIF…"),    "Ctrl+G"},
-    {Tool::About,       N_("O programu"),                          "F1"},
-}};
-
-const char* const kContinueText = N_("Pokračovat");
-
-const ToolDef& toolDef(Tool tool) {
-    for (const ToolDef& def : kTools)
-        if (def.tool == tool) return def;
-    return kTools.front();
+// The keys as QKeySequence::listFromString reads them.
+QList<QKeySequence> shortcutsOf(const ToolDef& def) {
+    return QKeySequence::listFromString(QString::fromLatin1(def.keys.data(), static_cast<qsizetype>(def.keys.size())));
 }
 
 // Where the last picture or GIF went, for the next save and the next start,
@@ -131,12 +107,9 @@ ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(win
     createActions();
     createMenu();
     followLanguage(*menu_, [this] { retranslate(); });
-    // START is announced before the window has handled the rest of its click,
-    // so the history starts anew once the picture has caught up with it.
-    connect(&window_, &MainWindow::animationStarted, this, [this] { restartHistory_ = true; });
     connect(&window_, &MainWindow::eventHandled, this, &ClassroomMenu::afterEvent);
-    connect(&window_, &MainWindow::ticked, this, &ClassroomMenu::record);
-    connect(&window_, &MainWindow::zoomShown, this, &ClassroomMenu::refresh);
+    connect(&window_, &MainWindow::toolsChanged, this, &ClassroomMenu::refresh);
+    connect(&window_, &MainWindow::toolRequested, this, &ClassroomMenu::carryOut);
     connect(&window_, &MainWindow::menuRequested, this, &ClassroomMenu::popup);
     connect(&gifExport_, &GifExport::finished, this, &ClassroomMenu::gifFinished);
     refresh();
@@ -150,12 +123,14 @@ ClassroomMenu::~ClassroomMenu() {
 void ClassroomMenu::createActions() {
     for (const ToolDef& def : kTools) {
         auto* action = new QAction(this);
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(def.shortcuts)));
+        action->setShortcuts(shortcutsOf(def));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, tool = def.tool] { trigger(tool); });
+        action->setCheckable(def.checkable);
+        connect(action, &QAction::triggered, this, [this, tool = def.tool] { window_.choose(tool); });
         actions_[static_cast<size_t>(def.tool)] = action;
-        // Shortcuts work whether or not the menu is open.
-        window_.addAction(action);
+        // Shortcuts work whether or not the menu is open; a tool the window
+        // does not offer has none.
+        if (def.shells == Shells::Both) window_.addAction(action);
     }
     // Esc leaves full screen, as it leaves a slide show or a browser's full
     // screen; in a window it does nothing.
@@ -163,25 +138,18 @@ void ClassroomMenu::createActions() {
     leaveFullScreen->setShortcut(Qt::Key_Escape);
     leaveFullScreen->setShortcutContext(Qt::WindowShortcut);
     connect(leaveFullScreen, &QAction::triggered, this, [this] {
-        if (window_.isFullScreenFit()) trigger(Tool::FullScreen);
+        if (window_.isFullScreenFit()) window_.choose(Tool::FullScreen);
     });
     window_.addAction(leaveFullScreen);
-    action(Tool::FullScreen)->setCheckable(true);
-    action(Tool::Explanation)->setCheckable(true);
     zooms_ = new QActionGroup(this);
-    for (Tool t : {Tool::ZoomFit, Tool::Zoom1, Tool::Zoom2, Tool::Zoom3}) {
-        action(t)->setCheckable(true);
-        zooms_->addAction(action(t));
-    }
+    for (Tool t : session::kWholeZoomTools) zooms_->addAction(action(t));
+    zooms_->addAction(action(Tool::ZoomFit));
     speeds_ = new QActionGroup(this);
-    for (const Playback::Speed& speed : Playback::kSpeeds) {
+    for (const session::Pace::Speed& speed : session::Pace::kSpeeds) {
         auto* a = new QAction(this);
         a->setCheckable(true);
         a->setData(speed.slowdown);
-        connect(a, &QAction::triggered, this, [this, slowdown = speed.slowdown] {
-            window_.setSlowdown(slowdown);
-            refresh();
-        });
+        connect(a, &QAction::triggered, this, [this, slowdown = speed.slowdown] { window_.setSlowdown(slowdown); });
         speeds_->addAction(a);
     }
     languages_ = new QActionGroup(this);
@@ -202,38 +170,36 @@ void ClassroomMenu::createActions() {
 void ClassroomMenu::retranslate() {
     // The window's captions have changed, and no event tells the kept picture.
     live_.retakeAtNextUpdate();
-    for (const ToolDef& def : kTools) action(def.tool)->setText(toQString(texts::tr(def.text)));
     for (QAction* a : speeds_->actions())
-        for (const Playback::Speed& speed : Playback::kSpeeds)
+        for (const session::Pace::Speed& speed : session::Pace::kSpeeds)
             if (a->data().toInt() == speed.slowdown) a->setText(toQString(texts::tr(speed.name)));
-    speedMenu_->setTitle(toQString(texts::tr("Rychlost")));
-    zoomMenu_->setTitle(toQString(texts::tr("Zvětšení")));
-    languageMenu_->setTitle(toQString(texts::tr("Jazyk / Language")));
+    for (const auto& [submenu, title] : groups_) submenu->setTitle(toQString(texts::tr(title)));
     refresh();
 }
 
+// The window's menu, laid out by the session's rows: a group is a submenu.
 void ClassroomMenu::createMenu() {
     menu_ = new QMenu(&window_);
-    menu_->addAction(action(Tool::Pause));
-    menu_->addAction(action(Tool::Step));
-    speedMenu_ = menu_->addMenu(QString());
-    speedMenu_->addActions(speeds_->actions());
-    menu_->addSeparator();
-    zoomMenu_ = menu_->addMenu(QString());
-    zoomMenu_->addAction(action(Tool::ZoomIn));
-    zoomMenu_->addAction(action(Tool::ZoomOut));
-    zoomMenu_->addSeparator();
-    zoomMenu_->addActions(zooms_->actions());
-    menu_->addAction(action(Tool::FullScreen));
-    menu_->addAction(action(Tool::Explanation));
-    menu_->addSeparator();
-    menu_->addAction(action(Tool::SavePicture));
-    menu_->addAction(action(Tool::CopyPicture));
-    menu_->addAction(action(Tool::SaveGif));
-    menu_->addSeparator();
-    languageMenu_ = menu_->addMenu(QString());
-    languageMenu_->addActions(languages_->actions());
-    menu_->addAction(action(Tool::About));
+    QMenu* into = menu_;
+    for (const session::MenuRow& row : kMenu) {
+        switch (row.row) {
+            case Row::ToolEntry:
+                if (session::toolDef(row.tool).shells == Shells::Both) into->addAction(action(row.tool));
+                break;
+            case Row::Separator:
+                // A separator ends a group of the top level only; inside a
+                // submenu it divides its entries.
+                into->addSeparator();
+                break;
+            case Row::GroupStart:
+                into = menu_->addMenu(QString());
+                groups_.emplace_back(into, row.title);
+                break;
+            case Row::GroupEnd: into = menu_; break;
+            case Row::Speeds: into->addActions(speeds_->actions()); break;
+            case Row::Languages: into->addActions(languages_->actions()); break;
+        }
+    }
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::refresh);
 }
 
@@ -254,75 +220,50 @@ void ClassroomMenu::popup(const QPoint& globalPos) {
     menu_->popup(globalPos);
 }
 
-void ClassroomMenu::trigger(Tool tool) {
+// The tools the session leaves to the window: dialogs, files, the clipboard.
+void ClassroomMenu::carryOut(Tool tool) {
     switch (tool) {
-        case Tool::Pause: window_.setHeld(!window_.playback().held()); break;
-        case Tool::Step: window_.step(); break;
-        case Tool::ZoomIn: window_.zoomIn(); break;
-        case Tool::ZoomOut: window_.zoomOut(); break;
-        case Tool::Zoom1: window_.setZoom(1); break;
-        case Tool::Zoom2: window_.setZoom(2); break;
-        case Tool::Zoom3: window_.setZoom(3); break;
-        case Tool::ZoomFit: window_.fitToWindow(); break;
-        case Tool::FullScreen: window_.setFullScreenFit(!window_.isFullScreenFit()); break;
-        case Tool::Explanation: window_.setExplanationShown(!window_.isExplanationShown()); break;
         case Tool::SavePicture: askForPicturePath(); break;
         case Tool::CopyPicture: copyPicture(); break;
         case Tool::SaveGif: askForGifPath(); break;
         case Tool::About: showAboutBox(&window_); break;
-        case Tool::Count: break;
+        default: break;
     }
-    refresh();
 }
 
-ClassroomMenu::Inputs ClassroomMenu::inputs() const {
-    return {window_.playback().held(),      window_.form().Timer1.Enabled, window_.shownZoom(),
-            window_.fitsToWindow(),         window_.isFullScreenFit(),     window_.isExplanationShown(),
-            gifExport_.running(),           window_.playback().slowdown(), &texts::currentLanguage()};
-}
-
-// Events come ten times a second and almost none of them touches what the
-// menu shows; nor does an open menu show anything else.
-void ClassroomMenu::refreshIfChanged() {
-    if (inputs() != shown_) refresh();
-}
-
+// Shows the session's state of every entry.
 void ClassroomMenu::refresh() {
-    shown_ = inputs();
-    const bool held = window_.playback().held();
-    action(Tool::Pause)->setText(toQString(texts::tr(held ? kContinueText : toolDef(Tool::Pause).text)));
-    action(Tool::Step)->setEnabled(held && window_.form().Timer1.Enabled);
-    action(Tool::ZoomIn)->setEnabled(window_.canZoomIn());
-    action(Tool::ZoomOut)->setEnabled(window_.canZoomOut());
-    const std::array zoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
-    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
-        action(zoomTools[static_cast<size_t>(zoom - 1)])->setEnabled(window_.zoomFits(zoom));
-    action(window_.fitsToWindow() ? Tool::ZoomFit : zoomTools[static_cast<size_t>(window_.zoom() - 1)])->setChecked(true);
-    action(Tool::FullScreen)->setChecked(window_.isFullScreenFit());
-    action(Tool::Explanation)->setText(toQString(texts::tr(toolDef(Tool::Explanation).text)));
-    action(Tool::Explanation)->setChecked(window_.isExplanationShown());
-    action(Tool::SaveGif)->setEnabled(!gifExport_.running());
-    if (QAction* speed = speedAction(window_.playback().slowdown())) speed->setChecked(true);
-    if (QAction* language = languageAction(texts::currentLanguage())) language->setChecked(true);
-}
-
-void ClassroomMenu::afterEvent() {
-    live_.update();
-    if (restartHistory_) {
-        restartHistory_ = false;
-        history_.clear();
-        live_.takeChangedAreas();
-        history_.add(live_.picture(), {});
+    const session::Session& s = window_.session();
+    for (const ToolDef& def : kTools) {
+        const session::ToolState& state = s.tool(def.tool);
+        QAction* a = action(def.tool);
+        a->setText(toQString(texts::tr(state.text)));
+        a->setEnabled(state.enabled);
+        if (def.checkable) a->setChecked(state.checked);
     }
-    refreshIfChanged();
+    if (QAction* speed = speedAction(s.pace().slowdown())) speed->setChecked(true);
+    if (QAction* language = languageAction(texts::currentLanguage())) language->setChecked(true);
 }
 
 // The frames are kept at the zoom they were shown at, so that the GIF is the
 // picture of that zoom; a change of zoom starts the history anew (the picture
 // changes size).
-void ClassroomMenu::record() {
-    const std::vector<Rect> changed = live_.takeChangedAreas();
-    history_.add(live_.picture(), changed);
+void ClassroomMenu::afterEvent(const session::ChangeRecord& record) {
+    live_.update();
+    session::Recorder& recorder = window_.recorder();
+    switch (recorder.due()) {
+        case session::Recorder::Due::Restart:
+            live_.takeChangedAreas();
+            recorder.restart(live_.picture());
+            break;
+        case session::Recorder::Due::Frame: {
+            const std::vector<Rect> changed = live_.takeChangedAreas();
+            recorder.add(live_.picture(), changed);
+            break;
+        }
+        case session::Recorder::Due::Nothing: break;
+    }
+    if (record.has(session::Topic::Tools)) refresh();
 }
 
 void ClassroomMenu::copyPicture() const {
@@ -344,13 +285,13 @@ void ClassroomMenu::askForPicturePath() {
 }
 
 void ClassroomMenu::askForGifPath() {
-    if (history_.frameCount() == 0) {
+    if (history().frameCount() == 0) {
         warn(&window_, [] {
             return toQString(texts::tr("Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START."));
         });
         return;
     }
-    const history::FrameHistory::Recording recording = history_.recording();
+    const history::FrameHistory::Recording recording = history().recording();
     QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.form(), "gif"),
                                      N_("Animace GIF (*.gif)"), QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
@@ -374,13 +315,13 @@ void ClassroomMenu::askForGifPath() {
         connect(&gifExport_, &GifExport::finished, progress, &QObject::deleteLater);
         connect(progress, &QProgressDialog::canceled, &gifExport_, &GifExport::cancel);
         gifExport_.start(path, recording);
-        refresh();
+        window_.setGifRunning(true);
     });
     dialog->open();
 }
 
 void ClassroomMenu::gifFinished(const QString& path, const QString& error, bool cancelled) {
-    refresh();
+    window_.setGifRunning(false);
     if (cancelled || error.isEmpty()) return;
     warn(&window_, [path, error] {
         return toQString(texts::arg(texts::tr("GIF se nepodařilo uložit do %1: %2"), {path.toStdString(), error.toStdString()}));

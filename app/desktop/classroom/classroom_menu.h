@@ -5,9 +5,14 @@
 #include <array>
 #include <memory>
 
+#include <utility>
+#include <vector>
+
+#include "desktop/window/main_window.h"
 #include "history/frame_history.h"
 #include "gif_export.h"
 #include "live_picture.h"
+#include "session/tools.h"
 #include "texts/languages.h"
 
 class QAction;
@@ -16,8 +21,6 @@ class QMenu;
 
 namespace kovarex {
 
-class MainWindow;
-
 // The tools for a class, reached by a right-click anywhere in the window and by
 // their shortcuts: pause and step, speed, zoom and full screen, pictures and
 // the last ten seconds as a GIF, the language, and the About box. None of them is bound to
@@ -25,26 +28,7 @@ class MainWindow;
 class ClassroomMenu : public QObject {
     Q_OBJECT
 public:
-    enum class Tool {
-        Pause,
-        Step,
-        ZoomIn,
-        ZoomOut,
-        Zoom1,
-        Zoom2,
-        Zoom3,
-        ZoomFit,
-        FullScreen,
-        Explanation,
-        SavePicture,
-        CopyPicture,
-        SaveGif,
-        About,
-        Count,
-    };
-
-    // The frames of the last ten seconds: one per tick of Timer1.
-    static constexpr size_t kHistoryFrames = 100;
+    using Tool = session::Tool;
 
     // The tools of `window`, which owns them; its right-click opens the menu.
     explicit ClassroomMenu(MainWindow& window);
@@ -63,7 +47,7 @@ public:
     // The picture at the window's zoom, on the clipboard.
     void copyPicture() const;
 
-    const history::FrameHistory& history() const { return history_; }
+    const history::FrameHistory& history() const { return window_.session().recorder().history(); }
     // The picture the history records from, kept up to date by every event.
     const LivePicture& livePicture() const { return live_; }
     GifExport& gifExport() { return gifExport_; }
@@ -72,42 +56,22 @@ private:
     void createActions();
     void createMenu();
     void retranslate();
-    void trigger(Tool tool);
-    // What the menu shows depends on these alone.
-    struct Inputs {
-        bool held = false;
-        bool running = false;
-        double zoom = 0;
-        bool fitting = false;
-        bool fullScreen = false;
-        bool explained = false;
-        bool gifRunning = false;
-        int slowdown = 0;
-        const texts::Language* language = nullptr;
-        bool operator==(const Inputs&) const = default;
-    };
-    Inputs inputs() const;
+    void carryOut(Tool tool);
     void refresh();
-    void refreshIfChanged();
-    void afterEvent();
-    void record();
+    void afterEvent(const session::ChangeRecord& record);
     void askForPicturePath();
     void askForGifPath();
     void gifFinished(const QString& path, const QString& error, bool cancelled);
 
     MainWindow& window_;
-    std::array<QAction*, static_cast<size_t>(Tool::Count)> actions_{};
+    std::array<QAction*, session::kToolCount> actions_{};
     QActionGroup* speeds_ = nullptr;
     QActionGroup* zooms_ = nullptr;
     QActionGroup* languages_ = nullptr;
     QMenu* menu_ = nullptr;
-    QMenu* speedMenu_ = nullptr;
-    QMenu* zoomMenu_ = nullptr;
-    QMenu* languageMenu_ = nullptr;
-    Inputs shown_;
+    // The groups' submenus with their titles in Czech.
+    std::vector<std::pair<QMenu*, const char*>> groups_;
     LivePicture live_;
-    bool restartHistory_ = false;
-    history::FrameHistory history_{kHistoryFrames};
     GifExport gifExport_;
 };
 

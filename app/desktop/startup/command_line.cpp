@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "version.h"
-#include "playback/playback.h"
+#include "session/pace.h"
 #include "desktop/window/zoom.h"
 #include "modes/mode_words.h"
 #include "texts/marker.h"
@@ -52,7 +52,7 @@ Why setMode(CommandLine& c, std::string_view value) {
 }
 
 Why setSpeed(CommandLine& c, std::string_view value) {
-    for (const Playback::Speed& speed : Playback::kSpeeds)
+    for (const session::Pace::Speed& speed : session::Pace::kSpeeds)
         if (value == std::to_string(speed.slowdown)) {
             c.speed = speed.slowdown;
             return {};
@@ -85,7 +85,7 @@ std::string modeWords() {
 
 // "1, 2 or 4": how many times slower the speeds play.
 std::string speedValues() {
-    return alternatives(Playback::kSpeeds, [](const Playback::Speed& s) { return std::to_string(s.slowdown); });
+    return alternatives(session::Pace::kSpeeds, [](const session::Pace::Speed& s) { return std::to_string(s.slowdown); });
 }
 
 // An option of the program, its help and value name in Czech. `set` records it

@@ -91,24 +91,7 @@ void installAccessibility() {
     (void)installed;
 }
 
-QString sceneDescription(const Form& form) {
-    std::string_view mode;
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) mode = tr(form[selector].caption());
-    std::string_view state;
-    if (!form.Timer1.Enabled)
-        state = tr("Obvod je vypnutý.");
-    else if (form[Image17].visible())
-        state = tr("Vede tranzistor T1, tranzistor T2 je zavřený.");
-    else if (form[Image22].visible())
-        state = tr("Vede tranzistor T2, tranzistor T1 je zavřený.");
-    else
-        state = tr("Obvod se zapíná, zatím nevede žádný tranzistor.");
-    return toQString(texts::arg(tr("Režim: %1. %2"), {mode, state}));
-}
-
-bool describeScene(QWidget& scene, const Form& form) {
-    const QString description = sceneDescription(form);
+bool describeScene(QWidget& scene, const QString& description) {
     if (description == scene.accessibleDescription()) return false;
     scene.setAccessibleDescription(description);  // sends QAccessible::DescriptionChanged
     return true;

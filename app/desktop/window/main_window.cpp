@@ -44,7 +44,7 @@ QPalette whitePalette(QPalette palette) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(form), session_(form) {
     installAccessibility();
     setPalette(whitePalette(palette()));
     setAutoFillBackground(true);
@@ -66,7 +66,6 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     strip_->hide();
     layout->addWidget(strip_);
 
-    form_.processPaints();
     scene_ = new SceneWidget(form_, nullptr);
     createWidgets();
     scroll_->setWidget(scene_);
@@ -74,14 +73,17 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
 
+    // The form's stored properties are all shown at once; what it recorded
+    // of them before the window existed is nothing new.
+    lastChanges_ = form_.takeChanges();
     syncWidgets(ElementSet().set());
     syncTimer();
-    timerWasEnabled_ = form_.Timer1.Enabled;
     // The form's captions stay Czech; the window shows them in the language chosen.
     followLanguage(*this, [this] {
+        if (&texts::currentLanguage() != session_.language()) publish(session_.setLanguage(texts::currentLanguage()));
         updateTitle();
         syncWidgets(ElementSet().set());
-        describeScene(*scene_, form_);
+        describeScene(*scene_, toQString(session_.sceneDescription()));
         strip_->retranslate();
     });
 
@@ -134,49 +136,29 @@ void MainWindow::createWidgets() {
     if (!tabStops.empty()) firstTabStop_ = tabStops.front().second;
 }
 
-void MainWindow::deliverClick(ElementId id) {
-    form_.click(id);
-    afterEvent();
-}
+void MainWindow::deliverClick(ElementId id) { publish(session_.click(id)); }
 
-void MainWindow::tick() {
-    const bool runs = form_.Timer1.Enabled;
-    form_.timerTick();
-    afterEvent();
-    if (runs) emit ticked();
-}
+void MainWindow::tick() { publish(session_.tick()); }
 
-void MainWindow::syncWithForm() { afterEvent(); }
+void MainWindow::syncWithForm() { publish(session_.catchUp()); }
 
-namespace {
-
-// What the scene description reads: the selectors for the mode and the two
-// crossing pictures for the conducting transistor (the timer for the running
-// state comes separately).
-constexpr std::array kDescribed{ElementId::Panel2, ElementId::Panel3, ElementId::Panel4, ElementId::Panel5,
-                                ElementId::Panel6, ElementId::Panel8, ElementId::Image17, ElementId::Image22};
-
-bool describedPartChanged(const FormChanges& c) {
-    return c.timer || std::ranges::any_of(kDescribed, [&c](ElementId id) { return c.touches(id); });
-}
-
-}  // namespace
-
-void MainWindow::afterEvent() {
-    lastChanges_ = form_.takeChanges();
+void MainWindow::publish(session::ChangeRecord record) {
+    using session::Topic;
+    lastChanges_ = std::move(record.form);
     // Once here for the scene and whoever reads lastChanges after it.
     lastChanges_.dirty = coalesce(lastChanges_.dirty);
     scene_->redraw(lastChanges_.dirty);
     if (lastChanges_.widgetWritten()) syncWidgets(lastChanges_.elements);
-    if (describedPartChanged(lastChanges_)) describeScene(*scene_, form_);
+    if (record.has(Topic::Description)) describeScene(*scene_, toQString(session_.sceneDescription()));
     // A hidden strip is brought up to date when it is shown.
-    if (explanationShown_) strip_->setStrip(explain::stripOf(form_));
-    // What START shows is recorded before the timer counts its first interval.
-    const bool started = form_.Timer1.Enabled && !timerWasEnabled_;
-    timerWasEnabled_ = form_.Timer1.Enabled;
-    if (started) emit animationStarted();
+    if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
+    if (record.has(Topic::Title)) updateTitle();
+    if (record.zoom != session::Zoom::Change::None) showZoomChange(record.zoom);
     syncTimer();
-    emit eventHandled();
+    record.form = lastChanges_;
+    emit eventHandled(record);
+    if (record.has(Topic::Tools) || record.has(Topic::Zoom)) emit toolsChanged();
+    if (record.request) emit toolRequested(*record.request);
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {
@@ -217,9 +199,9 @@ void MainWindow::syncWidgets(const ElementSet& elements) {
 }
 
 void MainWindow::syncTimer() {
-    const int interval = playback_.realInterval(form_.Timer1.Interval);
+    const int interval = session_.timerInterval();
     if (timer_.interval() != interval) timer_.setInterval(interval);
-    const bool run = form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !manualClock_ && !playback_.held();
+    const bool run = session_.timerRuns() && !manualClock_;
     if (run && !timer_.isActive()) timer_.start();
     if (!run && timer_.isActive()) timer_.stop();
 }
@@ -235,14 +217,14 @@ Bitmap MainWindow::scenePicture(int scale) const {
     // rectangles go through a QImage.
     Bitmap picture = scene_->compositeScale() == scale ? scene_->pixels() : compositeScene(form_, scale);
     const int sceneHeight = picture.height();
-    if (explanationShown_) {
+    if (isExplanationShown()) {
         Bitmap withStrip(picture.width(), sceneHeight + ExplanationStrip::sizeAt(scale).height());
         for (int y = 0; y < sceneHeight; ++y) std::copy_n(picture.row(y), picture.width(), withStrip.row(y));
         picture = std::move(withStrip);
     }
     const Rect scene{0, 0, picture.width(), sceneHeight};
     drawWidgetsOver(picture, scale, {&scene, 1});
-    if (explanationShown_) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
+    if (isExplanationShown()) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
     return picture;
 }
 
@@ -301,89 +283,66 @@ void MainWindow::zoomChildWidgets(double zoom) {
     }
 }
 
+void MainWindow::choose(session::Tool tool) {
+    using session::Tool;
+    switch (tool) {
+        case Tool::FullScreen: setFullScreenFit(!isFullScreenFit()); return;
+        case Tool::Explanation: setExplanationShown(!isExplanationShown()); return;
+        default: break;
+    }
+    reportArea();
+    publish(session_.choose(tool));
+}
+
 void MainWindow::setHeld(bool held) {
-    playback_.setHeld(held);
-    updateTitle();
-    syncTimer();
+    if (held != session_.pace().held()) choose(session::Tool::Pause);
 }
 
-void MainWindow::updateTitle() { setWindowTitle(toQString(playback_.title())); }
+void MainWindow::updateTitle() { setWindowTitle(toQString(session_.title())); }
 
-void MainWindow::step() {
-    if (playback_.held() && form_.Timer1.Enabled) tick();
-}
+void MainWindow::setSlowdown(int slowdown) { publish(session_.setSpeed(slowdown)); }
 
-void MainWindow::setSlowdown(int slowdown) {
-    playback_.setSlowdown(slowdown);
-    syncTimer();
-}
+void MainWindow::setLanguage(const texts::Language& language) { publish(session_.setLanguage(language)); }
+
+void MainWindow::setGifRunning(bool running) { publish(session_.setGifRunning(running)); }
 
 void MainWindow::setZoom(int zoom) {
-    zoom = clampZoom(zoom);
-    if (zoom == zoom_ && !fitting_) return;
-    zoom_ = zoom;
-    fitting_ = !zoomFits(zoom_);
+    reportArea();
+    publish(session_.choose(session::kWholeZoomTools[static_cast<size_t>(clampZoom(zoom) - 1)]));
+}
+
+void MainWindow::reportArea() {
+    session_.setArea(width(), height(), ExplanationStrip::sizeAt(1).height());
+}
+
+void MainWindow::showZoomChange(session::Zoom::Change change) {
     showZoom();
     // Also before the window is first shown, so that it opens at its size.
-    if (!fillsScreen()) fitWindowToZoom();
+    if (change == session::Zoom::Change::Resize) fitWindowToZoom();
 }
-
-void MainWindow::fitToWindow() {
-    fitting_ = true;
-    showZoom();
-}
-
-bool MainWindow::fillsScreen() const { return fullScreenFit_ || maximised_; }
-
-double MainWindow::fitFactor() const {
-    // The explanation below the scene keeps its height; the scene fits in the rest.
-    const QSize layout = sceneLayoutSize();
-    return largestFactorThatFits(layout.width(), layout.height(), width(), height() - belowScene(zoom_).height());
-}
-
-bool MainWindow::zoomFits(int zoom) const {
-    return !fillsScreen() || zoom < fitFactor() || sameZoom(zoom, fitFactor());
-}
-
-int MainWindow::pictureScale() const { return compositeScaleFor(shownZoom_); }
-
-std::vector<double> MainWindow::zoomStepsNow() const {
-    return kovarex::zoomStepsNow(fitFactor(), fitting_, fillsScreen());
-}
-
-void MainWindow::stepZoom(int direction) {
-    const double next = nextZoomStep(zoomStepsNow(), shownZoom_, direction);
-    if (sameZoom(next, shownZoom_)) return;
-    if (sameZoom(next, std::round(next))) setZoom(static_cast<int>(std::round(next)));
-    else fitToWindow();
-}
-
-void MainWindow::zoomIn() { stepZoom(+1); }
-void MainWindow::zoomOut() { stepZoom(-1); }
-bool MainWindow::canZoomIn() const { return !sameZoom(nextZoomStep(zoomStepsNow(), shownZoom_, +1), shownZoom_); }
-bool MainWindow::canZoomOut() const { return !sameZoom(nextZoomStep(zoomStepsNow(), shownZoom_, -1), shownZoom_); }
 
 void MainWindow::showZoom() {
-    const double zoom = fitting_ ? fitFactor() : zoom_;
+    reportArea();
+    const double zoom = session_.zoom().shown();
     if (!sameZoom(zoom, shownZoom_)) {
         shownZoom_ = zoom;
         scene_->setZoom(shownZoom_);
         zoomChildWidgets(shownZoom_);
     }
-    strip_->setZoom(zoom_);
+    strip_->setZoom(this->zoom());
     alignScene();
-    emit zoomShown();
+    emit toolsChanged();
 }
 
 void MainWindow::alignScene() {
     Qt::Alignment alignment = Qt::AlignCenter;
-    if (!fitting_ && !fillsScreen()) {
+    if (!fitsToWindow() && !fillsScreen()) {
         // At its own size the window keeps the scene in its top-left corner, the
         // frame's slack to the right and below; enlarged by hand, it centres it.
         const QSize own = zoomed(clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(),
                                                sceneLayoutSize()),
-                                 zoom_) +
-                          belowScene(zoom_);
+                                 zoom()) +
+                          belowScene(zoom());
         alignment = (width() > own.width() ? Qt::AlignHCenter : Qt::AlignLeft) |
                     (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
     }
@@ -391,60 +350,52 @@ void MainWindow::alignScene() {
 }
 
 void MainWindow::setExplanationShown(bool shown) {
-    if (shown == explanationShown_) return;
-    const QSize strip(0, ExplanationStrip::sizeAt(zoom_).height());
-    explanationShown_ = shown;
-    if (shown) strip_->setStrip(explain::stripOf(form_));
+    if (shown == isExplanationShown()) return;
+    const QSize strip(0, ExplanationStrip::sizeAt(zoom()).height());
+    session::ChangeRecord record = session_.setExplanationShown(shown);
     strip_->setVisible(shown);
     // Grown and shrunk by the strip alone, so that switching it off gives back
     // the window exactly as it was.
-    if (!fullScreenFit_) askForSize(shown ? size() + strip : size() - strip);
+    if (!isFullScreenFit()) askForSize(shown ? size() + strip : size() - strip);
+    publish(std::move(record));
 }
 
 // What the window holds below the scene at a zoom: the explanation's height
 // while it is shown, nothing otherwise.
 QSize MainWindow::belowScene(int zoom) const {
-    return {0, explanationShown_ ? ExplanationStrip::sizeAt(zoom).height() : 0};
+    return {0, isExplanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0};
 }
 
 void MainWindow::setFullScreenFit(bool on) {
-    if (on == fullScreenFit_) return;
+    if (on == isFullScreenFit()) return;
+    session::ChangeRecord record;
     if (on) {
-        zoomBeforeFullScreen_ = zoom_;
-        fittingBeforeFullScreen_ = fitting_;
         geometryBeforeFullScreen_ = geometry();
-        fullScreenFit_ = true;
-        fitting_ = true;
+        record = session_.setFullScreen(true);
         showFullScreen();
         // Also where no window manager acts on the full-screen state.
         setGeometry(screen() != nullptr ? screen()->geometry() : geometry());
-        showZoom();
-        return;
+    } else {
+        // The zoom comes back once the window has its size again: until then
+        // the scene is still the full screen's, and no size is fitted to it.
+        showNormal();
+        setGeometry(geometryBeforeFullScreen_);
+        record = session_.setFullScreen(false);
     }
-    fullScreenFit_ = false;
-    showNormal();
-    setGeometry(geometryBeforeFullScreen_);
-    zoom_ = zoomBeforeFullScreen_;
-    fitting_ = fittingBeforeFullScreen_;
-    showZoom();
+    record.zoom = session::Zoom::Change::Shown;
+    publish(std::move(record));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    const bool maximised = windowState().testFlag(Qt::WindowMaximized) && !fullScreenFit_;
-    if (maximised == maximised_) return;
-    maximised_ = maximised;
+    const bool maximised = windowState().testFlag(Qt::WindowMaximized);
+    if (maximised == session_.zoom().maximised()) return;
     // Maximised, the window shows what fits; given back its size, what it showed before.
-    if (maximised) {
-        zoomBeforeMaximised_ = zoom_;
-        fittingBeforeMaximised_ = fitting_;
-        fitting_ = true;
-    } else {
-        zoom_ = zoomBeforeMaximised_;
-        fitting_ = fittingBeforeMaximised_;
-    }
-    showZoom();
+    session::ChangeRecord record = session_.setMaximised(maximised);
+    if (!(record.has(session::Topic::Zoom))) return;
+    record.zoom = session::Zoom::Change::Shown;
+    publish(std::move(record));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -461,7 +412,7 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
         // Started full screen, the window keeps the screen's size.
-        if (!fullScreenFit_) fitOuterSizeToFrame();
+        if (!isFullScreenFit()) fitOuterSizeToFrame();
         // The first tab stop takes the focus when the window is first activated.
         if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
     } else if (event->type() == QEvent::Move && !fillsScreen() && frameMargins() != fittedFrame_) {
@@ -482,6 +433,7 @@ QMargins MainWindow::frameMargins() const {
 void MainWindow::askForSize(const QSize& size) {
     askedSize_ = size;
     resize(size);
+    reportArea();
 }
 
 void MainWindow::fitOuterSizeToFrame() {
@@ -490,8 +442,8 @@ void MainWindow::fitOuterSizeToFrame() {
     // on showing what it drew at the refused size.
     if (size() != askedSize_) return;
     fittedFrame_ = frameMargins();
-    if (fitting_ || fillsScreen()) return;
-    if (zoom_ != 1) {
+    if (fitsToWindow() || fillsScreen()) return;
+    if (zoom() != 1) {
         fitWindowToZoom();
         return;
     }
@@ -504,7 +456,7 @@ void MainWindow::fitWindowToZoom() {
     const QMargins frame = frameMargins();
     fittedFrame_ = frame;
     const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
-    QSize client = zoomed(layoutClient, zoom_) + belowScene(zoom_);
+    QSize client = zoomed(layoutClient, zoom()) + belowScene(zoom());
     if (screen() == nullptr) {
         askForSize(client);
         return;

@@ -9,7 +9,7 @@
 
 #include "form1.h"
 #include "scene/bitmap.h"
-#include "playback/playback.h"
+#include "session/session.h"
 
 class QScrollArea;
 
@@ -18,11 +18,12 @@ namespace kovarex {
 class ExplanationStrip;
 class SceneWidget;
 
-// The window Form1: a thin shell around a TForm1. It shows the composited scene
-// and hosts real widgets for the panels, the label and the two buttons. Every
-// click and every timer tick goes to the form; afterwards the shell repaints
-// what the form invalidated and copies the form's properties to the widgets and
-// the timer. It decides nothing by itself.
+// The window Form1: a thin shell around a TForm1 and the session above it. It
+// shows the composited scene and hosts real widgets for the panels, the label
+// and the two buttons. Every click, every timer tick and every tool goes to the
+// session; afterwards the window repaints what the form invalidated, copies the
+// form's properties to the widgets and shows the topics the session's change
+// record names. It decides nothing by itself.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ public:
 
     TForm1& form() { return form_; }
     const TForm1& form() const { return form_; }
+    const session::Session& session() const { return session_; }
+    // The last ten seconds, which the shell's picture maker records into.
+    session::Recorder& recorder() { return session_.recorder(); }
 
     // The widget that shows an element: the scene widget for Panel9, a child
     // widget for the other panels, Label1 and the buttons, none for pictures and
@@ -69,12 +73,16 @@ public:
     void setManualClock(bool manual);
 
     // ---- For a class: what the right-click menu reaches ----
-    const Playback& playback() const { return playback_; }
+    // A tool of the menu or its key. What the session decides it does at once;
+    // a tool that needs a dialog, a file or the clipboard is asked of whoever
+    // listens to toolRequested.
+    void choose(session::Tool tool);
+    const session::Pace& pace() const { return session_.pace(); }
     // Holding keeps the timer from ticking without stopping the animation:
     // Timer1 stays as it is and clicks still run their handlers at once.
     void setHeld(bool held);
     // While held, exactly one tick, as the timer would deliver it.
-    void step();
+    void step() { choose(session::Tool::Step); }
     // The real time between ticks is Timer1.Interval times this (1, 2 or 4).
     void setSlowdown(int slowdown);
     // The whole window at 1x, 2x or 3x: each layout pixel a block of screen
@@ -82,42 +90,45 @@ public:
     // screen or maximised, a zoom larger than fits shows what fits instead.
     void setZoom(int zoom);
     // The whole zoom last asked for.
-    int zoom() const { return zoom_; }
+    int zoom() const { return session_.zoom().whole(); }
     // The window keeps its size and shows the scene at the largest factor that
     // fits into it, fractional included, centred; what full screen and a
     // maximised window show unless a smaller whole zoom is asked for.
-    void fitToWindow();
-    bool fitsToWindow() const { return fitting_; }
+    void fitToWindow() { choose(session::Tool::ZoomFit); }
+    bool fitsToWindow() const { return session_.zoom().fitting(); }
     // The factor the window shows now.
     double shownZoom() const { return shownZoom_; }
     // The whole scale of pictures and GIFs of what is shown: the shown factor,
     // or the next whole one above a fractional factor.
-    int pictureScale() const;
+    int pictureScale() const { return session_.zoom().pictureScale(); }
     // The zoom keys: the next whole zoom or the fit, never larger than fits
     // while the window fills the screen.
-    void zoomIn();
-    void zoomOut();
-    bool canZoomIn() const;
-    bool canZoomOut() const;
+    void zoomIn() { choose(session::Tool::ZoomIn); }
+    void zoomOut() { choose(session::Tool::ZoomOut); }
+    bool canZoomIn() const { return session_.zoom().canStep(+1); }
+    bool canZoomOut() const { return session_.zoom().canStep(-1); }
     // Whether a whole zoom can be shown as it is, not only as the fit.
-    bool zoomFits(int zoom) const;
+    bool zoomFits(int zoom) const { return session_.zoom().wholeFits(zoom); }
     // Full screen at the largest factor that fits, the scene centred; switched
     // off, the window and its zoom are as before.
     void setFullScreenFit(bool on);
-    bool isFullScreenFit() const { return fullScreenFit_; }
+    bool isFullScreenFit() const { return session_.zoom().fullScreen(); }
     // The explanation below the scene; the window grows by its height.
     void setExplanationShown(bool shown);
-    bool isExplanationShown() const { return explanationShown_; }
+    bool isExplanationShown() const { return session_.explanationShown(); }
+    // The language of every text: the session's, shown at once.
+    void setLanguage(const texts::Language& language);
+    // The GIF of the last seconds is being written: its entry waits.
+    void setGifRunning(bool running);
 
 signals:
-    // START has just enabled Timer1.
-    void animationStarted();
-    // A tick has just run cas.
-    void ticked();
-    // The window has caught up with a click, a tick or a change made outside them.
-    void eventHandled();
-    // The zoom, the fit or the window's size has changed what the zoom keys can do.
-    void zoomShown();
+    // The window has caught up with a click, a tick or a change made outside
+    // them, and shown the session's record of it.
+    void eventHandled(const session::ChangeRecord& record);
+    // The entries of the menu show another state or text.
+    void toolsChanged();
+    // A tool that the shell carries out: a dialog, a file or the clipboard.
+    void toolRequested(session::Tool tool);
     // A right-click or the menu key asked for the window's menu at a point of the screen.
     void menuRequested(const QPoint& globalPos);
 
@@ -130,7 +141,8 @@ protected:
 private:
     void createWidgets();
     void deliverClick(ElementId id);
-    void afterEvent();
+    // Shows what the record names and tells the listeners.
+    void publish(session::ChangeRecord record);
     void syncWidgets(const ElementSet& elements);
     void syncTimer();
     void updateTitle();
@@ -145,12 +157,14 @@ private:
     QRect shownGeometry(ElementId id, double zoom) const;
     // Whether the window fills the screen or is maximised: then the zoom is
     // bounded by what fits.
-    bool fillsScreen() const;
-    double fitFactor() const;
-    std::vector<double> zoomStepsNow() const;
-    void stepZoom(int direction);
+    bool fillsScreen() const { return session_.zoom().fillsScreen(); }
+    // Tells the session the window's size, which the fit depends on.
+    void reportArea();
     // Shows the factor that the zoom, the fit and the window's size call for.
     void showZoom();
+    // The Qt side of a change of zoom: the factor shown, and the window's size
+    // when a whole zoom asks for it.
+    void showZoomChange(session::Zoom::Change change);
     void alignScene();
     QSize belowScene(int zoom) const;
 
@@ -163,21 +177,11 @@ private:
     QTimer timer_;
     bool manualClock_ = false;
     bool activated_ = false;
-    bool timerWasEnabled_ = false;
-    Playback playback_;
-    int zoom_ = 1;
-    bool fitting_ = false;
+    session::Session session_;
     double shownZoom_ = 1;
     QSize askedSize_;
-    bool fullScreenFit_ = false;
     ExplanationStrip* strip_ = nullptr;
-    bool explanationShown_ = false;
-    int zoomBeforeFullScreen_ = 1;
-    bool fittingBeforeFullScreen_ = false;
     QRect geometryBeforeFullScreen_;
-    bool maximised_ = false;
-    int zoomBeforeMaximised_ = 1;
-    bool fittingBeforeMaximised_ = false;
     // The frame the window's size was last fitted to.
     QMargins fittedFrame_;
 };

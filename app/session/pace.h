@@ -1,16 +1,14 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "texts/marker.h"
 
-namespace kovarex {
+namespace kovarex::session {
 
-// How a shell paces the animation for a class: held or running, and how slow.
+// How the animation is paced for a class: held or running, and how slow.
 // Neither changes what a tick does; they change only when the next one comes.
-// Both shells offer the same speeds under the same names.
-class Playback {
+class Pace {
 public:
     struct Speed {
         int slowdown;      // the real time between ticks is Timer1.Interval times this
@@ -23,25 +21,29 @@ public:
         {4, texts::N_("čtvrtinová (400 ms)")},
     }};
 
+    static constexpr bool isSpeed(int slowdown) {
+        for (const Speed& s : kSpeeds)
+            if (s.slowdown == slowdown) return true;
+        return false;
+    }
+
     bool held() const { return held_; }
     void setHeld(bool held) { held_ = held; }
 
     int slowdown() const { return slowdown_; }
     // Only one of kSpeeds' slowdowns is taken; any other value is ignored.
-    void setSlowdown(int slowdown);
+    void setSlowdown(int slowdown) {
+        if (isSpeed(slowdown)) slowdown_ = slowdown;
+    }
 
     // The real interval between two timeouts for the form's Timer1.Interval.
     int realInterval(int formInterval) const { return formInterval * slowdown_; }
 
-    std::string title() const;
+    bool operator==(const Pace&) const = default;
 
 private:
     bool held_ = false;
     int slowdown_ = 1;
 };
 
-// The window's title in the current language: the form's caption, and while
-// the animation is held, that it is held.
-std::string windowTitle(bool held);
-
-}  // namespace kovarex
+}  // namespace kovarex::session

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+
+#include "scene/form.h"
+#include "tools.h"
+#include "zoom.h"
+
+namespace kovarex::session {
+
+// What a shell may have to show anew after an event, besides the form's own
+// elements and rectangles.
+enum class Topic {
+    Tools,        // an entry's state or text (ToolStates)
+    Title,        // the window's title (held, language)
+    Pace,         // held or the speed: when the next tick comes
+    Zoom,         // the factor shown, full screen, the fit
+    Description,  // the scene's description (mode, running, conducting)
+    Strip,        // what the explanation says, or whether it is shown
+    Pointer,      // the part under the pointer
+    Language,     // every text
+    Count,
+};
+
+using Topics = std::bitset<static_cast<size_t>(Topic::Count)>;
+
+// One event's changes, handed to the shells in one piece: what the form
+// changed, the topics whose state changed, and a tool the shell carries out
+// itself (a dialog, a file, the clipboard), if one was chosen.
+struct ChangeRecord {
+    FormChanges form;
+    Topics topics;
+    std::optional<Tool> request;
+    // What a zoom tool asks of the shell's window.
+    Zoom::Change zoom = Zoom::Change::None;
+
+    bool has(Topic t) const { return topics.test(static_cast<size_t>(t)); }
+    void add(Topic t) { topics.set(static_cast<size_t>(t)); }
+};
+
+}  // namespace kovarex::session

@@ -1,0 +1,177 @@
+#include "session.h"
+
+#include "texts/translation.h"
+
+namespace kovarex::session {
+
+Session::Session(TForm1& form)
+    : form_(form),
+      language_(&texts::currentLanguage()),
+      view_(viewOf(form)),
+      recorder_(form.Timer1.Interval) {
+    tools_ = toolStates();
+}
+
+ChangeRecord Session::click(ElementId id) {
+    const Before was = before();
+    const bool wasRunning = form_.Timer1.Enabled;
+    form_.click(id);
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    return finish(was);
+}
+
+ChangeRecord Session::tick() {
+    const Before was = before();
+    const bool runs = form_.Timer1.Enabled;
+    form_.timerTick();
+    // A tick that started nothing new adds a frame; after START the picture
+    // the history starts with is still due.
+    if (runs && recorder_.due() == Recorder::Due::Nothing) recorder_.setDue(Recorder::Due::Frame);
+    return finish(was);
+}
+
+ChangeRecord Session::catchUp() {
+    const Before was = before();
+    const bool wasRunning = view_.running;
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    return finish(was);
+}
+
+ChangeRecord Session::choose(Tool tool) {
+    const Before was = before();
+    ChangeRecord record;
+    switch (tool) {
+        case Tool::Pause: pace_.setHeld(!pace_.held()); break;
+        case Tool::Step:
+            if (pace_.held() && form_.Timer1.Enabled) return tick();
+            break;
+        case Tool::ZoomIn: record.zoom = zoom_.step(+1); break;
+        case Tool::ZoomOut: record.zoom = zoom_.step(-1); break;
+        case Tool::Zoom1: record.zoom = zoom_.setWhole(1); break;
+        case Tool::Zoom2: record.zoom = zoom_.setWhole(2); break;
+        case Tool::Zoom3: record.zoom = zoom_.setWhole(3); break;
+        case Tool::ZoomFit:
+            zoom_.fit();
+            record.zoom = Zoom::Change::Shown;
+            break;
+        case Tool::FullScreen:
+            zoom_.setFullScreen(!zoom_.fullScreen());
+            record.zoom = Zoom::Change::Shown;
+            break;
+        case Tool::Explanation:
+            explanationShown_ = !explanationShown_;
+            updateZoomArea();
+            break;
+        case Tool::SavePicture:
+        case Tool::CopyPicture:
+        case Tool::SaveGif:
+        case Tool::CopyLink:
+        case Tool::About: record.request = tool; break;
+        case Tool::Count: break;
+    }
+    return finish(was, std::move(record));
+}
+
+ChangeRecord Session::setSpeed(int slowdown) {
+    const Before was = before();
+    pace_.setSlowdown(slowdown);
+    return finish(was);
+}
+
+ChangeRecord Session::setLanguage(const texts::Language& language) {
+    const Before was = before();
+    texts::setLanguage(language);
+    language_ = &language;
+    return finish(was);
+}
+
+ChangeRecord Session::setExplanationShown(bool shown) {
+    if (shown == explanationShown_) return {};
+    return choose(Tool::Explanation);
+}
+
+ChangeRecord Session::setArea(int width, int height, int stripHeight) {
+    const Before was = before();
+    areaWidth_ = width;
+    areaHeight_ = height;
+    stripHeight_ = stripHeight;
+    updateZoomArea();
+    return finish(was);
+}
+
+void Session::updateZoomArea() { zoom_.setArea(areaWidth_, areaHeight_, explanationShown_ ? stripHeight_ : 0); }
+
+ChangeRecord Session::setMaximised(bool maximised) {
+    const Before was = before();
+    zoom_.setMaximised(maximised);
+    return finish(was);
+}
+
+ChangeRecord Session::setFullScreen(bool on) {
+    const Before was = before();
+    zoom_.setFullScreen(on);
+    return finish(was);
+}
+
+ChangeRecord Session::pointAt(std::optional<Point> point) {
+    std::optional<explain::PartArea> part = point ? explain::partAt(form_, *point) : std::nullopt;
+    const auto key = [](const std::optional<explain::PartArea>& p) { return p ? p->key : std::string_view(); };
+    if (key(part) == key(pointed_)) return {};
+    pointed_ = part;
+    ChangeRecord record;
+    record.add(Topic::Pointer);
+    return record;
+}
+
+ChangeRecord Session::setGifRunning(bool running) {
+    const Before was = before();
+    gifRunning_ = running;
+    return finish(was);
+}
+
+ToolStates Session::toolStates() const {
+    ToolStates states{};
+    for (const ToolDef& def : kTools) states[static_cast<size_t>(def.tool)] = {true, false, def.text};
+    const auto state = [&states](Tool t) -> ToolState& { return states[static_cast<size_t>(t)]; };
+    if (pace_.held()) state(Tool::Pause).text = toolDef(Tool::Pause).checkedText;
+    state(Tool::Pause).checked = pace_.held();
+    state(Tool::Step).enabled = pace_.held() && form_.Timer1.Enabled;
+    state(Tool::ZoomIn).enabled = zoom_.canStep(+1);
+    state(Tool::ZoomOut).enabled = zoom_.canStep(-1);
+    for (size_t i = 0; i < kWholeZoomTools.size(); ++i) {
+        const int whole = static_cast<int>(i) + 1;
+        state(kWholeZoomTools[i]).enabled = zoom_.wholeFits(whole);
+        state(kWholeZoomTools[i]).checked = !zoom_.fitting() && zoom_.whole() == whole;
+    }
+    state(Tool::ZoomFit).checked = zoom_.fitting();
+    state(Tool::FullScreen).checked = zoom_.fullScreen();
+    state(Tool::Explanation).checked = explanationShown_;
+    state(Tool::SaveGif).enabled = !gifRunning_;
+    return states;
+}
+
+ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
+    record.form = form_.takeChanges();
+    View now = viewOf(form_);
+    const bool languageChanged = was.language != language_;
+    if (languageChanged) {
+        record.add(Topic::Language);
+        record.add(Topic::Title);
+        record.add(Topic::Description);
+        record.add(Topic::Tools);
+    }
+    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
+        record.add(Topic::Description);
+    if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
+    view_ = now;
+    if (!(was.pace == pace_)) record.add(Topic::Pace);
+    if (was.pace.held() != pace_.held()) record.add(Topic::Title);
+    if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    if (ToolStates states = toolStates(); states != tools_) {
+        tools_ = states;
+        record.add(Topic::Tools);
+    }
+    return record;
+}
+
+}  // namespace kovarex::session

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "change_record.h"
+#include "explain/part_areas.h"
+#include "form1.h"
+#include "pace.h"
+#include "recorder.h"
+#include "texts/languages.h"
+#include "tools.h"
+#include "view.h"
+#include "zoom.h"
+
+namespace kovarex::session {
+
+// Everything a shell would otherwise decide for itself, decided once for the
+// window and the page alike: the teacher's tools and their states, the pace,
+// the zoom, the explanation shown or not, the last ten seconds, and the view
+// derived from the form. Every event goes through it to the form, and each
+// returns one change record; a shell shows the topics it names and decides
+// nothing.
+class Session {
+public:
+    explicit Session(TForm1& form);
+
+    TForm1& form() { return form_; }
+    const TForm1& form() const { return form_; }
+
+    // A click on an element, as the pointer or the keyboard delivers it.
+    ChangeRecord click(ElementId id);
+    // A timeout of Timer1, as the shell's timer delivers it.
+    ChangeRecord tick();
+    // Changes made to the form outside an event, caught up with.
+    ChangeRecord catchUp();
+    // A tool chosen from the menu or by its key. The session carries out what
+    // it decides itself; the rest come back as the record's request.
+    ChangeRecord choose(Tool tool);
+    ChangeRecord setSpeed(int slowdown);
+    ChangeRecord setLanguage(const texts::Language& language);
+    ChangeRecord setExplanationShown(bool shown);
+    // The shell's area for the scene and the explanation, and the layout
+    // height the explanation takes at 1x while it is shown.
+    ChangeRecord setArea(int width, int height, int stripHeight);
+    // The window system maximised the window or gave it back its size.
+    ChangeRecord setMaximised(bool maximised);
+    // Full screen asked for by the shell itself (Esc leaves it).
+    ChangeRecord setFullScreen(bool on);
+    // The pointer over a point of the scene, in layout pixels, or off it.
+    ChangeRecord pointAt(std::optional<Point> point);
+    // The shell started or finished saving a GIF: its entry waits meanwhile.
+    ChangeRecord setGifRunning(bool running);
+
+    const Pace& pace() const { return pace_; }
+    const Zoom& zoom() const { return zoom_; }
+    bool explanationShown() const { return explanationShown_; }
+    const View& view() const { return view_; }
+    const texts::Language* language() const { return language_; }
+    std::string title() const { return windowTitle(pace_.held()); }
+    std::string sceneDescription() const { return session::sceneDescription(view_); }
+    const std::optional<explain::PartArea>& pointedPart() const { return pointed_; }
+    const ToolStates& tools() const { return tools_; }
+    const ToolState& tool(Tool t) const { return tools_[static_cast<size_t>(t)]; }
+    // The real interval of the shell's timer, and whether it is to run.
+    int timerInterval() const { return pace_.realInterval(form_.Timer1.Interval); }
+    bool timerRuns() const { return form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !pace_.held(); }
+
+    Recorder& recorder() { return recorder_; }
+    const Recorder& recorder() const { return recorder_; }
+
+private:
+    // Brings the derived state up to date after the form and the session's
+    // own state may have changed, and names what changed since `before`.
+    struct Before {
+        Pace pace;
+        Zoom zoom;
+        bool explanationShown;
+        const texts::Language* language;
+    };
+    Before before() const { return {pace_, zoom_, explanationShown_, language_}; }
+    ChangeRecord finish(const Before& before, ChangeRecord record = {});
+    ToolStates toolStates() const;
+    void updateZoomArea();
+
+    TForm1& form_;
+    Pace pace_;
+    Zoom zoom_;
+    bool explanationShown_ = false;
+    bool gifRunning_ = false;
+    int areaWidth_ = 0;
+    int areaHeight_ = 0;
+    int stripHeight_ = 0;
+    const texts::Language* language_;
+    View view_;
+    ToolStates tools_{};
+    std::optional<explain::PartArea> pointed_;
+    Recorder recorder_;
+};
+
+}  // namespace kovarex::session

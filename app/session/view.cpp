@@ -1,0 +1,50 @@
+#include "view.h"
+
+#include "form1.h"
+#include "modes/mode_table.h"
+#include "modes/selector_look.h"
+#include "texts/translation.h"
+
+namespace kovarex::session {
+
+namespace {
+
+Conducting conductingOf(const TForm1& form) {
+    if (!form.Timer1.Enabled) return Conducting::Off;
+    if (form[ElementId::Image17].visible()) return Conducting::T1;
+    if (form[ElementId::Image22].visible()) return Conducting::T2;
+    return Conducting::PoweringUp;
+}
+
+}  // namespace
+
+View viewOf(const TForm1& form) {
+    View view;
+    for (ElementId selector : kSelectors)
+        if (isActive(form, selector)) view.mode = selector;
+    view.running = form.Timer1.Enabled;
+    view.conducting = conductingOf(form);
+    view.strip = explain::stripOf(form);
+    return view;
+}
+
+std::string windowTitle(bool held) {
+    const std::string_view caption = texts::tr(kWindow.caption);
+    if (!held) return std::string(caption);
+    return texts::arg(texts::tr("%1 – pozastaveno"), {caption});
+}
+
+std::string sceneDescription(const View& view) {
+    const std::string_view mode =
+        view.mode == ElementId::None ? std::string_view() : texts::tr(definitionOf(view.mode).caption);
+    std::string_view state;
+    switch (view.conducting) {
+        case Conducting::Off: state = texts::tr("Obvod je vypnutý."); break;
+        case Conducting::T1: state = texts::tr("Vede tranzistor T1, tranzistor T2 je zavřený."); break;
+        case Conducting::T2: state = texts::tr("Vede tranzistor T2, tranzistor T1 je zavřený."); break;
+        case Conducting::PoweringUp: state = texts::tr("Obvod se zapíná, zatím nevede žádný tranzistor."); break;
+    }
+    return texts::arg(texts::tr("Režim: %1. %2"), {mode, state});
+}
+
+}  // namespace kovarex::session

@@ -1,0 +1,82 @@
+#include "zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scaling/scaled_scene.h"
+#include "scaling/zoom_steps.h"
+#include "scene/art.h"
+#include "scene/compositor.h"
+
+namespace kovarex::session {
+
+void Zoom::setArea(int width, int height, int belowHeight) {
+    width_ = width;
+    height_ = height;
+    below_ = belowHeight;
+}
+
+double Zoom::fitFactor() const {
+    // What stands below the scene keeps its height; the scene fits in the rest.
+    return largestFactorThatFits(kSceneRect.width, kSceneRect.height, width_, height_ - below_ * whole_);
+}
+
+double Zoom::shown() const { return fitting_ ? fitFactor() : whole_; }
+
+int Zoom::pictureScale() const { return compositeScaleFor(shown()); }
+
+bool Zoom::wholeFits(int zoom) const {
+    return !fillsScreen() || zoom < fitFactor() || sameZoom(zoom, fitFactor());
+}
+
+Zoom::Change Zoom::setWhole(int zoom) {
+    zoom = std::clamp(zoom, 1, kMaxScale);
+    if (zoom == whole_ && !fitting_) return Change::None;
+    whole_ = zoom;
+    fitting_ = !wholeFits(whole_);
+    return fillsScreen() ? Change::Shown : Change::Resize;
+}
+
+void Zoom::fit() { fitting_ = true; }
+
+void Zoom::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+        wholeBeforeFullScreen_ = whole_;
+        fittingBeforeFullScreen_ = fitting_;
+        fitting_ = true;
+    } else {
+        whole_ = wholeBeforeFullScreen_;
+        fitting_ = fittingBeforeFullScreen_;
+    }
+}
+
+void Zoom::setMaximised(bool on) {
+    // Full screen is not a maximised window, whatever the window system says.
+    on = on && !fullScreen_;
+    if (on == maximised_) return;
+    maximised_ = on;
+    if (on) {
+        wholeBeforeMaximised_ = whole_;
+        fittingBeforeMaximised_ = fitting_;
+        fitting_ = true;
+    } else {
+        whole_ = wholeBeforeMaximised_;
+        fitting_ = fittingBeforeMaximised_;
+    }
+}
+
+std::vector<double> Zoom::stepsNow() const { return zoomStepsNow(fitFactor(), fitting_, fillsScreen()); }
+
+bool Zoom::canStep(int direction) const { return !sameZoom(nextZoomStep(stepsNow(), shown(), direction), shown()); }
+
+Zoom::Change Zoom::step(int direction) {
+    const double next = nextZoomStep(stepsNow(), shown(), direction);
+    if (sameZoom(next, shown())) return Change::None;
+    if (sameZoom(next, std::round(next))) return setWhole(static_cast<int>(std::round(next)));
+    fit();
+    return Change::Shown;
+}
+
+}  // namespace kovarex::session

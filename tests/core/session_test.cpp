@@ -1,0 +1,169 @@
+// The session above the form, without any toolkit: what both shells are told
+// after each event, and the rules they no longer keep themselves.
+#include <gtest/gtest.h>
+
+#include "scene/bitmap.h"
+#include "session/session.h"
+
+namespace kovarex::session {
+namespace {
+
+using enum Tool;
+
+// A screen of 1920 x 1080, the explanation 55 layout pixels high.
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kStrip = 55;
+
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() { session.setArea(633, 377, kStrip); }
+
+    void runInto(int ticks) {
+        session.click(ElementId::Panel7);
+        for (int i = 0; i < ticks; ++i) session.tick();
+    }
+
+    TForm1 form;
+    Session session{form};
+};
+
+TEST_F(SessionTest, HoldingKeepsTheTimerFromRunningAndAStepIsOneTickOnlyWhileHeld) {
+    runInto(3);
+    EXPECT_TRUE(session.timerRuns());
+    EXPECT_FALSE(session.tool(Step).enabled) << "nothing is held to step";
+    const ChangeRecord held = session.choose(Pause);
+    for (Topic t : {Topic::Pace, Topic::Title, Topic::Tools}) EXPECT_TRUE(held.has(t)) << static_cast<int>(t);
+    EXPECT_FALSE(session.timerRuns());
+    EXPECT_TRUE(form.Timer1.Enabled) << "held, not stopped";
+    EXPECT_STREQ(session.tool(Pause).text, "Pokračovat");
+    EXPECT_TRUE(session.tool(Step).enabled);
+    EXPECT_NE(session.title().find("pozastaveno"), std::string::npos);
+
+    const int phase = form.Phase;
+    EXPECT_FALSE(session.choose(Step).form.dirty.empty());
+    EXPECT_EQ(form.Phase, phase + 1);
+    session.choose(Pause);
+    session.choose(Step);
+    EXPECT_EQ(form.Phase, phase + 1) << "running, N does nothing";
+    EXPECT_STREQ(session.tool(Pause).text, "Pozastavit");
+}
+
+TEST_F(SessionTest, TheSpeedsChangeOnlyTheRealInterval) {
+    for (const auto& [slowdown, interval] : {std::pair{2, 200}, {4, 400}, {3, 400}, {1, 100}}) {
+        session.setSpeed(slowdown);
+        EXPECT_EQ(session.timerInterval(), interval) << slowdown;
+    }
+    EXPECT_EQ(form.Timer1.Interval, 100);
+}
+
+TEST_F(SessionTest, ATickTellsOnlyWhatChanged) {
+    runInto(1);
+    const ChangeRecord tick = session.tick();
+    EXPECT_FALSE(tick.has(Topic::Tools));
+    EXPECT_FALSE(tick.has(Topic::Title));
+    EXPECT_FALSE(tick.has(Topic::Zoom));
+    EXPECT_FALSE(tick.form.dirty.empty()) << "the stripes moved";
+    // The power-up ends in T1's state: the description says so once.
+    int told = 0;
+    for (int i = 0; i < 15; ++i) told += session.tick().has(Topic::Description);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(session.view().conducting, Conducting::T1);
+    session.click(ElementId::Button3);
+    EXPECT_TRUE(session.tick().has(Topic::Description)) << "the trigger button makes T2 conduct";
+    EXPECT_EQ(session.view().conducting, Conducting::T2);
+    const ChangeRecord shaper = session.click(ElementId::Panel4);
+    EXPECT_TRUE(shaper.has(Topic::Description));
+    EXPECT_EQ(session.view().mode, ElementId::Panel4);
+    EXPECT_EQ(session.view().conducting, Conducting::Off) << "another mode stops the animation";
+}
+
+TEST_F(SessionTest, TheRecorderRestartsAtStartAndAddsAFramePerRunningTick) {
+    EXPECT_EQ(Recorder::framesFor(form.Timer1.Interval), 100u);
+    const Bitmap picture(4, 3);
+    session.tick();
+    EXPECT_EQ(session.recorder().due(), Recorder::Due::Nothing) << "stopped, a tick records nothing";
+    session.click(ElementId::Panel7);
+    EXPECT_EQ(session.recorder().due(), Recorder::Due::Restart);
+    session.recorder().restart(picture);
+    for (int i = 0; i < 150; ++i) {
+        session.tick();
+        ASSERT_EQ(session.recorder().due(), Recorder::Due::Frame);
+        session.recorder().add(picture, {});
+    }
+    EXPECT_EQ(session.recorder().history().frameCount(), 100u) << "ten seconds of 100 ms ticks";
+    session.click(ElementId::Panel7);  // STOP
+    EXPECT_EQ(session.recorder().due(), Recorder::Due::Nothing);
+}
+
+TEST_F(SessionTest, FullScreenAndAMaximisedWindowShowTheFitAndGiveBackTheZoom) {
+    session.choose(Zoom2);
+    EXPECT_EQ(session.zoom().shown(), 2);
+    EXPECT_TRUE(session.tool(Zoom2).checked);
+
+    session.setFullScreen(true);
+    session.setArea(kWidth, kHeight, kStrip);
+    const double fit = kHeight / 377.0;
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), fit);
+    EXPECT_TRUE(session.tool(ZoomFit).checked);
+    EXPECT_TRUE(session.tool(FullScreen).checked);
+    EXPECT_FALSE(session.tool(ZoomIn).enabled) << "nothing larger fits";
+    EXPECT_FALSE(session.tool(Zoom3).enabled);
+    session.choose(ZoomOut);
+    EXPECT_EQ(session.zoom().shown(), 2);
+    session.choose(ZoomIn);
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), fit) << "back to the fit, never past it";
+    EXPECT_EQ(session.choose(Zoom3).zoom, Zoom::Change::Shown) << "3x does not fit: the fit stays";
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), fit);
+
+    session.setFullScreen(false);
+    session.setArea(1266, 754, kStrip);
+    EXPECT_EQ(session.zoom().shown(), 2) << "the zoom of before";
+    EXPECT_FALSE(session.tool(FullScreen).checked);
+
+    session.choose(ZoomFit);
+    session.setMaximised(true);
+    session.setArea(kWidth, kHeight, kStrip);
+    session.choose(Zoom1);
+    EXPECT_EQ(session.zoom().shown(), 1);
+    session.setMaximised(false);
+    EXPECT_TRUE(session.zoom().fitting()) << "given back its size, the window shows what it showed before";
+}
+
+TEST_F(SessionTest, TheExplanationTakesItsHeightFromTheFit) {
+    session.setFullScreen(true);
+    session.setArea(kWidth, kHeight, kStrip);
+    const double without = session.zoom().shown();
+    const ChangeRecord shown = session.choose(Explanation);
+    EXPECT_TRUE(shown.has(Topic::Strip));
+    EXPECT_TRUE(session.tool(Explanation).checked);
+    EXPECT_LT(session.zoom().shown(), without);
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, (kHeight - kStrip) / 377.0));
+}
+
+TEST_F(SessionTest, ToolsThatNeedTheShellComeBackAsItsRequest) {
+    for (Tool t : {SavePicture, CopyPicture, SaveGif, CopyLink, About}) {
+        const ChangeRecord record = session.choose(t);
+        ASSERT_TRUE(record.request.has_value()) << toolDef(t).id;
+        EXPECT_EQ(*record.request, t);
+    }
+    EXPECT_FALSE(session.choose(Pause).request.has_value());
+    EXPECT_TRUE(session.setGifRunning(true).has(Topic::Tools));
+    EXPECT_FALSE(session.tool(SaveGif).enabled) << "one GIF at a time";
+}
+
+TEST(ToolTable, NoKeyTakesTheTriggerButtonsKeysAndEveryIdIsUnique) {
+    for (const ToolDef& a : kTools) {
+        for (std::string_view key : {"Tab", "Space", "Return", "Enter"}) EXPECT_EQ(a.keys.find(key), std::string_view::npos);
+        for (const ToolDef& b : kTools)
+            if (&a != &b) {
+                EXPECT_NE(a.id, b.id);
+            }
+    }
+    int entries = 0;
+    for (const MenuRow& row : kMenu) entries += row.row == Row::ToolEntry;
+    EXPECT_EQ(entries, static_cast<int>(kToolCount)) << "every tool has its entry in the menu";
+}
+
+}  // namespace
+}  // namespace kovarex::session

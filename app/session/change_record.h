@@ -36,6 +36,15 @@ struct ChangeRecord {
     Zoom::Change zoom = Zoom::Change::None;
 
     bool has(Topic t) const { return topics.test(static_cast<size_t>(t)); }
+    // A later event's changes added to these, as one event's.
+    void merge(ChangeRecord later) {
+        form.dirty.insert(form.dirty.end(), later.form.dirty.begin(), later.form.dirty.end());
+        form.elements |= later.form.elements;
+        form.timer = form.timer || later.form.timer;
+        topics |= later.topics;
+        if (later.request) request = later.request;
+        if (later.zoom != Zoom::Change::None) zoom = later.zoom;
+    }
     void add(Topic t) { topics.set(static_cast<size_t>(t)); }
 };
 

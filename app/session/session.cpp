@@ -113,6 +113,25 @@ ChangeRecord Session::setFullScreen(bool on) {
     return finish(was);
 }
 
+ChangeRecord Session::openLesson(const Lesson& lesson) {
+    ChangeRecord record = setSpeed(lesson.speed);
+    if (lesson.mode != ElementId::None) record.merge(click(lesson.mode));
+    if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
+    return record;
+}
+
+Lesson Session::currentLesson() const {
+    Lesson lesson;
+    lesson.mode = view_.mode;
+    lesson.run = view_.running;
+    lesson.speed = pace_.slowdown();
+    if (!zoom_.fitting()) lesson.zoom = zoom_.whole();
+    lesson.fit = zoom_.fitting();
+    lesson.language = language_;
+    lesson.explain = explanationShown_;
+    return lesson;
+}
+
 ChangeRecord Session::pointAt(std::optional<Point> point) {
     std::optional<explain::PartArea> part = point ? explain::partAt(form_, *point) : std::nullopt;
     const auto key = [](const std::optional<explain::PartArea>& p) { return p ? p->key : std::string_view(); };

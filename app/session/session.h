@@ -6,6 +6,7 @@
 #include "change_record.h"
 #include "explain/part_areas.h"
 #include "form1.h"
+#include "lesson.h"
 #include "pace.h"
 #include "recorder.h"
 #include "texts/languages.h"
@@ -47,6 +48,13 @@ public:
     ChangeRecord setMaximised(bool maximised);
     // Full screen asked for by the shell itself (Esc leaves it).
     ChangeRecord setFullScreen(bool on);
+    // A lesson's speed, mode and START, clicked as a teacher would: the mode
+    // first, since choosing a mode stops the timer. The zoom, the
+    // explanation and the language change the shell's size and texts, so
+    // the shell asks for them itself (choose, setLanguage).
+    ChangeRecord openLesson(const Lesson& lesson);
+    // The lesson that opens the program as it is now, for a link.
+    Lesson currentLesson() const;
     // The pointer over a point of the scene, in layout pixels, or off it.
     ChangeRecord pointAt(std::optional<Point> point);
     // The shell started or finished saving a GIF: its entry waits meanwhile.

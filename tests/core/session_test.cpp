@@ -167,3 +167,61 @@ TEST(ToolTable, NoKeyTakesTheTriggerButtonsKeysAndEveryIdIsUnique) {
 
 }  // namespace
 }  // namespace kovarex::session
+
+namespace kovarex::session {
+namespace {
+
+// A link and the command line read a lesson by the same rules; what a link
+// carries besides is someone else's, and a bad value is left out alone.
+TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
+    struct Case {
+        std::string_view query;
+        Lesson lesson;
+        std::vector<std::string> messages;
+    };
+    const texts::Language* english = texts::languageFromCode("en");
+    ASSERT_NE(english, nullptr);
+    for (const Case& c : {
+             Case{"", {}, {}},
+             Case{"?mode=shaper&run&speed=2", {.mode = ElementId::Panel4, .run = true, .speed = 2}, {}},
+             Case{"run=yes&explain=true&zoom=fit", {.run = true, .fit = true, .explain = true}, {}},
+             Case{"zoom=3&lang=en&utm_source=mail", {.zoom = 3, .language = english}, {}},
+             Case{"zoom=fit&zoom=2", {.zoom = 2}, {}},
+             Case{"mode=square&speed=3&zoom=02&run=no&lang=en-GB",
+                  {},
+                  {"mode=square is ignored; it takes plus, minus, single, common, shaper, divider",
+                   "speed=3 is ignored; it takes 1, 2, 4", "zoom=02 is ignored; it takes 1, 2, 3, fit",
+                   "run=no is ignored; it takes no value, 1, yes, true",
+                   "lang=en-GB is ignored; it takes " + texts::languageCodes()}},
+             Case{"mode=%73haper&speed=4&", {.mode = ElementId::Panel4, .speed = 4}, {}},
+         }) {
+        const std::vector<std::pair<std::string, std::string>> owned = queryPairs(c.query);
+        std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
+        Lesson lesson;
+        EXPECT_EQ(readLesson(lesson, pairs), c.messages) << c.query;
+        EXPECT_EQ(lesson, c.lesson) << c.query;
+    }
+}
+
+TEST(Lesson, TheLinkOfThePresentSettingOpensItAgain) {
+    TForm1 form;
+    Session session(form);
+    session.setArea(633, 377, 55);
+    Lesson lesson{.mode = ElementId::Panel5, .run = true, .speed = 4, .zoom = 2, .explain = true};
+    session.openLesson(lesson);
+    session.choose(Tool::Zoom2);
+    session.choose(Tool::Explanation);
+    EXPECT_TRUE(form.Timer1.Enabled) << "START after the mode, which stops it";
+    EXPECT_EQ(session.timerInterval(), 400);
+    const std::string query = lessonQuery(session.currentLesson());
+    EXPECT_EQ(query, "mode=divider&run&speed=4&zoom=2&lang=cs&explain=1");
+    const std::vector<std::pair<std::string, std::string>> owned = queryPairs(query);
+    std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
+    Lesson read;
+    EXPECT_TRUE(readLesson(read, pairs).empty());
+    lesson.language = &texts::languages().front();
+    EXPECT_EQ(read, lesson);
+}
+
+}  // namespace
+}  // namespace kovarex::session

@@ -52,6 +52,7 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         std::string platform{};
         std::string display{};
         int zoom = 1;
+        bool fit = false;
         bool fullScreen = false;
         bool explain = false;
         ElementId mode = ElementId::None;
@@ -83,6 +84,10 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
              Case{.arguments = {"--mode", "common"}, .mode = ElementId::Panel8},
              Case{.arguments = {"--mode", "divider"}, .mode = ElementId::Panel5},
              Case{.arguments = {"--run"}, .run = true},
+             // The values a link's flags and zoom take, as the page reads them.
+             Case{.arguments = {"--run=yes", "--explain=1"}, .explain = true, .run = true},
+             Case{.arguments = {"--zoom", "fit"}, .fit = true},
+             Case{.arguments = {"--zoom", "fit", "--zoom", "2"}, .zoom = 2},
              Case{.arguments = {"--speed", "1"}},
              Case{.arguments = {"--speed=4"}, .speed = 4},
              Case{.arguments = {"--mode", "shaper", "--run", "--speed", "2", "--zoom", "2", "--fullscreen"},
@@ -101,13 +106,14 @@ TEST(CommandLine, ReadsOptionsAndLetsQtOptionsThrough) {
         EXPECT_EQ(parsed.version, c.version) << shown;
         EXPECT_EQ(parsed.platform, c.platform) << shown;
         EXPECT_EQ(parsed.display, c.display) << shown;
-        EXPECT_EQ(parsed.zoom, c.zoom) << shown;
+        EXPECT_EQ(parsed.lesson.zoom.value_or(1), c.zoom) << shown;
+        EXPECT_EQ(parsed.lesson.fit, c.fit) << shown;
         EXPECT_EQ(parsed.fullScreen, c.fullScreen) << shown;
-        EXPECT_EQ(parsed.explain, c.explain) << shown;
-        EXPECT_EQ(parsed.mode, c.mode) << shown;
-        EXPECT_EQ(parsed.run, c.run) << shown;
-        EXPECT_EQ(parsed.speed, c.speed) << shown;
-        EXPECT_EQ(parsed.language ? parsed.language->code : "", c.language) << shown;
+        EXPECT_EQ(parsed.lesson.explain, c.explain) << shown;
+        EXPECT_EQ(parsed.lesson.mode, c.mode) << shown;
+        EXPECT_EQ(parsed.lesson.run, c.run) << shown;
+        EXPECT_EQ(parsed.lesson.speed, c.speed) << shown;
+        EXPECT_EQ(parsed.lesson.language ? parsed.lesson.language->code : "", c.language) << shown;
     }
 }
 
@@ -118,10 +124,10 @@ TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
     };
     for (const Case& c : {
              Case{{"--zoom"}, "kovarex: option '--zoom' needs a value; see 'kovarex --help'"},
-             Case{{"--zoom", "4"}, "kovarex: --zoom takes 1, 2 or 3, not '4'; see 'kovarex --help'"},
-             Case{{"--zoom=0"}, "kovarex: --zoom takes 1, 2 or 3, not '0'; see 'kovarex --help'"},
-             Case{{"--zoom", "1.5"}, "kovarex: --zoom takes 1, 2 or 3, not '1.5'; see 'kovarex --help'"},
-             Case{{"--zoom", "02"}, "kovarex: --zoom takes 1, 2 or 3, not '02'; see 'kovarex --help'"},
+             Case{{"--zoom", "4"}, "kovarex: --zoom takes 1, 2, 3 or fit, not '4'; see 'kovarex --help'"},
+             Case{{"--zoom=0"}, "kovarex: --zoom takes 1, 2, 3 or fit, not '0'; see 'kovarex --help'"},
+             Case{{"--zoom", "1.5"}, "kovarex: --zoom takes 1, 2, 3 or fit, not '1.5'; see 'kovarex --help'"},
+             Case{{"--zoom", "02"}, "kovarex: --zoom takes 1, 2, 3 or fit, not '02'; see 'kovarex --help'"},
              Case{{"--mode", "square"},
                   "kovarex: --mode takes plus, minus, single, common, shaper or divider, not 'square'; "
                   "see 'kovarex --help'"},
@@ -131,7 +137,8 @@ TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
              Case{{"--mode"}, "kovarex: option '--mode' needs a value; see 'kovarex --help'"},
              Case{{"--speed", "3"}, "kovarex: --speed takes 1, 2 or 4, not '3'; see 'kovarex --help'"},
              Case{{"--speed=0.5"}, "kovarex: --speed takes 1, 2 or 4, not '0.5'; see 'kovarex --help'"},
-             Case{{"--run=yes"}, "kovarex: option '--run' takes no value; see 'kovarex --help'"},
+             Case{{"--run=no"}, "kovarex: option '--run' takes only 1, yes or true; see 'kovarex --help'"},
+             Case{{"--fullscreen=yes"}, "kovarex: option '--fullscreen' takes no value; see 'kovarex --help'"},
              Case{{"--fullscreen=yes"}, "kovarex: option '--fullscreen' takes no value; see 'kovarex --help'"},
              Case{{"--bogus=3"}, "kovarex: unknown option '--bogus'; see 'kovarex --help'"},
              Case{{"-platform=xcb"}, "kovarex: unknown option '-platform=xcb'; see 'kovarex --help'"},
@@ -157,9 +164,9 @@ TEST(CommandLine, ALangAfterAMistakeStillChoosesTheLanguageOfTheMessage) {
                                   std::vector<std::string_view>{"--zoom", "4", "--speed", "3", "--lang=en"},
                                   std::vector<std::string_view>{"--zoom", "4", "lesson.txt", "--lang", "en"}}) {
         const CommandLine parsed = parseCommandLine(arguments);
-        ASSERT_NE(parsed.language, nullptr) << arguments.size();
-        const test::ShownLanguage shown(*parsed.language);
-        EXPECT_EQ(mistakeLine(parsed), "kovarex: --zoom takes 1, 2 or 3, not '4'; see 'kovarex --help'");
+        ASSERT_NE(parsed.lesson.language, nullptr) << arguments.size();
+        const test::ShownLanguage shown(*parsed.lesson.language);
+        EXPECT_EQ(mistakeLine(parsed), "kovarex: --zoom takes 1, 2, 3 or fit, not '4'; see 'kovarex --help'");
     }
 }
 
@@ -167,7 +174,7 @@ TEST(CommandLine, ALangAfterAMistakeStillChoosesTheLanguageOfTheMessage) {
 TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
     ASSERT_EQ(&texts::currentLanguage(), &texts::czech());
     EXPECT_EQ(mistakeLine(parseCommandLine(std::vector<std::string_view>{"--zoom", "4"})),
-              "kovarex: --zoom přijímá 1, 2 nebo 3, ne „4“; viz „kovarex --help“");
+              "kovarex: --zoom přijímá 1, 2, 3 nebo fit, ne „4“; viz „kovarex --help“");
     const std::string help = helpText();
     EXPECT_EQ(help.rfind("Použití: kovarex [VOLBA]...\n", 0), 0u) << help;
     // The accented value name keeps the column of the helps.
@@ -229,7 +236,7 @@ TEST(CommandLine, TheWindowOpensTheLessonItNames) {
         TForm1 form;
         MainWindow window(form);
         auto* menu = new ClassroomMenu(window);
-        openLesson(window, parseCommandLine(c.arguments));
+        openLesson(window, parseCommandLine(c.arguments).lesson);
         window.show();
         const std::string shown(c.arguments.front());
         for (const ModeWord& m : kModeWords)
@@ -289,7 +296,7 @@ TEST_F(CommandLineInEnglish, TheProgramAnswersWithoutADisplay) {
     const Answer badZoom = runProgram("--zoom 5");
     EXPECT_EQ(badZoom.status, 2);
     EXPECT_EQ(badZoom.out, "");
-    EXPECT_EQ(badZoom.err, "kovarex: --zoom takes 1, 2 or 3, not '5'; see 'kovarex --help'\n");
+    EXPECT_EQ(badZoom.err, "kovarex: --zoom takes 1, 2, 3 or fit, not '5'; see 'kovarex --help'\n");
 
     const Answer badSpeed = runProgram("--mode shaper --speed 8");
     EXPECT_EQ(badSpeed.status, 2);

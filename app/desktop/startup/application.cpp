@@ -53,9 +53,7 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     TForm1 form;
     MainWindow window(form);
     new ClassroomMenu(window);
-    window.setZoom(commandLine.zoom);
-    window.setExplanationShown(commandLine.explain);
-    openLesson(window, commandLine);
+    openLesson(window, commandLine.lesson);
     if (commandLine.fullScreen) window.setFullScreenFit(true);
     else window.show();
     return QApplication::exec();

@@ -41,15 +41,11 @@ void prepareApplication(QApplication& app) {
     app.setWindowIcon(applicationIcon());
 }
 
-void openLesson(MainWindow& window, const CommandLine& commandLine) {
-    window.setSlowdown(commandLine.speed);
-    TForm1& form = window.form();
-    const bool choose = commandLine.mode != ElementId::None;
-    const bool start = commandLine.run && !form.Timer1.Enabled;
-    if (!choose && !start) return;
-    if (choose) form.click(commandLine.mode);
-    if (start) form.click(ElementId::Panel7);
-    window.syncWithForm();
+void openLesson(MainWindow& window, const session::Lesson& lesson) {
+    if (lesson.fit) window.fitToWindow();
+    else if (lesson.zoom) window.setZoom(*lesson.zoom);
+    window.setExplanationShown(lesson.explain);
+    window.openLesson(lesson);
 }
 
 }  // namespace kovarex

@@ -5,15 +5,17 @@ class QApplication;
 namespace kovarex {
 
 class MainWindow;
-struct CommandLine;
+namespace session {
+struct Lesson;
+}
 
 // The look every run shares, whatever the desktop: the Fusion style with its own
 // palette, and the application icon.
 void prepareApplication(QApplication& app);
 
 // The lesson the command line names, as a teacher would set it by hand: the
-// mode's selector clicked, then START, at the chosen speed. Clicked in that
-// order because choosing a mode stops the timer.
-void openLesson(MainWindow& window, const CommandLine& commandLine);
+// zoom and the explanation, then the session's part (the speed, the mode's
+// selector clicked, then START). The language is shown before the window is.
+void openLesson(MainWindow& window, const session::Lesson& lesson);
 
 }  // namespace kovarex

@@ -24,41 +24,39 @@ constexpr int kBadCommandLine = 2;
 // What an option's value is wrong with, as a mistake's text: empty when right.
 using Why = std::string_view;
 
+// An option of a lesson reads its value by the lesson's own rule; `why` is
+// what the mistake says when the rule refuses it.
+Why readLesson(CommandLine& c, std::string_view key, std::string_view value, Why why) {
+    return session::lessonKey(key)->read(c.lesson, value) ? Why() : why;
+}
+
 Why setZoom(CommandLine& c, std::string_view value) {
-    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom)
-        if (value == std::to_string(zoom)) {
-            c.zoom = zoom;
-            return {};
-        }
-    return N_("--zoom přijímá 1, 2 nebo 3, ne „%1“");
+    return readLesson(c, "zoom", value, N_("--zoom přijímá 1, 2, 3 nebo fit, ne „%1“"));
 }
 
 // Only a whole code: a locale name such as de_AT is not what the help offers.
 Why setLanguage(CommandLine& c, std::string_view value) {
-    for (const texts::Language& language : texts::languages())
-        if (value == language.code) {
-            c.language = &language;
-            return {};
-        }
     // TRANSLATORS: %2 is the list of the codes, %1 what was given instead.
-    return N_("--lang přijímá %2, ne „%1“");
+    return readLesson(c, "lang", value, N_("--lang přijímá %2, ne „%1“"));
 }
 
 Why setMode(CommandLine& c, std::string_view value) {
-    c.mode = selectorOfModeWord(value);
-    if (c.mode != ElementId::None) return {};
     // TRANSLATORS: %3 is the list of the mode words, %1 what was given instead.
-    return N_("--mode přijímá %3, ne „%1“");
+    return readLesson(c, "mode", value, N_("--mode přijímá %3, ne „%1“"));
 }
 
 Why setSpeed(CommandLine& c, std::string_view value) {
-    for (const session::Pace::Speed& speed : session::Pace::kSpeeds)
-        if (value == std::to_string(speed.slowdown)) {
-            c.speed = speed.slowdown;
-            return {};
-        }
     // TRANSLATORS: %4 is the list of the speeds, %1 what was given instead.
-    return N_("--speed přijímá %4, ne „%1“");
+    return readLesson(c, "speed", value, N_("--speed přijímá %4, ne „%1“"));
+}
+
+// A switch of a lesson stands alone, or says yes as a link's may (--run=1).
+Why setRun(CommandLine& c, std::string_view value) {
+    return readLesson(c, "run", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
+}
+
+Why setExplain(CommandLine& c, std::string_view value) {
+    return readLesson(c, "explain", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
 }
 
 // A list of the values an option takes, as the help and a mistake name them.
@@ -98,6 +96,8 @@ struct Option {
     std::string_view valueName;  // empty for a switch
     std::string_view help;
     Why (*set)(CommandLine&, std::string_view value);
+    // A switch that may still be given a value, as a lesson's flags may.
+    bool attachedValue = false;
 };
 
 constexpr std::array kOptions{
@@ -105,17 +105,15 @@ constexpr std::array kOptions{
            [](CommandLine& c, std::string_view) { c.help = true; return Why(); }},
     Option{"--version", "", "", N_("vypíše verzi a skončí"),
            [](CommandLine& c, std::string_view) { c.version = true; return Why(); }},
-    Option{"--zoom", "", "N", N_("zobrazí okno N-krát větší (1, 2 nebo 3)"), setZoom},
+    Option{"--zoom", "", "N", N_("zobrazí okno N-krát větší (1, 2 nebo 3), fit: co se vejde"), setZoom},
     Option{"--fullscreen", "", "", N_("vyplní obrazovku v největším zvětšení, které se vejde"),
            [](CommandLine& c, std::string_view) { c.fullScreen = true; return Why(); }},
     // TRANSLATORS: KÓD is the value's name in the help, as in "--lang KÓD".
     Option{"--lang", "", N_("KÓD"), N_("zobrazí program v jazyce KÓD (%1)"), setLanguage},
-    Option{"--explain", "", "", N_("pod obvodem vysvětluje, co se děje (F2 vysvětlení přepíná)"),
-           [](CommandLine& c, std::string_view) { c.explain = true; return Why(); }},
+    Option{"--explain", "", "", N_("pod obvodem vysvětluje, co se děje (F2 vysvětlení přepíná)"), setExplain, true},
     // TRANSLATORS: SLOVO is the value's name in the help, as in "--mode SLOVO".
     Option{"--mode", "", N_("SLOVO"), N_("začne v režimu, který SLOVO jmenuje (%2)"), setMode},
-    Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"),
-           [](CommandLine& c, std::string_view) { c.run = true; return Why(); }},
+    Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"), setRun, true},
     Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), setSpeed},
 };
 
@@ -153,10 +151,11 @@ constexpr std::array kQtOptions{
 
 // The first mistake is the one named; the options after it are still read, so
 // that a --lang later on the line gives the message in its language.
-void mistake(CommandLine& c, std::string_view what, std::string_view mistaken) {
+void mistake(CommandLine& c, std::string_view what, std::string_view mistaken, std::string_view option = {}) {
     if (!c.mistake.empty()) return;
     c.mistake = what;
     c.mistaken = mistaken;
+    c.mistakenOption = option;
 }
 
 // The width of a UTF-8 text in a terminal's columns, for the accents of the
@@ -201,13 +200,17 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 
         if (const Option* option = programOption(name)) {
             const bool takesValue = !option->valueName.empty();
-            if (!takesValue && attached) {
+            if (!takesValue && attached && !option->attachedValue) {
                 mistake(result, N_("volba „%1“ nepřijímá hodnotu"), name);
                 continue;
             }
-            const std::optional<std::string_view> value = takesValue ? nextValue() : std::optional(std::string_view());
-            if (!value) mistake(result, N_("volba „%1“ potřebuje hodnotu"), name);
-            else if (const Why why = option->set(result, *value); !why.empty()) mistake(result, why, *value);
+            const std::optional<std::string_view> value =
+                takesValue ? nextValue() : std::optional(attached.value_or(std::string_view()));
+            if (!value) {
+                mistake(result, N_("volba „%1“ potřebuje hodnotu"), name);
+            } else if (const Why why = option->set(result, *value); !why.empty()) {
+                mistake(result, why, *value, name);
+            }
         } else if (const QtOption* qt = qtOption(name); qt && (!attached || qt->value == QtValue::NextOrAttached)) {
             if (qt->value == QtValue::None) continue;
             const std::optional<std::string_view> value = nextValue();
@@ -229,8 +232,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 std::string mistakeLine(const CommandLine& commandLine) {
     if (commandLine.mistake.empty()) return {};
-    const std::string what = texts::arg(texts::tr(commandLine.mistake),
-                                        {commandLine.mistaken, texts::languageCodes(), modeWords(), speedValues()});
+    const std::string what =
+        texts::arg(texts::tr(commandLine.mistake), {commandLine.mistaken, texts::languageCodes(), modeWords(),
+                                                    speedValues(), std::string(commandLine.mistakenOption)});
     return texts::arg(texts::tr("kovarex: %1; viz „kovarex --help“"), {what});
 }
 

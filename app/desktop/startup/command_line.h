@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "scene/element_def.h"
-#include "texts/languages.h"
+#include "session/lesson.h"
 
 namespace kovarex {
 
@@ -17,15 +16,11 @@ namespace kovarex {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    int zoom = 1;             // --zoom N: the window N times as large
     bool fullScreen = false;  // --fullscreen: the largest zoom that fits the screen
-    bool explain = false;     // --explain: the explanation below the scene
-    // --lang CODE: the language of this run, not remembered; none when not given.
-    const texts::Language* language = nullptr;
-    // A lesson, as a page's link opens it (?mode=shaper&run&speed=2).
-    ElementId mode = ElementId::None;  // --mode WORD: the selector clicked first
-    bool run = false;                  // --run: START after the mode
-    int speed = 1;                     // --speed N: the ticks N times slower
+    // A lesson, read by the rules a page's link is read by
+    // (?mode=shaper&run&speed=2): --zoom N, --explain, --mode WORD, --run,
+    // --speed N, and --lang CODE, the language of this run, not remembered.
+    session::Lesson lesson;
     std::string platform;  // -platform NAME
     std::string display;   // -display NAME
     // What is wrong, to be said instead of starting: a text in Czech with %1
@@ -33,6 +28,7 @@ struct CommandLine {
     // it comes in the language the rest of the command line chose.
     std::string_view mistake;
     std::string mistaken;
+    std::string_view mistakenOption;  // the option whose value it is
 };
 
 // The one line that names the mistake, in the current language; empty when

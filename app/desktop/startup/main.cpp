@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     const kovarex::CommandLine commandLine = kovarex::parseCommandLine(argc, argv);
     // --lang for this run, else what the menu chose at an earlier one: --help
     // and the mistakes already speak it.
-    kovarex::texts::setLanguage(commandLine.language != nullptr ? *commandLine.language
+    kovarex::texts::setLanguage(commandLine.lesson.language != nullptr ? *commandLine.lesson.language
                                                                 : kovarex::rememberedLanguage());
     if (const auto status = kovarex::answerWithoutWindow(commandLine, std::cout, std::cerr)) return *status;
     return kovarex::runApplication(argc, argv, commandLine);

@@ -118,6 +118,8 @@ public:
     bool isExplanationShown() const { return session_.explanationShown(); }
     // The language of every text: the session's, shown at once.
     void setLanguage(const texts::Language& language);
+    // A lesson's part that the session applies: the speed, the mode, START.
+    void openLesson(const session::Lesson& lesson) { publish(session_.openLesson(lesson)); }
     // The GIF of the last seconds is being written: its entry waits.
     void setGifRunning(bool running);
 

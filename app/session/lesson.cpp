@@ -1,0 +1,171 @@
+#include "lesson.h"
+
+#include <algorithm>
+
+#include "modes/mode_words.h"
+#include "pace.h"
+#include "scene/art.h"
+
+namespace kovarex::session {
+
+namespace {
+
+// A flag's value: none, or one that says yes.
+bool readFlag(bool& flag, std::string_view value) {
+    constexpr std::array kYes{"", "1", "yes", "true"};
+    if (std::ranges::find(kYes, value) == kYes.end()) return false;
+    flag = true;
+    return true;
+}
+
+template <typename Values, typename Word>
+std::string listed(const Values& values, Word word) {
+    std::string text;
+    for (const auto& value : values) text.append(text.empty() ? "" : ", ").append(word(value));
+    return text;
+}
+
+bool readMode(Lesson& l, std::string_view value) {
+    const ElementId mode = selectorOfModeWord(value);
+    if (mode == ElementId::None) return false;
+    l.mode = mode;
+    return true;
+}
+
+bool readSpeed(Lesson& l, std::string_view value) {
+    for (const Pace::Speed& s : Pace::kSpeeds)
+        if (value == std::to_string(s.slowdown)) {
+            l.speed = s.slowdown;
+            return true;
+        }
+    return false;
+}
+
+constexpr std::string_view kFit = "fit";
+
+// Whole zooms as the digits alone: "02" and "2.0" name no step of the menu.
+bool readZoom(Lesson& l, std::string_view value) {
+    if (value == kFit) {
+        l.fit = true;
+        l.zoom.reset();
+        return true;
+    }
+    for (int zoom = 1; zoom <= kMaxScale; ++zoom)
+        if (value == std::to_string(zoom)) {
+            l.zoom = zoom;
+            l.fit = false;
+            return true;
+        }
+    return false;
+}
+
+// Only a whole code: a locale name such as de_AT is not what the help offers.
+bool readLanguage(Lesson& l, std::string_view value) {
+    for (const texts::Language& language : texts::languages())
+        if (value == language.code) {
+            l.language = &language;
+            return true;
+        }
+    return false;
+}
+
+std::string flagValues() { return "no value, 1, yes, true"; }
+
+}  // namespace
+
+// clang-format off
+const std::array<LessonKey, 6> kLessonKeys{{
+    // name      value               read
+    {"mode",    LessonValue::Word,  readMode,
+     [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
+    {"run",     LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.run, v); }, flagValues},
+    {"speed",   LessonValue::Word,  readSpeed,
+     [] { return listed(Pace::kSpeeds, [](const Pace::Speed& s) { return std::to_string(s.slowdown); }); }},
+    {"zoom",    LessonValue::Word,  readZoom,
+     [] {
+         std::string text;
+         for (int zoom = 1; zoom <= kMaxScale; ++zoom) text += std::to_string(zoom) + ", ";
+         return text + std::string(kFit);
+     }},
+    {"lang",    LessonValue::Word,  readLanguage, [] { return texts::languageCodes(); }},
+    {"explain", LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.explain, v); }, flagValues},
+}};
+// clang-format on
+
+const LessonKey* lessonKey(std::string_view name) {
+    for (const LessonKey& key : kLessonKeys)
+        if (key.name == name) return &key;
+    return nullptr;
+}
+
+std::vector<std::string> readLesson(Lesson& lesson,
+                                    std::span<const std::pair<std::string_view, std::string_view>> pairs) {
+    std::vector<std::string> messages;
+    for (const auto& [name, value] : pairs) {
+        const LessonKey* key = lessonKey(name);
+        if (key == nullptr || key->read(lesson, value)) continue;
+        messages.push_back(std::string(name) + "=" + std::string(value) + " is ignored; it takes " + key->allowed());
+    }
+    return messages;
+}
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// As a browser's URLSearchParams reads it: + is a space, %XX a byte, and a
+// % not followed by two hex digits stays as it is.
+std::string unescaped(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view query) {
+    if (query.starts_with('?')) query.remove_prefix(1);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    while (!query.empty()) {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        if (pair.empty()) continue;
+        const size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) pairs.emplace_back(unescaped(pair), "");
+        else pairs.emplace_back(unescaped(pair.substr(0, equals)), unescaped(pair.substr(equals + 1)));
+    }
+    return pairs;
+}
+
+std::string lessonQuery(const Lesson& lesson) {
+    std::string query;
+    const auto add = [&query](std::string_view name, std::string_view value, bool flag) {
+        query.append(query.empty() ? "" : "&").append(name);
+        if (!flag) query.append("=").append(value);
+    };
+    for (const ModeWord& m : kModeWords)
+        if (m.selector == lesson.mode) add("mode", m.word, false);
+    if (lesson.run) add("run", "", true);
+    if (lesson.speed != 1) add("speed", std::to_string(lesson.speed), false);
+    if (lesson.zoom) add("zoom", std::to_string(*lesson.zoom), false);
+    if (lesson.language != nullptr) add("lang", lesson.language->code, false);
+    if (lesson.explain) add("explain", "1", false);
+    return query;
+}
+
+}  // namespace kovarex::session

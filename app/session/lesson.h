@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "scene/element_def.h"
+#include "texts/languages.h"
+
+namespace kovarex::session {
+
+// A lesson: what a page's link (?mode=shaper&run&speed=2) or a desktop
+// shortcut (kovarex --mode shaper --run --speed 2) opens the program with.
+// Both read it by the same rules, key by key.
+struct Lesson {
+    ElementId mode = ElementId::None;   // the selector clicked first
+    bool run = false;                   // START after the mode
+    int speed = 1;                      // the ticks this many times slower
+    std::optional<int> zoom{};          // a whole zoom, when one is asked for
+    bool fit = false;                   // the largest factor that fits
+    const texts::Language* language = nullptr;  // none when not given
+    bool explain = false;               // the explanation below the scene
+
+    bool operator==(const Lesson&) const = default;
+};
+
+// A key of a lesson: a flag stands alone (?run, --run) or takes 1, yes or
+// true; a word takes one of the values `allowed` lists.
+enum class LessonValue { Flag, Word };
+
+struct LessonKey {
+    std::string_view name;  // in a link, and after the "--" of an option
+    LessonValue value;
+    // Records the value; false when it is not one the key takes, and then
+    // the lesson is as it was.
+    bool (*read)(Lesson& lesson, std::string_view value);
+    // The values it takes, for a message: "1, 2, 3, fit".
+    std::string (*allowed)();
+};
+
+extern const std::array<LessonKey, 6> kLessonKeys;
+
+const LessonKey* lessonKey(std::string_view name);
+
+// A key and its value as a link or an option gives them. Unknown keys are
+// someone else's (a link may carry more); a bad value is left out with a
+// message. Returns the messages, one per value left out, in English for the
+// console: "zoom=4 is ignored; it takes 1, 2, 3, fit".
+std::vector<std::string> readLesson(Lesson& lesson, std::span<const std::pair<std::string_view, std::string_view>> pairs);
+
+// A link's query (after the "?"), split into its pairs and unescaped.
+std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view query);
+
+// The query of a link that opens `lesson`, in the keys' order: the flags
+// without a value, the speed and the zoom only when not the default.
+std::string lessonQuery(const Lesson& lesson);
+
+}  // namespace kovarex::session

@@ -186,7 +186,7 @@ TEST(ScenarioExplain, PrintsTheExplanationAndPutsTheStripIntoLaterShots) {
     TForm1 form;
     form.click(ElementId::Panel7);
     for (int i = 0; i < 20; ++i) form.timerTick();
-    EXPECT_EQ(run.output, explain::toJson(explain::explain(form)) + "\n");
+    EXPECT_EQ(run.output, explain::toJson(explain::explain(form), texts::czech()) + "\n");
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object()["now"].toObject()["key"],
               "t1-conducts");
     EXPECT_EQ(run.shot("off.png").size(), QSize(633, 377));

@@ -68,8 +68,8 @@ function(kovarex_text_catalogues out root)
   set(cpp ${CMAKE_CURRENT_BINARY_DIR}/text_catalogues.cpp)
   add_custom_command(
     OUTPUT ${cpp}
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} "-DCODES=${codes}" "-DTABLES=${tables}" -P ${root}/cmake/embed_texts.cmake
-    DEPENDS ${tables} ${root}/cmake/embed_texts.cmake
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} "-DCODES=${codes}" "-DTABLES=${tables}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_texts.cmake
+    DEPENDS ${tables} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_texts.cmake
     COMMENT "Embedding the language catalogues of po/"
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/po/LINGUAS)

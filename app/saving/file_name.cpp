@@ -64,21 +64,25 @@ constexpr std::pair<char32_t, std::string_view> kFoldedBeyond[]{
 constexpr char32_t kFirstCombining = 0x0300;
 constexpr char32_t kLastCombining = 0x036F;
 
-// A byte that starts no UTF-8 sequence, or one cut short, stands for itself.
+// A byte that starts no UTF-8 sequence, or one cut short or spelt longer than
+// its code point needs, stands for itself.
 constexpr char32_t kNoCodePoint = 0xFFFFFFFF;
 
 // The code point at the front of `text`, and how many bytes it takes.
 std::pair<char32_t, size_t> frontCodePoint(std::string_view text) {
+    // The least code point of a sequence of 2, 3 or 4 bytes.
+    constexpr char32_t kLeast[]{0, 0, 0x80, 0x800, 0x10000};
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char first = byte(0);
-    const size_t length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    if (first < 0x80) return {first, 1};
+    const size_t length = (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
     if (length == 0 || length > text.size()) return {kNoCodePoint, 1};
-    if (length == 1) return {first, 1};
     char32_t c = first & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return {kNoCodePoint, 1};
         c = (c << 6) | (byte(i) & 0x3F);
     }
+    if (c < kLeast[length] || c > 0x10FFFF) return {kNoCodePoint, 1};
     return {c, length};
 }
 

@@ -83,6 +83,7 @@ TEST(ProposedName, WordsLoseTheirAccentsAndCaseAndJoinWithHyphens) {
                                  // Other scripts, and bytes that are no UTF-8, part the words.
                                  std::pair{"Ug1 делитель 2 λ", "ug1-2"}, std::pair{"Делитель частоты", ""},
                                  std::pair{"a\xff\x80" "b c\xc4", "a-b-c"}, std::pair{"\xe2\x82x", "x"},
+                                 std::pair{"x\xc1\x81y", "x-y"},  // an 'A' spelt in two bytes
                                  std::pair{"\xf0\x9f\x99\x82smile", "smile"}})
         EXPECT_EQ(fileNameWord(caption), word) << caption;
 }

@@ -40,19 +40,37 @@ function(kovarex_embedded_assets out root)
 endfunction()
 
 # The language catalogues of po/ compiled into the core as one generated
-# source, named in `out`. CMake itself converts them, on the host, so that the
-# WebAssembly build needs no tool of its own.
+# source, named in `out`. gettext's msgfmt reads each catalogue of
+# po/LINGUAS and writes its .mo table, leaving out fuzzy and untranslated texts
+# and failing the build on a placeholder that does not match (--check); the
+# bytes are then embedded as they are. msgfmt runs on the host, so the
+# WebAssembly build uses the host's one too.
 function(kovarex_text_catalogues out root)
+  find_program(KOVAREX_MSGFMT msgfmt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
   file(STRINGS ${root}/po/LINGUAS linguas REGEX "^[^#]")
   string(REGEX MATCHALL "[^ \t]+" codes "${linguas}")
-  list(TRANSFORM codes PREPEND ${root}/po/)
-  list(TRANSFORM codes APPEND .po)
+  set(made ${CMAKE_CURRENT_BINARY_DIR}/text_catalogues)
+  set(tables "")
+  foreach(code IN LISTS codes)
+    set(po ${root}/po/${code}.po)
+    set(mo ${made}/${code}.mo)
+    # Little-endian whatever the host, and without the hash table, which a
+    # binary search over the sorted table does not need.
+    add_custom_command(
+      OUTPUT ${mo}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${made}
+      COMMAND ${KOVAREX_MSGFMT} --check --no-hash --endianness=little -o ${mo} ${po}
+      DEPENDS ${po}
+      COMMENT "Compiling the catalogue po/${code}.po"
+      VERBATIM)
+    list(APPEND tables ${mo})
+  endforeach()
   set(cpp ${CMAKE_CURRENT_BINARY_DIR}/text_catalogues.cpp)
   add_custom_command(
     OUTPUT ${cpp}
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} -DPO_DIR=${root}/po -P ${root}/cmake/embed_texts.cmake
-    DEPENDS ${codes} ${root}/po/LINGUAS ${root}/cmake/embed_texts.cmake
-    COMMENT "Compiling the language catalogues of po/"
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} "-DCODES=${codes}" "-DTABLES=${tables}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_texts.cmake
+    DEPENDS ${tables} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_texts.cmake
+    COMMENT "Embedding the language catalogues of po/"
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/po/LINGUAS)
   set(${out} ${cpp} PARENT_SCOPE)

@@ -16,15 +16,16 @@ struct WallClock {
     int minute = 0;
 };
 
-// A caption as a word of a file name: letters without their accents, in lower
-// case, words joined by hyphens ("dělič kmitočtu" -> "delic-kmitoctu",
-// "wspólne wejście" -> "wspolne-wejscie").
+// A caption as a word of a file name: Latin letters without their accents, in
+// lower case, words joined by hyphens ("dělič kmitočtu" -> "delic-kmitoctu",
+// "wspólne wejście" -> "wspolne-wejscie"); anything else, letters of other
+// scripts too, parts the words (file_name.cpp tells why).
 std::string fileNameWord(std::string_view caption);
 
 // The name a picture or a GIF of the form is offered under: what it shows (the
 // active mode, in the language the program shows) and when, so that a folder of them sorts by time and says what
 // each is, e.g. "kovarex-tvarovac-2026-12-16-10-30.png"; "kovarex" alone before
-// the time when no mode is active.
+// the time when no mode is active, or when its caption leaves no word.
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension);
 
 }  // namespace kovarex

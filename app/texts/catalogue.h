@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
-#include <utility>
 
 namespace kovarex::texts {
 
@@ -22,19 +20,15 @@ struct Language {
     std::span<const Entry> entries;
 };
 
-// Sorts at compile time, so that the build's generated catalogues can list their
-// texts in the order of the PO files. By hand: the WebAssembly build's standard
-// library has no constexpr sort yet, and a catalogue holds some hundred texts.
-template <std::size_t N>
-constexpr std::array<Entry, N> sortedByCzech(std::array<Entry, N> entries) {
-    for (std::size_t i = 1; i < N; ++i)
-        for (std::size_t j = i; j > 0 && entries[j].czech < entries[j - 1].czech; --j)
-            std::swap(entries[j], entries[j - 1]);
-    return entries;
-}
+// A catalogue as the build embeds it: its code and the .mo table that gettext's
+// msgfmt compiled from po/CODE.po, byte for byte.
+struct CompiledCatalogue {
+    std::string_view code;
+    std::span<const unsigned char> table;
+};
 
-// Every language, Czech first, then those of po/LINGUAS in its order: written by
-// the build from the PO files (cmake/embed_texts.cmake).
-std::span<const Language> catalogues();
+// The catalogues of po/LINGUAS in its order, Czech not among them: written by
+// the build (cmake/embed_texts.cmake).
+std::span<const CompiledCatalogue> compiledCatalogues();
 
 }  // namespace kovarex::texts

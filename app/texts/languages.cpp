@@ -1,14 +1,43 @@
 #include "languages.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "marker.h"
+#include "mo_table.h"
 
 namespace kovarex::texts {
 
-std::span<const Language> languages() { return catalogues(); }
+namespace {
 
-const Language& czech() { return catalogues().front(); }
+// Every language with the texts read from its table, once, on first use.
+struct Loaded {
+    std::vector<std::vector<Entry>> texts;
+    std::vector<Language> languages;
+
+    Loaded() {
+        const std::span<const CompiledCatalogue> compiled = compiledCatalogues();
+        texts.reserve(compiled.size());
+        languages.push_back({"cs", {}});
+        for (const CompiledCatalogue& c : compiled) {
+            // A table the reader refuses leaves its language Czech, which
+            // the catalogue tests report as every text missing.
+            texts.push_back(readMoTable(c.table).value_or(std::vector<Entry>{}));
+            languages.push_back({c.code, texts.back()});
+        }
+    }
+};
+
+const Loaded& loaded() {
+    static const Loaded all;
+    return all;
+}
+
+}  // namespace
+
+std::span<const Language> languages() { return loaded().languages; }
+
+const Language& czech() { return languages().front(); }
 
 const Language* languageFromCode(std::string_view code) {
     // Only the language part of a locale name counts: a country, an encoding or

@@ -28,11 +28,9 @@ protected:
 
     ExplanationStrip& strip() { return *window.explanationStrip(); }
 
-    static const texts::Language& language(const char* code) { return *texts::languageFromCode(code); }
-
-    // A text as the catalogue of `code` words it, read straight from it.
-    static QString inLanguage(const explain::Text& t, const char* code) {
-        return toQString(texts::lookUp(language(code), t.czech));
+    // A text as the language's catalogue words it, read straight from it.
+    static QString inLanguage(const explain::Text& t, const texts::Language& language) {
+        return toQString(texts::lookUp(language, t.czech));
     }
 
     // What the scene shows for a tooltip event at `pos`: nothing when it
@@ -77,18 +75,18 @@ TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
 
 TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {
     action(Tool::Explanation)->trigger();
-    for (const char* code : {"cs", "de", "pl"}) {
-        SCOPED_TRACE(code);
-        texts::setLanguage(language(code));
+    for (const texts::Language& shown : texts::languages()) {
+        SCOPED_TRACE(shown.code);
+        texts::setLanguage(shown);
         startAndTick(20);
         clickAt(centreOf(ElementId::Button3));  // Ug2 opens T2
         const explain::Explanation e = explain::explain(form);
         ASSERT_EQ(e.event.key, "positive-ug2-switched");
-        EXPECT_EQ(strip().lead(), inLanguage(e.event, code));
-        EXPECT_EQ(strip().body(), inLanguage(e.mode, code));
+        EXPECT_EQ(strip().lead(), inLanguage(e.event, shown));
+        EXPECT_EQ(strip().body(), inLanguage(e.mode, shown));
         // Screen readers hear it as the strip's description.
-        EXPECT_EQ(strip().accessibleDescription(), inLanguage(e.event, code) + ' ' + inLanguage(e.mode, code));
-        EXPECT_EQ(strip().accessibleName(), toQString(texts::lookUp(language(code), "Vysvětlení")));
+        EXPECT_EQ(strip().accessibleDescription(), inLanguage(e.event, shown) + ' ' + inLanguage(e.mode, shown));
+        EXPECT_EQ(strip().accessibleName(), toQString(texts::lookUp(shown, "Vysvětlení")));
 
         // Every zoom: a pixel of a part names the part.
         for (int zoom : {1, 2}) {
@@ -96,9 +94,9 @@ TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {
             const Rect t1 = explain::kParts[5].area;
             ASSERT_EQ(explain::kParts[5].key, "t1");
             const QString tip = toolTipAt(QPoint(t1.left + t1.width / 2, t1.top + t1.height / 2) * zoom);
-            EXPECT_TRUE(tip.contains(toQString(texts::lookUp(language(code), explain::kParts[5].name))))
+            EXPECT_TRUE(tip.contains(toQString(texts::lookUp(shown, explain::kParts[5].name))))
                 << zoom << ": " << tip.toStdString();
-            EXPECT_TRUE(tip.contains(toQString(texts::lookUp(language(code), explain::kParts[5].role)).toHtmlEscaped()))
+            EXPECT_TRUE(tip.contains(toQString(texts::lookUp(shown, explain::kParts[5].role)).toHtmlEscaped()))
                 << zoom;
             // Outside the schematic nothing is named.
             EXPECT_EQ(toolTipAt(QPoint(2, 2) * zoom), QString()) << zoom;
@@ -186,7 +184,7 @@ TEST(ScenarioExplain, PrintsTheExplanationAndPutsTheStripIntoLaterShots) {
     TForm1 form;
     form.click(ElementId::Panel7);
     for (int i = 0; i < 20; ++i) form.timerTick();
-    EXPECT_EQ(run.output, explain::toJson(explain::explain(form)) + "\n");
+    EXPECT_EQ(run.output, explain::toJson(explain::explain(form), texts::czech()) + "\n");
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object()["now"].toObject()["key"],
               "t1-conducts");
     EXPECT_EQ(run.shot("off.png").size(), QSize(633, 377));

@@ -119,7 +119,9 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
 TEST_F(LanguageTest, TheMenuListsEachLanguageInItsOwnNameAndRemembersTheChoice) {
     QStringList names;
     for (const texts::Language& l : texts::languages()) names << tools().languageAction(l)->text();
-    EXPECT_EQ(names, (QStringList{"Čeština", "English", "Slovenčina", "Deutsch", "Polski"}));
+    QStringList ownNames;
+    for (const texts::Language& l : texts::languages()) ownNames << QString::fromUtf8(texts::ownName(l));
+    EXPECT_EQ(names, ownNames);
     EXPECT_TRUE(tools().languageAction(texts::czech())->isChecked()) << "nothing chosen: Czech";
 
     choose(language("sk"));

@@ -26,14 +26,16 @@ QStringList entries(const QMenu* menu) {
 }
 
 TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
-    const QStringList expected{
+    const QStringList menu{
         "Pozastavit [P]", "Krok [N]", "Rychlost", "normální (100 ms)", "poloviční (200 ms)", "čtvrtinová (400 ms)",
         "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "Přizpůsobit oknu", "1× [Ctrl+0]", "2×", "3×",
         "Celá obrazovka [F11]",
         "Vysvětlení [F2]", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
-        "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Jazyk / Language", "Čeština", "English", "Slovenčina",
-        "Deutsch", "Polski", "O programu [F1]",
+        "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Jazyk / Language",
     };
+    QStringList expected = menu;
+    for (const texts::Language& l : texts::languages()) expected << QString::fromUtf8(texts::ownName(l));
+    expected << "O programu [F1]";
     window.setManualClock(true);
     for (ElementId id : {ElementId::Image4, ElementId::Panel7, ElementId::Panel2, ElementId::Label1,
                          ElementId::Panel1, ElementId::Button3, ElementId::Button5}) {

@@ -69,9 +69,32 @@ TEST(ProposedName, WordsLoseTheirAccentsAndCaseAndJoinWithHyphens) {
                                  std::pair{"ŽLUŤOUČKÝ kůň úpěl ďábelské ódy", "zlutoucky-kun-upel-dabelske-ody"},
                                  std::pair{"Ľahký kôň päť ĹŔ", "lahky-kon-pat-lr"},
                                  std::pair{"Zażółć gęślą jaźń ŁĄKA", "zazolc-gesla-jazn-laka"},
-                                 std::pair{"Größe Übung", "grosse-ubung"},
-                                 std::pair{" –Ug1, Ug2– ", "ug1-ug2"}, std::pair{"", ""}})
+                                 std::pair{"Größe Übung GROẞE", "grosse-ubung-grosse"},
+                                 std::pair{" –Ug1, Ug2– ", "ug1-ug2"}, std::pair{"", ""},
+                                 // Other languages' letters of the two blocks, and Romanian's beyond them.
+                                 std::pair{"Közös bemenet, ŐSZ és TŰZ", "kozos-bemenet-osz-es-tuz"},
+                                 std::pair{"Divizor de frecvență ȘI ŢARĂ", "divizor-de-frecventa-si-tara"},
+                                 std::pair{"Æble Øre Þing Ðað Ĳs ŒUF", "aeble-ore-thing-dad-ijs-oeuf"},
+                                 std::pair{"đak ħal ŀl ı İ ŋ ſ", "dak-hal-ll-i-i-ng-s"},
+                                 // No letters: the signs of the blocks, and combining accents, which
+                                 // leave the decomposed letter's word whole.
+                                 std::pair{"2×3÷4 ½ «x»", "2-3-4-x"},
+                                 std::pair{"De\xcc\x8c" "li\xcc\x8c" "c\xcc\x8c", "delic"},
+                                 // Other scripts, and bytes that are no UTF-8, part the words.
+                                 std::pair{"Ug1 делитель 2 λ", "ug1-2"}, std::pair{"Делитель частоты", ""},
+                                 std::pair{"a\xff\x80" "b c\xc4", "a-b-c"}, std::pair{"\xe2\x82x", "x"},
+                                 std::pair{"x\xc1\x81y", "x-y"},  // an 'A' spelt in two bytes
+                                 std::pair{"\xf0\x9f\x99\x82smile", "smile"}})
         EXPECT_EQ(fileNameWord(caption), word) << caption;
+}
+
+// A mode whose caption leaves no word is left out, rather than leave two
+// hyphens in a row.
+TEST(ProposedName, LeavesOutACaptionWithoutAWord) {
+    TForm1 form;
+    form.click(ElementId::Panel4);
+    form[ElementId::Panel4].setCaption("Формирователь");
+    EXPECT_EQ(proposedFileName(form, {2026, 12, 16, 10, 30}, "png"), "kovarex-2026-12-16-10-30.png");
 }
 
 // The save dialogs with a home of their own and the settings in a scratch folder.

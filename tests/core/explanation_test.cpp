@@ -12,6 +12,7 @@
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
 #include "form_probe.h"
+#include "texts/languages.h"
 
 namespace kovarex {
 namespace {
@@ -241,7 +242,7 @@ TEST(Explanation, NeverWritesTheForm) {
         const LastEvent eventBefore = f.lastEvent();
         const explain::Explanation first = explain(f);
         EXPECT_EQ(explain(f), first);
-        (void)explain::toJson(first);
+        (void)explain::toJson(first, texts::czech());
         ASSERT_EQ(fingerprint(f), before) << "tick " << t;
         ASSERT_EQ(f.lastEvent(), eventBefore);
         tick(f);
@@ -330,19 +331,28 @@ TEST(ExplanationJson, WritesKeysAndTextsAndEscapesWhatJsonForbids) {
         {{{"q", "say \"hi\" \\ now"}, {"e", "line\nbreak\ttab\x01"}, {}},
          R"({"now":{"key":"q","text":"say \"hi\" \\ now"},"event":{"key":"e","text":"line\nbreak\ttab\u0001"},"mode":null})"},
     };
-    for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in), row.json);
+    for (const JsonRow& row : rows) EXPECT_EQ(explain::toJson(row.in, texts::czech()), row.json);
     EXPECT_EQ(explain::toJson(explain::Strip{{}, {"b", "x \"y\""}}), R"({"lead":null,"body":{"key":"b","text":"x \"y\""}})");
 }
 
-TEST(ExplanationJson, SerialisesARealExplanation) {
+// In Czech the texts are the explanation's own; in every other language the
+// catalogue's, under the same keys.
+TEST(ExplanationJson, SerialisesARealExplanationInEveryLanguage) {
     TForm1 f;
     f.click(Panel7);
     tick(f, 12);
-    EXPECT_EQ(explain::toJson(explain(f)),
-              std::string(R"({"now":{"key":"t1-conducts","text":")") + std::string(explain(f).now.czech) +
-                  R"("},"event":{"key":"start","text":")" + std::string(explain(f).event.czech) +
-                  R"("},"mode":{"key":"mode-positive-pulses","text":")" + std::string(explain(f).mode.czech) +
-                  R"("}})");
+    const explain::Explanation e = explain(f);
+    for (const texts::Language& language : texts::languages()) {
+        const auto in = [&](std::string_view czech) { return std::string(texts::lookUp(language, czech)); };
+        EXPECT_EQ(explain::toJson(e, language), R"({"now":{"key":"t1-conducts","text":")" + in(e.now.czech) +
+                                                    R"("},"event":{"key":"start","text":")" + in(e.event.czech) +
+                                                    R"("},"mode":{"key":"mode-positive-pulses","text":")" +
+                                                    in(e.mode.czech) + R"("}})")
+            << language.code;
+        if (&language != &texts::czech()) {
+            EXPECT_NE(in(e.now.czech), e.now.czech) << language.code;
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ for page in "$usr"/share/man/man1/*.1.gz; do
   zcat "$page" | grep -q "^\.TH .* \"Kovarex $version\"" || fail "$page is not marked with version $version"
 done
 
+# Both manual pages name every language of po/LINGUAS, as the programs take
+# them: "en, sk, de or pl." after Czech, and the scenario's refusals list
+# "(cs, en, sk, de, pl)".
+read -ra others <<<"$(sed 's/#.*//' "$here/../../po/LINGUAS" | xargs)"
+spoken=${others[-1]}
+((${#others[@]} > 1)) && spoken="$(IFS=,; echo "${others[*]:0:${#others[@]}-1}" | sed 's/,/, /g') or $spoken"
+listed="(cs, $(IFS=,; echo "${others[*]}" | sed 's/,/, /g'))"
+rendered() { zcat "$1" | LC_ALL=C.UTF-8 MANWIDTH=1000 man -l - 2>/dev/null | col -b | tr -s ' \n' '  '; }
+for page in "$usr"/share/man/man1/*.1.gz; do
+  grep -qF "), $spoken." <<<"$(rendered "$page")" || fail "$page does not name the languages as '$spoken'"
+done
+grep -qF "$listed" <<<"$(rendered "$usr/share/man/man1/kovarex-scenario.1.gz")" ||
+  fail "kovarex-scenario.1 does not list the languages as '$listed'"
+
 # One version: what the program says, the AppStream release and the changelog.
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/kovarex" --version) || fail "kovarex --version failed"
 [ "$answer" = "kovarex $version" ] || fail "kovarex --version said '$answer'"

@@ -18,6 +18,7 @@
 #include "scene/art_library.h"
 #include "scene/compositor.h"
 #include "support/read_file.h"
+#include "texts/languages.h"
 
 namespace kovarex::test {
 namespace {
@@ -223,13 +224,15 @@ TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneTwoAndThree) {
 // and back in Czech the shot is the Czech one again.
 TEST(ScenarioTool, LangChangesOnlyTheCaptionsOfTheShots) {
     QString script = "click Panel7\ntick 25\ndump\nshot @cs.png\n";
-    const QStringList codes{"en", "sk", "de", "pl"};
+    QStringList codes;
+    for (const texts::Language& l : texts::languages())
+        if (&l != &texts::czech()) codes += QString::fromUtf8(l.code.data(), static_cast<qsizetype>(l.code.size()));
     for (const QString& code : codes) script += "lang " + code + "\nshot @" + code + ".png\ndump\n";
     script += "lang cs\nshot @back.png\ndump\n";
     ScenarioRun r;
     runScenario(r, script);
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-    ASSERT_EQ(r.dumps.size(), 6u);
+    ASSERT_EQ(r.dumps.size(), static_cast<size_t>(codes.size()) + 2);
     const QJsonObject& czechDump = r.dumps.front();
     for (const QJsonObject& d : r.dumps) EXPECT_EQ(d, czechDump);
     EXPECT_EQ(czechDump["Panel7"]["Caption"].toString(), "STOP");
@@ -254,6 +257,39 @@ TEST(ScenarioTool, LangChangesOnlyTheCaptionsOfTheShots) {
         EXPECT_GT(differing, 0) << code.toStdString();
     }
     EXPECT_TRUE(readPng(pathIn(r, "back.png")) == czech);
+}
+
+// explain speaks the language shown: after lang every text is the catalogue's
+// for the Czech one, under the same keys, and after lang cs the line is the
+// Czech one again, byte for byte.
+TEST(ScenarioTool, ExplainPrintsTheTextsInTheLanguageShown) {
+    std::string script = "click Panel7\ntick 12\nclick Button3\nexplain\n";
+    for (const texts::Language& l : texts::languages()) script += "lang " + std::string(l.code) + "\nexplain\n";
+    script += "lang cs\nexplain\n";
+    ScenarioRun r;
+    runScenario(r, QString::fromStdString(script));
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    const size_t n = texts::languages().size();
+    ASSERT_EQ(r.dumps.size(), n + 2);
+    const QJsonObject& czech = r.dumps.front();
+    ASSERT_EQ(czech.keys(), (QStringList{"event", "mode", "now"}));
+    EXPECT_EQ(czech["event"]["key"].toString(), "positive-ug2-switched");
+    for (size_t i = 0; i < n; ++i) {
+        const texts::Language& l = texts::languages()[i];
+        const QJsonObject& shown = r.dumps[i + 1];
+        for (const QString& part : czech.keys()) {
+            EXPECT_EQ(shown[part]["key"], czech[part]["key"]) << l.code;
+            const std::string text = czech[part]["text"].toString().toStdString();
+            EXPECT_EQ(shown[part]["text"].toString().toStdString(), texts::lookUp(l, text))
+                << l.code << " " << part.toStdString();
+        }
+        if (&l != &texts::czech()) {
+            EXPECT_NE(shown, czech) << l.code;
+        }
+    }
+    // The first line, in Czech before any lang, and the last, after lang cs.
+    const size_t firstEnd = r.output.find('\n') + 1;
+    EXPECT_EQ(r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1), r.output.substr(0, firstEnd));
 }
 
 // How far a GIF frame strays from the lossless shot of the same state: the

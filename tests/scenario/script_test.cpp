@@ -224,7 +224,7 @@ TEST(Script, LinesSkipTheByteOrderMarkAndWindowsLineEnds) {
 TEST(Script, EveryKindOfMistakeIsNamed) {
     struct Case {
         const char* line;
-        const char* error;
+        std::string error;
     };
     for (const Case& c : {
              Case{"jump", "unknown command 'jump'"},
@@ -266,9 +266,9 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"click \"START\"# go", "a quoted word must end at its closing quote"},
              Case{"click \"kladný\" \"impuls\"", "click takes one element name"},
              Case{"shot \"slide.jpg\"", "shot writes PNG: 'slide.jpg' must end in .png"},
-             Case{"lang", "lang takes one language code (cs, en, sk, de, pl)"},
-             Case{"lang de en", "lang takes one language code (cs, en, sk, de, pl)"},
-             Case{"lang de_DE", "unknown language 'de_DE' (cs, en, sk, de, pl)"},
+             Case{"lang", "lang takes one language code (" + texts::languageCodes() + ")"},
+             Case{"lang de en", "lang takes one language code (" + texts::languageCodes() + ")"},
+             Case{"lang de_DE", "unknown language 'de_DE' (" + texts::languageCodes() + ")"},
          }) {
         const ParsedLine p = parseLine(c.line);
         EXPECT_FALSE(p.command.has_value()) << c.line;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "texts/translation.h"
@@ -53,13 +55,35 @@ TEST_F(Translation, StartsInCzech) {
     EXPECT_EQ(tr("dělič kmitočtu"), "dělič kmitočtu");
 }
 
+// The codes of po/LINGUAS in its order: one or more a line, # starts a comment.
+std::vector<std::string> listedCodes() {
+    std::vector<std::string> codes;
+    std::ifstream linguas(KOVAREX_PO_DIR "/LINGUAS");
+    for (std::string line; std::getline(linguas, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        for (std::string code; words >> code;) codes.push_back(code);
+    }
+    return codes;
+}
+
+// Czech first, then every language of po/LINGUAS in its order, each by a name
+// of its own that its catalogue gives.
 TEST_F(Translation, ListsEveryLanguageCzechFirstByItsOwnName) {
-    std::vector<std::pair<std::string_view, std::string_view>> listed;
-    for (const Language& l : languages()) listed.emplace_back(l.code, ownName(l));
-    const std::vector<std::pair<std::string_view, std::string_view>> expected{
-        {"cs", "Čeština"}, {"en", "English"}, {"sk", "Slovenčina"}, {"de", "Deutsch"}, {"pl", "Polski"}};
-    EXPECT_EQ(listed, expected);
+    std::vector<std::string> codes;
+    std::set<std::string_view> names;
+    for (const Language& l : languages()) {
+        codes.emplace_back(l.code);
+        EXPECT_TRUE(names.insert(ownName(l)).second) << l.code << " is named as another: " << ownName(l);
+        if (&l != &czech()) {
+            EXPECT_NE(ownName(l), "Čeština") << l.code;
+        }
+    }
+    std::vector<std::string> expected = listedCodes();
+    ASSERT_FALSE(expected.empty());
+    expected.insert(expected.begin(), "cs");
+    EXPECT_EQ(codes, expected);
     EXPECT_EQ(&czech(), &languages().front());
+    EXPECT_EQ(ownName(czech()), "Čeština");
 }
 
 TEST_F(Translation, FindsALanguageByItsCodeOrALocaleName) {

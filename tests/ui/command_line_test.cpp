@@ -149,8 +149,9 @@ TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
              // A mistake wins over --help: nothing is half done.
              Case{{"--help", "-x"}, "kovarex: unknown option '-x'; see 'kovarex --help'"},
              // Only the codes themselves: a locale name is not one.
-             Case{{"--lang", "fr"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'fr'; see 'kovarex --help'"},
-             Case{{"--lang=de_DE"}, "kovarex: --lang takes cs, en, sk, de, pl, not 'de_DE'; see 'kovarex --help'"},
+             Case{{"--lang", "fr"}, "kovarex: --lang takes " + texts::languageCodes() + ", not 'fr'; see 'kovarex --help'"},
+             Case{{"--lang=de_DE"},
+                  "kovarex: --lang takes " + texts::languageCodes() + ", not 'de_DE'; see 'kovarex --help'"},
              Case{{"--lang"}, "kovarex: option '--lang' needs a value; see 'kovarex --help'"},
          }) {
         EXPECT_EQ(mistakeLine(parseCommandLine(c.arguments)), c.error) << c.arguments.front();
@@ -178,7 +179,8 @@ TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
     const std::string help = helpText();
     EXPECT_EQ(help.rfind("Použití: kovarex [VOLBA]...\n", 0), 0u) << help;
     // The accented value name keeps the column of the helps.
-    EXPECT_NE(help.find("\n      --lang KÓD      zobrazí program v jazyce KÓD (cs, en, sk, de, pl)\n"), std::string::npos)
+    EXPECT_NE(help.find("\n      --lang KÓD      zobrazí program v jazyce KÓD (" + texts::languageCodes() + ")\n"),
+              std::string::npos)
         << help;
 }
 
@@ -327,7 +329,7 @@ TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
     const Answer bad = runProgram("--lang xx", config.path().toStdString());
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
-    EXPECT_EQ(bad.err, "kovarex: --lang nimmt cs, en, sk, de, pl, nicht „xx“; siehe „kovarex --help“\n");
+    EXPECT_EQ(bad.err, "kovarex: --lang nimmt " + texts::languageCodes() + ", nicht „xx“; siehe „kovarex --help“\n");
 
     // A code the program does not speak (an edited file, a later version's) is no choice.
     QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication))

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { close, imageBytes, launch, oneToOneUrl, openPage, sceneOrigin } from './lib/browser.mjs';
+import { languageCodes, ownName } from './lib/catalogues.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
@@ -388,7 +389,7 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
   try {
     await withPage({ width: 1366, height: 400 }, async (page) => {
       const menu = await openedMenu(page);
-      assert.deepEqual(menu.names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
+      assert.deepEqual(menu.names, languageCodes().map(ownName));
       assert.deepEqual(menu.checked, ['cs']);
       assert.deepEqual(await saveKeys(page), ['Ctrl+S', 'Control+S']);
       assert.ok(menu.bottom <= 400, `the menu ends at ${menu.bottom} in a window 400 high`);

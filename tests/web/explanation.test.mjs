@@ -1,11 +1,10 @@
-// The explanation in the page against kovarex-scenario's, and the page's strip
-// and part areas in the language the address asks for, as the catalogue words them.
+// The explanation in the page against kovarex-scenario's, in every language,
+// and the page's strip and part areas in the language the address asks for, as
+// the catalogue words them.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { close, launch, openPage } from './lib/browser.mjs';
+import { catalogue, inLanguage, languageCodes } from './lib/catalogues.mjs';
 import { siteUrl } from './lib/paths.mjs';
 import { runScenario } from './lib/scenario.mjs';
 import { scriptLine, sequence } from './lib/sequence.mjs';
@@ -16,18 +15,6 @@ const kSeeds = [31, 32];
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await close(browser); });
-
-// msgid -> msgstr of a PO file, its continued lines joined.
-function catalogue(code) {
-  const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-  const text = fs.readFileSync(path.join(root, 'po', `${code}.po`), 'utf8');
-  const strings = (block) => [...block.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => JSON.parse(`"${m[1]}"`)).join('');
-  const map = new Map();
-  for (const m of text.matchAll(/msgid ((?:"(?:[^"\\]|\\.)*"\s*)+)msgstr ((?:"(?:[^"\\]|\\.)*"\s*)+)/g)) {
-    map.set(strings(m[1]), strings(m[2]));
-  }
-  return map;
-}
 
 for (const seed of kSeeds) {
   test(`kovarex.explanation() matches kovarex-scenario's explain, seed ${seed}`, { timeout: 180000 }, async () => {
@@ -59,6 +46,10 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
     await page.evaluate(() => { kovarex.click('Panel7'); kovarex.tick(20); kovarex.click('Button3'); });
     const e = await page.evaluate(() => kovarex.explanation());
     assert.equal(e.event.key, 'positive-ug2-switched');
+    const [czech] = runScenario(['click Panel7', 'tick 20', 'click Button3', 'explain']);
+    assert.deepEqual(e, { now: { key: czech.now.key, text: de.get(czech.now.text) },
+                          event: { key: czech.event.key, text: de.get(czech.event.text) },
+                          mode: { key: czech.mode.key, text: de.get(czech.mode.text) } });
     const strip = await page.evaluate(() => {
       const node = document.querySelector('.explanation');
       return { hidden: node.hidden, live: node.getAttribute('aria-live'),
@@ -68,8 +59,8 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
     assert.equal(strip.hidden, false);
     assert.equal(strip.live, 'polite');
     // A fresh pulse: what it did, then what the mode's pulses do.
-    assert.equal(strip.lead, de.get(e.event.text));
-    assert.equal(strip.body, de.get(e.mode.text));
+    assert.equal(strip.lead, e.event.text);
+    assert.equal(strip.body, e.mode.text);
 
     const t1 = await page.evaluate(() => {
       const node = document.querySelector('[data-part="t1"]');
@@ -120,7 +111,48 @@ function lesson() {
   return steps;
 }
 
-for (const code of ['cs', 'en', 'sk', 'de', 'pl']) {
+// The lesson as kovarex-scenario's script lines, with explain after each step.
+function lessonScript() {
+  return lesson().flatMap((s) => [typeof s === 'number' ? `tick ${s}` : `click ${s}`, 'explain']);
+}
+
+const czechLesson = () => runScenario(lessonScript());
+
+for (const code of languageCodes()) {
+  test(`?lang=${code}: kovarex.explanation() is kovarex-scenario's explain after lang ${code}, the catalogue's texts`,
+    { timeout: 120000 }, async () => {
+      const desktop = runScenario([`lang ${code}`, ...lessonScript()]);
+      const czech = czechLesson();
+      assert.equal(desktop.length, lesson().length);
+      const page = await openPage(browser, { url: `${siteUrl}?lang=${code}` });
+      try {
+        const steps = lesson();
+        let translated = 0;
+        for (let i = 0; i < steps.length; ++i) {
+          const s = steps[i];
+          const shown = await page.evaluate((step) => {
+            if (typeof step === 'number') kovarex.tick(step);
+            else kovarex.click(step);
+            return kovarex.explanation();
+          }, s);
+          assert.deepEqual(shown, desktop[i], `after step ${i}: ${s}`);
+          for (const part of ['now', 'event', 'mode']) {
+            if (czech[i][part] === null) {
+              assert.equal(shown[part], null, `after step ${i}: ${part}`);
+              continue;
+            }
+            assert.equal(shown[part].key, czech[i][part].key, `after step ${i}: ${part}`);
+            assert.equal(shown[part].text, inLanguage(code, czech[i][part].text), `after step ${i}: ${part}`);
+            if (shown[part].text !== czech[i][part].text) ++translated;
+          }
+        }
+        if (code !== 'cs') assert.ok(translated > 0, 'some text reads otherwise than in Czech');
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.close();
+      }
+    });
+
   test(`?lang=${code}: the strip keeps its three lines and never needs more`, { timeout: 120000 }, async () => {
     const page = await openPage(browser, { url: `${siteUrl}?explain=1&lang=${code}` });
     try {

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
 import { close, launch, openPage, sceneOrigin } from './lib/browser.mjs';
+import { languageCodes, ownName } from './lib/catalogues.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
 import { serve } from './lib/server.mjs';
 
@@ -280,7 +281,7 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
   }));
   await withPage({}, async (page) => {
     const names = await page.$$eval('select.language option', (options) => options.map((o) => o.textContent));
-    assert.deepEqual(names, ['Čeština', 'English', 'Slovenčina', 'Deutsch', 'Polski']);
+    assert.deepEqual(names, languageCodes().map(ownName));
     const czech = await shown(page);
     assert.ok(czech.captions.includes('tvarovač'));
     assert.equal(await page.$eval('select.language', (s) => s.getAttribute('aria-label')), 'Jazyk / Language');
@@ -301,7 +302,8 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
     assert.equal(english.selected, 'en');
     assert.equal(english.title, 'Kovarex');
     assert.deepEqual(await dump(page), running);
-    await assert.rejects(page.evaluate(() => kovarex.lang('xx')), /unknown language 'xx' \(cs, en, sk, de, pl\)/);
+    const refusal = `unknown language 'xx' (${languageCodes().join(', ')})`;
+    await assert.rejects(page.evaluate(() => kovarex.lang('xx')), (e) => e.message.includes(refusal));
   });
   try {
     await withPage({}, async (page) => {
@@ -323,12 +325,12 @@ test('the language selector, ?lang, localStorage and kovarex.lang switch the cap
 test('every caption of every language fits its panel at zoom 1, 2 and 3, the label\'s centred where the Czech one is', { timeout: 120000 }, async () => {
   for (const zoom of [1, 2, 3]) {
     await withPage({ url: `${siteUrl}?zoom=${zoom}`, width: 2000, height: 1300 }, async (page) => {
-      const clipped = await page.evaluate((zoom) => {
+      const clipped = await page.evaluate((zoom, codes) => {
         const out = [];
         const centre = (r) => (r.left + r.right) / 2;
         const label = document.getElementById('Label1');
         const czechCentre = centre(label.caption.getBoundingClientRect());
-        for (const code of ['cs', 'en', 'sk', 'de', 'pl']) {
+        for (const code of codes) {
           kovarex.lang(code);
           for (const node of document.querySelectorAll('[data-element]')) {
             if (!node.caption || !node.caption.textContent || node.getClientRects().length === 0) continue;
@@ -345,7 +347,7 @@ test('every caption of every language fits its panel at zoom 1, 2 and 3, the lab
         }
         kovarex.lang('cs');
         return out;
-      }, zoom);
+      }, zoom, languageCodes());
       assert.deepEqual(clipped, [], `zoom ${zoom}`);
     });
   }

@@ -10,6 +10,7 @@
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
 #include "desktop/window/language.h"
+#include "texts/translation.h"
 #include "desktop/window/scene_widget.h"
 
 namespace kovarex::scenario {
@@ -95,7 +96,7 @@ Outcome ScenarioRunner::perform(const Record& r) {
 
 Outcome ScenarioRunner::perform(const Explain& e) {
     if (e.shown) window_.setExplanationShown(*e.shown);
-    else out_ << explain::toJson(explain::explain(window_.form())) << '\n' << std::flush;
+    else out_ << explain::toJson(explain::explain(window_.form()), texts::currentLanguage()) << '\n' << std::flush;
     return {};
 }
 

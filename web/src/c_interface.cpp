@@ -321,10 +321,10 @@ EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
     return keep(kovarex::dump::dumpState(session->form(), f, splitLines(names)));
 }
 
-// The explanation, as kovarex-scenario's `explain` prints it: keys and Czech
-// texts, which kx_tr translates.
+// The explanation, as kovarex-scenario's `explain` prints it: keys and the
+// texts in the page's language.
 EMSCRIPTEN_KEEPALIVE const char* kx_explanation() {
-    return keep(kovarex::explain::toJson(kovarex::explain::explain(session->form())));
+    return keep(kovarex::explain::toJson(kovarex::explain::explain(session->form()), kovarex::texts::currentLanguage()));
 }
 // What the strip shows of it, chosen as the desktop's strip chooses.
 EMSCRIPTEN_KEEPALIVE const char* kx_strip() {

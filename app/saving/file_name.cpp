@@ -62,8 +62,8 @@ std::string fileNameWord(std::string_view caption) {
 
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension) {
     std::string name = "kovarex";
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) name += '-' + fileNameWord(texts::tr(form[selector].caption()));
+    if (const ElementId mode = activeSelector(form); mode != ElementId::None)
+        name += '-' + fileNameWord(texts::tr(form[mode].caption()));
     std::array<char, 80> stamp{};
     std::snprintf(stamp.data(), stamp.size(), "-%04d-%02d-%02d-%02d-%02d.", time.year, time.month, time.day, time.hour,
                   time.minute);

@@ -192,8 +192,8 @@ TEST_F(ZoomTest, AnEnlargedWindowCentresTheSceneAndFitToWindowFillsIt) {
     EXPECT_DOUBLE_EQ(window.shownZoom(), fit);
     EXPECT_EQ(window.size(), QSize(780, 560)) << "fitting keeps the window's size";
     EXPECT_EQ(window.scene()->size(), zoomed(QSize(633, 377), fit));
-    EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
     const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
     EXPECT_EQ(corner, QPoint(0, (560 - window.scene()->height() + 1) / 2));
     // The divider's selector before the negative pulses', whose trigger buttons then show.

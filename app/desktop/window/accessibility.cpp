@@ -4,8 +4,9 @@
 #include <QAccessibleWidget>
 #include <array>
 
+#include "animation/phase.h"
+#include "form1.h"
 #include "label_widget.h"
-#include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
@@ -40,7 +41,7 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         if (!panel()->clickable()) return s;
         s.checkable = true;
-        s.checked = s.pressed = panel()->bevel() == Bevel::bvLowered;
+        s.checked = s.pressed = panel()->pressed();
         return s;
     }
 
@@ -91,23 +92,23 @@ void installAccessibility() {
     (void)installed;
 }
 
-QString sceneDescription(const Form& form) {
-    std::string_view mode;
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) mode = tr(form[selector].caption());
+QString sceneDescription(const TForm1& form) {
+    const ElementId active = activeSelector(form);
+    const std::string_view mode = active != ElementId::None ? tr(form[active].caption()) : std::string_view{};
+    const Transistor conducting = conductingTransistor(form.Phase, form.Timer1.Enabled);
     std::string_view state;
     if (!form.Timer1.Enabled)
         state = tr("Obvod je vypnutý.");
-    else if (form[Image17].visible())
+    else if (conducting == Transistor::T1)
         state = tr("Vede tranzistor T1, tranzistor T2 je zavřený.");
-    else if (form[Image22].visible())
+    else if (conducting == Transistor::T2)
         state = tr("Vede tranzistor T2, tranzistor T1 je zavřený.");
     else
         state = tr("Obvod se zapíná, zatím nevede žádný tranzistor.");
     return toQString(texts::arg(tr("Režim: %1. %2"), {mode, state}));
 }
 
-bool describeScene(QWidget& scene, const Form& form) {
+bool describeScene(QWidget& scene, const TForm1& form) {
     const QString description = sceneDescription(form);
     if (description == scene.accessibleDescription()) return false;
     scene.setAccessibleDescription(description);  // sends QAccessible::DescriptionChanged

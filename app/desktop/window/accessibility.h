@@ -6,7 +6,7 @@ class QWidget;
 
 namespace kovarex {
 
-class Form;
+class TForm1;
 
 // Gives the form's widgets their names and roles for assistive technology: the
 // selectors and START/STOP are buttons, the active selector (and START/STOP
@@ -16,11 +16,11 @@ void installAccessibility();
 
 // What the scene shows, in a sentence or two: the mode, and which transistor
 // conducts (or that the circuit is off or still powering up).
-QString sceneDescription(const Form& form);
+QString sceneDescription(const TForm1& form);
 
 // Gives the scene widget the description of the form's present state. Only a
 // changed description is set, and so told to assistive technology; returns
 // whether it changed.
-bool describeScene(QWidget& scene, const Form& form);
+bool describeScene(QWidget& scene, const TForm1& form);
 
 }  // namespace kovarex

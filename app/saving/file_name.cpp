@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "texts/translation.h"
 

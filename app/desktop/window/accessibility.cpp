@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <array>
 
 #include "animation/phase.h"
 #include "form1.h"
@@ -18,7 +17,6 @@ namespace kovarex {
 
 namespace {
 
-using enum ElementId;
 using texts::N_;
 using texts::tr;  // QAccessibleWidget has a tr of its own: its subclasses name texts::tr
 

@@ -45,11 +45,11 @@ void BM_Tick(benchmark::State& state) {
     f.click(ElementId::Panel7);
     ScaledScene scene(f, k);
     for (int i = 0; i < 20; ++i) f.timerTick();
-    f.processPaints();
+    f.takeChanges();
     double pixels = 0;
     for (auto _ : state) {
         f.timerTick();
-        const std::vector<Rect> dirty = coalesce(f.processPaints());
+        const std::vector<Rect> dirty = coalesce(f.takeChanges().dirty);
         for (const Rect& r : dirty) scene.redraw(r);
         for (const Rect& r : dirty) pixels += static_cast<double>(r.width) * r.height * k * k;
         benchmark::DoNotOptimize(scene.pixels().row(0));

@@ -1,28 +1,45 @@
-# The sources of the toolkit-free core, for the desktop build and the
-# WebAssembly build alike: the form, its handlers, the animation, the modes, the
-# plots, the compositor, the record of the last event, the explanation and the
-# texts' lookup, and what both shells share: the scale rule, the frame history,
-# the state dump, the names saved files are offered under and the pace of the
-# animation (held, slower) with the title that tells it, and what "O programu"
-# says. The shells (app/desktop, web/) and app/gif stay outside.
-function(kovarex_core_sources out app_dir)
-  file(GLOB sources CONFIGURE_DEPENDS
-    ${app_dir}/*.cpp
-    ${app_dir}/scene/*.cpp
-    ${app_dir}/animation/*.cpp
-    ${app_dir}/plots/*.cpp
-    ${app_dir}/modes/*.cpp
-    ${app_dir}/handlers/*.cpp
-    ${app_dir}/events/*.cpp
-    ${app_dir}/explain/*.cpp
-    ${app_dir}/scaling/*.cpp
-    ${app_dir}/history/*.cpp
-    ${app_dir}/dump/*.cpp
-    ${app_dir}/saving/*.cpp
-    ${app_dir}/session/*.cpp
-    ${app_dir}/about/*.cpp
-    ${app_dir}/texts/*.cpp)
-  set(${out} ${sources} PARENT_SCOPE)
+# The toolkit-free core, for the desktop build and the WebAssembly build alike:
+# the form, its handlers, the animation, the modes, the plots, the compositor,
+# the record of the last event, the explanation and the texts' lookup, and what
+# both shells share: the scale rule, the frame history, the state dump, the
+# names saved files are offered under, the pace of the animation and what
+# "O programu" says. The shells (app/desktop, web/) and app/gif stay outside.
+#
+# Its folders of app/, one a line ("." is app/ itself, for TForm1). A new
+# toolkit-free folder is a new line here; tests/layout reads the same list.
+set(KOVAREX_CORE_FOLDERS
+  .
+  scene
+  animation
+  plots
+  modes
+  handlers
+  events
+  explain
+  scaling
+  history
+  dump
+  saving
+  session
+  about
+  texts
+)
+
+# Defines the static library kovarex_core from the folders above of
+# `root`/app, with the bitmaps of assets/, the catalogues of po/ and the
+# version header compiled in. The caller provides the target stb_headers.
+function(kovarex_core_library root)
+  set(globs ${KOVAREX_CORE_FOLDERS})
+  list(TRANSFORM globs PREPEND ${root}/app/)
+  list(TRANSFORM globs APPEND /*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  kovarex_embedded_assets(assets_cpp ${root})
+  kovarex_text_catalogues(catalogues_cpp ${root})
+  add_library(kovarex_core STATIC ${sources} ${assets_cpp} ${catalogues_cpp})
+  target_include_directories(kovarex_core PUBLIC ${root}/app)
+  kovarex_configure_version(${root}/app ${CMAKE_CURRENT_BINARY_DIR}/configured)
+  target_include_directories(kovarex_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/configured)
+  target_link_libraries(kovarex_core PRIVATE stb_headers)
 endfunction()
 
 # The PNGs of assets/ compiled into the core as one generated source, named in

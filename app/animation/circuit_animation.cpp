@@ -69,10 +69,11 @@ void runPhasePart(Form& form, int& phase, CurrentLevels& levels) {
         if (row.needles.left != ElementId::None) setNeedles(form, row.needles);
     }
 
-    // The highlight follows the needle at zero: the conducting transistor's
-    // collector sits at 0 V.
-    form[ElementId::Image17].setVisible(form[ElementId::Image64].visible());
-    form[ElementId::Image22].setVisible(form[ElementId::Image73].visible());
+    // The highlight marks the conducting transistor, whose collector's needle
+    // the rows above have just put at 0.
+    const Transistor conducting = conductingTransistor(phase, true);
+    form[ElementId::Image17].setVisible(conducting == Transistor::T1);
+    form[ElementId::Image22].setVisible(conducting == Transistor::T2);
 
     applyThickness(form, levels);
 }

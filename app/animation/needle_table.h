@@ -45,12 +45,12 @@ struct NeedleRow {
 // Tested in this order on the stepped Phase. The needles reach their end
 // positions at Phase 12, one tick before the levels do.
 inline constexpr std::array<NeedleRow, 5> kNeedleTable{{
-    //  Phase range            blue overlays           needles
-    {{kUnbounded, 5},         needle_rows::kHideBlue, kNeedlesMidScale},
-    {{4, 12},                 needle_rows::kHideBlue, {ElementId::Image65, ElementId::Image70}},
-    {{11, phase::kFirstT2},   needle_rows::kHideBlue, {ElementId::Image64, ElementId::Image69}},  // T1's collector at 0
-    {kT1State,                needle_rows::kBlueOnR4, needle_rows::kNoNeedles},
-    {kT2State,                needle_rows::kBlueOnR1, {ElementId::Image68, ElementId::Image73}},  // T2's collector at 0
+    //  Phase range                         blue overlays           needles
+    {{kUnbounded, phase::kTipping},         needle_rows::kHideBlue, kNeedlesMidScale},
+    {kPowerUpTipping,                       needle_rows::kHideBlue, {ElementId::Image65, ElementId::Image70}},
+    {{phase::kT1Wins - 1, phase::kFirstT2}, needle_rows::kHideBlue, {ElementId::Image64, ElementId::Image69}},  // T1's collector at 0
+    {kT1State,                              needle_rows::kBlueOnR4, needle_rows::kNoNeedles},
+    {kT2State,                              needle_rows::kBlueOnR1, {ElementId::Image68, ElementId::Image73}},  // T2's collector at 0
 }};
 
 }  // namespace kovarex

@@ -6,10 +6,7 @@
 namespace kovarex {
 
 CircuitSnapshot snapshotOf(const Form& form, int phase) {
-    CircuitSnapshot s{phase, form.Timer1.Enabled, ElementId::None};
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) s.mode = selector;
-    return s;
+    return {phase, form.Timer1.Enabled, activeSelector(form)};
 }
 
 ElementId clickedElementOf(Handler h) {

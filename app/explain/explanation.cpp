@@ -19,33 +19,37 @@ namespace {
 constexpr Text kStopped{"stopped", N_("Obvod je bez napájení a nic jím neteče. Tlačítko START napájení zapne.")};
 
 struct PhaseRow {
-    int first;
-    int last;
+    PhaseRange when;
     Text text;
     bool steady = false;  // a state that lasts, told at a length that fills the strip
 };
 
 constexpr std::array kNow{
-    PhaseRow{1, 4, {"power-up-balanced",
-                    N_("Napájení je zapnuté a oba tranzistory se začínají otevírat stejně: oba voltmetry ukazují "
-                       "polovinu Ucc. V takové rovnováze obvod nevydrží.")}},
-    PhaseRow{5, 11, {"power-up-tipping",
-                     N_("Rovnováha se porušila: T1 vede stále víc, napětí jeho kolektoru klesá k 0 a napětí "
-                        "kolektoru T2 stoupá k Ucc. V tomto programu převahu získá vždy T1.")}},
-    PhaseRow{12, 12, {"power-up-t1-wins",
-                      N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje 0 a pravý Ucc. T2 se právě "
-                         "zavírá.")}},
-    PhaseRow{13, 20, {"t1-conducts",
-                      N_("T1 vede a jeho kolektor má skoro 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 proud: "
-                         "T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). Proud báze T1 teče "
-                         "z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
-                         "bit.")},
+    PhaseRow{kPowerUpBalanced,
+             {"power-up-balanced",
+              N_("Napájení je zapnuté a oba tranzistory se začínají otevírat stejně: oba voltmetry ukazují "
+                 "polovinu Ucc. V takové rovnováze obvod nevydrží.")}},
+    PhaseRow{kPowerUpTipping,
+             {"power-up-tipping",
+              N_("Rovnováha se porušila: T1 vede stále víc, napětí jeho kolektoru klesá k 0 a napětí "
+                 "kolektoru T2 stoupá k Ucc. V tomto programu převahu získá vždy T1.")}},
+    PhaseRow{kPowerUpT1Wins,
+             {"power-up-t1-wins",
+              N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje 0 a pravý Ucc. T2 se právě "
+                 "zavírá.")}},
+    PhaseRow{kT1State,
+             {"t1-conducts",
+              N_("T1 vede a jeho kolektor má skoro 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 proud: "
+                 "T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). Proud báze T1 teče "
+                 "z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
+                 "bit.")},
              true},
-    PhaseRow{21, 28, {"t2-conducts",
-                      N_("T2 vede a jeho kolektor i výstup Uout mají skoro 0 V (pravý voltmetr), takže přes R3 nedodá "
-                         "do báze T1 proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). Proud báze T2 teče "
-                         "z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
-                         "bit.")},
+    PhaseRow{kT2State,
+             {"t2-conducts",
+              N_("T2 vede a jeho kolektor i výstup Uout mají skoro 0 V (pravý voltmetr), takže přes R3 nedodá "
+                 "do báze T1 proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). Proud báze T2 teče "
+                 "z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
+                 "bit.")},
              true},
 };
 
@@ -168,7 +172,7 @@ constexpr std::array kCrossings{
 const PhaseRow* rowOf(const TForm1& f) {
     if (!f.Timer1.Enabled) return nullptr;
     for (const PhaseRow& row : kNow)
-        if (row.first <= f.Phase && f.Phase <= row.last) return &row;
+        if (row.when.holds(f.Phase)) return &row;
     return nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "modes/mode_table.h"
 #include "modes/selector_look.h"
 #include "texts/translation.h"
 
@@ -123,10 +122,8 @@ std::string fileNameWord(std::string_view caption) {
 
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension) {
     std::string name = "kovarex";
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector))
-            if (const std::string word = fileNameWord(texts::tr(form[selector].caption())); !word.empty())
-                name += '-' + word;
+    if (const ElementId mode = activeSelector(form); mode != ElementId::None)
+        if (const std::string word = fileNameWord(texts::tr(form[mode].caption())); !word.empty()) name += '-' + word;
     std::array<char, 80> stamp{};
     std::snprintf(stamp.data(), stamp.size(), "-%04d-%02d-%02d-%02d-%02d.", time.year, time.month, time.day, time.hour,
                   time.minute);

@@ -104,9 +104,6 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
 }
 
-void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene, int scale) {
-    for (const Rect& r : dirty) composite(form, r, scene, scale);
-}
 
 Bitmap compositeScene(const Form& form, int scale) {
     const Rect whole = scaled(kSceneRect, scale);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "bitmap.h"
 #include "form.h"
 
@@ -24,9 +22,6 @@ void drawPicture(const Bitmap& bmp, const Rect& element, bool transparent, const
 // points and pen k times as large. `clip` is in layout pixels, like the form's
 // invalidated rectangles; what it redraws is scaled(clip, k) of `scene`.
 void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale = 1);
-
-// Redraws every rectangle of `dirty` (layout pixels).
-void composite(const Form& form, std::span<const Rect> dirty, Bitmap& scene, int scale = 1);
 
 // The whole scene panel.
 Bitmap compositeScene(const Form& form, int scale = 1);

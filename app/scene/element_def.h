@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -52,17 +53,24 @@ enum class FontRole : std::uint8_t {
 };
 
 // Every element, in creation order. Pictures are drawn in this order, so the
-// picture rows double as the drawing order.
+// picture rows double as the drawing order. The enumeration and the names the
+// table must give its rows in that order both come from this one list.
+#define KOVAREX_ELEMENT_IDS(X)                                                                                  \
+    X(Panel9)                                                                                                  \
+    X(Image4) X(Image19) X(Image21) X(Image12) X(Image1) X(Image10) X(Image11) X(Image13) X(Image14) X(Image15) \
+    X(Image16) X(Image17) X(Image18) X(Image2) X(Image20) X(Image22) X(Image23) X(Image24) X(Image25)           \
+    X(Image26) X(Image27) X(Image28) X(Image29) X(Image3) X(Image30) X(Image31) X(Image32) X(Image35)           \
+    X(Image37) X(Image39) X(Image43) X(Image5) X(Image52) X(Image57) X(Image6) X(Image64) X(Image65)            \
+    X(Image66) X(Image67) X(Image68) X(Image69) X(Image7) X(Image70) X(Image71) X(Image72) X(Image73)           \
+    X(Image76) X(Image8) X(Image9)                                                                             \
+    X(PaintBox1) X(PaintBox2)                                                                                  \
+    X(Panel1) X(Label1) X(Panel2) X(Panel3) X(Panel4) X(Panel5) X(Panel6) X(Panel7) X(Panel8)                  \
+    X(Button3) X(Button5)
+
 enum class ElementId : std::uint8_t {
-    Panel9,
-    Image4, Image19, Image21, Image12, Image1, Image10, Image11, Image13, Image14, Image15,
-    Image16, Image17, Image18, Image2, Image20, Image22, Image23, Image24, Image25, Image26,
-    Image27, Image28, Image29, Image3, Image30, Image31, Image32, Image35, Image37, Image39,
-    Image43, Image5, Image52, Image57, Image6, Image64, Image65, Image66, Image67, Image68,
-    Image69, Image7, Image70, Image71, Image72, Image73, Image76, Image8, Image9,
-    PaintBox1, PaintBox2,
-    Panel1, Label1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8,
-    Button3, Button5,
+#define KOVAREX_ELEMENT_ID(name) name,
+    KOVAREX_ELEMENT_IDS(KOVAREX_ELEMENT_ID)
+#undef KOVAREX_ELEMENT_ID
     Count,
     None = Count,
 };
@@ -70,6 +78,13 @@ enum class ElementId : std::uint8_t {
 inline constexpr int kElementCount = static_cast<int>(ElementId::Count);
 
 constexpr int indexOf(ElementId id) { return static_cast<int>(id); }
+
+// The name of each element, by index.
+inline constexpr std::array<std::string_view, kElementCount> kElementNames{
+#define KOVAREX_ELEMENT_NAME(name) #name,
+    KOVAREX_ELEMENT_IDS(KOVAREX_ELEMENT_NAME)
+#undef KOVAREX_ELEMENT_NAME
+};
 
 // One row of the form definition: what the form stores for an element.
 struct ElementDef {
@@ -88,5 +103,9 @@ struct ElementDef {
     int tabOrder = -1;
     Handler handler = Handler::None;
 };
+
+// Whether a click on the element runs its handler: the selectors, START/STOP and
+// the two buttons. A paint box's handler paints; a click on it runs nothing.
+constexpr bool isClickable(const ElementDef& def) { return def.handler != Handler::None && def.kind != Kind::PaintBox; }
 
 }  // namespace kovarex

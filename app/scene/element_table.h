@@ -141,15 +141,12 @@ inline constexpr std::array<ElementDef, kElementCount> kElements{{
     button("Button5", 267, "1",    2,       Button5Click),
 }};
 
-constexpr bool sameName(std::string_view a, std::string_view b) { return a == b; }
-
-// The enumeration and the table must list the same elements in the same order.
-static_assert(sameName(kElements[indexOf(ElementId::Image4)].name, "Image4"));
-static_assert(sameName(kElements[indexOf(ElementId::Image9)].name, "Image9"));
-static_assert(sameName(kElements[indexOf(ElementId::PaintBox1)].name, "PaintBox1"));
-static_assert(sameName(kElements[indexOf(ElementId::Label1)].name, "Label1"));
-static_assert(sameName(kElements[indexOf(ElementId::Panel8)].name, "Panel8"));
-static_assert(sameName(kElements[indexOf(ElementId::Button5)].name, "Button5"));
+// Every row stands at the place of its element's id.
+static_assert([] {
+    for (int i = 0; i < kElementCount; ++i)
+        if (kElements[i].name != kElementNames[i]) return false;
+    return true;
+}());
 
 }  // namespace form_definition
 

@@ -32,8 +32,7 @@ bool Form::showing(ElementId id) const {
 }
 
 void Form::click(ElementId id) {
-    const Handler h = definitionOf(id).handler;
-    if (h != Handler::None && definitionOf(id).kind != Kind::PaintBox) dispatch(h);
+    if (isClickable(definitionOf(id))) dispatch(definitionOf(id).handler);
 }
 
 void Form::timerTick() {
@@ -53,8 +52,6 @@ void Form::paintNow(ElementId box) {
     e.canvas().clear();
     dispatch(e.def().handler);
 }
-
-std::vector<Rect> Form::processPaints() { return takeChanges().dirty; }
 
 FormChanges Form::takeChanges() {
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})

@@ -72,12 +72,9 @@ public:
     void timerTick();
 
     // Runs the paint handlers of paint boxes whose area was invalidated since they
-    // last painted, then hands over (and forgets) every invalidated window rectangle.
-    std::vector<Rect> processPaints();
-    // The same, together with the elements and the timer changed since the last
-    // handover; both are forgotten as well.
+    // last painted, then hands over (and forgets) every invalidated window
+    // rectangle, the elements and the timer changed since the last handover.
     FormChanges takeChanges();
-    const std::vector<Rect>& pendingInvalidation() const { return dirty_; }
 
     void invalidate(const Rect& windowRect);
 

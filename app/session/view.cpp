@@ -1,7 +1,7 @@
 #include "view.h"
 
 #include "form1.h"
-#include "modes/mode_table.h"
+#include "animation/phase.h"
 #include "modes/selector_look.h"
 #include "texts/translation.h"
 
@@ -11,8 +11,11 @@ namespace {
 
 Conducting conductingOf(const TForm1& form) {
     if (!form.Timer1.Enabled) return Conducting::Off;
-    if (form[ElementId::Image17].visible()) return Conducting::T1;
-    if (form[ElementId::Image22].visible()) return Conducting::T2;
+    switch (conductingTransistor(form.Phase, true)) {
+        case Transistor::T1: return Conducting::T1;
+        case Transistor::T2: return Conducting::T2;
+        case Transistor::None: break;
+    }
     return Conducting::PoweringUp;
 }
 
@@ -20,8 +23,7 @@ Conducting conductingOf(const TForm1& form) {
 
 View viewOf(const TForm1& form) {
     View view;
-    for (ElementId selector : kSelectors)
-        if (isActive(form, selector)) view.mode = selector;
+    view.mode = activeSelector(form);
     view.running = form.Timer1.Enabled;
     view.conducting = conductingOf(form);
     view.strip = explain::stripOf(form);

@@ -11,7 +11,7 @@ class TForm1;
 
 namespace kovarex::session {
 
-// Which transistor conducts, as the highlights show it.
+// Which transistor conducts, or why none does.
 enum class Conducting { Off, PoweringUp, T1, T2 };
 
 // What both shells show besides the form's own properties, derived from the

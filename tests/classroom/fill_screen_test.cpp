@@ -40,8 +40,8 @@ protected:
         EXPECT_LE(window.scene()->height(), screen().height()) << what;
         EXPECT_LE(std::abs(2 * corner().x() + window.scene()->width() - screen().width()), 1) << what;
         EXPECT_LE(std::abs(2 * corner().y() + window.scene()->height() - screen().height()), 1) << what;
-        EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible()) << what;
-        EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible()) << what;
+        EXPECT_FALSE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible()) << what;
+        EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible()) << what;
     }
 
     // A click at the middle and just inside two opposite corners of each

@@ -7,6 +7,7 @@
 
 #include "classroom_window.h"
 #include "desktop/classroom/about_box.h"
+#include "version.h"
 
 namespace kovarex::test {
 namespace {
@@ -83,8 +84,9 @@ TEST_F(MenuTest, AboutNamesTheVersionAndTheLicence) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal()) << "the animation goes on behind it";
-    EXPECT_FALSE(programVersion().isEmpty());
-    EXPECT_TRUE(box->text().contains(programVersion()));
+    const QString version = QString::fromUtf8(kVersion);
+    EXPECT_FALSE(version.isEmpty());
+    EXPECT_TRUE(box->text().contains(version));
     EXPECT_TRUE(box->informativeText().contains("GPL-3.0-or-later"));
     EXPECT_TRUE(box->informativeText().contains("klopný obvod"));
     box->close();

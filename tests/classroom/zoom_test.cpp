@@ -17,52 +17,6 @@ namespace {
 
 using ZoomTest = ClassroomWindow;
 
-TEST(Zoom, LargestFactorThatFitsIsFractionalAndLimitedByTheTighterSide) {
-    struct Case {
-        int width, height;
-        double factor;
-    };
-    for (const Case& c : {
-             Case{1920, 1080, 1080.0 / 377},  // 2.86: the height decides
-             Case{1366, 768, 768.0 / 377},
-             Case{1266, 754, 2},
-             Case{3840, 2160, 2160.0 / 377},
-             Case{1000, 2000, 1000.0 / 633},  // the width decides
-             Case{320, 200, 320.0 / 633},     // below 1 on a small area
-             Case{0, 0, 1.0 / 633},
-         })
-        EXPECT_DOUBLE_EQ(largestFactorThatFits(633, 377, c.width, c.height), c.factor) << c.width << "x" << c.height;
-}
-
-TEST(Zoom, TheKeysStepBetweenTheWholeFactorsAndTheFitWithinTheCeiling) {
-    const double fit = 1080.0 / 377;
-    struct Case {
-        double fit, ceiling;
-        std::vector<double> steps;
-    };
-    for (const Case& c : {
-             Case{fit, fit, {1, 2, fit}},              // full screen at 1920 x 1080: no 3
-             Case{0, 3, {1, 2, 3}},                    // a window of its own size
-             Case{1.5, 3, {1, 1.5, 2, 3}},             // a window fitted by hand
-             Case{2 + 1e-9, 2 + 1e-9, {1, 2}},         // a fit a hair off 2 is 2
-             Case{0.8, 0.8, {0.8}},                    // nothing whole fits
-             Case{5.7, 5.7, {1, 2, 3, 5.7}},           // never a whole factor without drawings
-         })
-        EXPECT_EQ(zoomSteps(c.fit, c.ceiling), c.steps) << c.fit << " within " << c.ceiling;
-
-    // Which of them the window and the page step through now.
-    EXPECT_EQ(zoomStepsNow(1.76, false, false), (std::vector<double>{1, 2, 3})) << "at a whole zoom, no fit";
-    EXPECT_EQ(zoomStepsNow(1.76, true, false), (std::vector<double>{1, 1.76, 2, 3})) << "fitted to a window";
-    EXPECT_EQ(zoomStepsNow(fit, false, true), (std::vector<double>{1, 2, fit})) << "full screen, fitted or not";
-
-    const std::vector<double> steps = zoomSteps(fit, fit);
-    EXPECT_EQ(nextZoomStep(steps, fit, +1), fit) << "nothing beyond the fit";
-    EXPECT_EQ(nextZoomStep(steps, fit, -1), 2);
-    EXPECT_EQ(nextZoomStep(steps, 2, +1), fit);
-    EXPECT_EQ(nextZoomStep(steps, 1, -1), 1);
-    EXPECT_EQ(nextZoomStep(steps, 3, -1), fit) << "from a zoom that no longer fits, down to the fit";
-}
-
 TEST_F(ZoomTest, EveryWidgetAndTheSceneGrowWithTheZoom) {
     window.setManualClock(true);
     for (int zoom : {2, 3, 1}) {
@@ -192,8 +146,8 @@ TEST_F(ZoomTest, AnEnlargedWindowCentresTheSceneAndFitToWindowFillsIt) {
     EXPECT_DOUBLE_EQ(window.shownZoom(), fit);
     EXPECT_EQ(window.size(), QSize(780, 560)) << "fitting keeps the window's size";
     EXPECT_EQ(window.scene()->size(), zoomed(QSize(633, 377), fit));
-    EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
     const QPoint corner = window.scene()->mapTo(&window, QPoint(0, 0));
     EXPECT_EQ(corner, QPoint(0, (560 - window.scene()->height() + 1) / 2));
     // The divider's selector before the negative pulses', whose trigger buttons then show.

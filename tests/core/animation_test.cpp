@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "animation/phase.h"
 #include "form_probe.h"
+#include "modes/mode_table.h"
 
 namespace kovarex {
 namespace {
@@ -95,6 +99,45 @@ TEST(PhasePart, LeftAloneTheCircuitSettlesWithT1OnTheTwelfthTick) {
     EXPECT_EQ(f.Phase, 13);
     test::tick(f, 8);
     EXPECT_EQ(f.Phase, 13);  // 20 wrapped back to 13
+}
+
+// One rule from Phase says which transistor conducts; the highlights show it,
+// and it is the transistor whose collector's needle stands at 0. Walked through
+// every mode: the power-up, the presses of both buttons (the picture follows
+// at the next tick), the shaper's and the divider's flips, STOP and a switch.
+TEST(Conducting, TheHighlightsShowTheTransistorOfThePhaseAfterEveryTick) {
+    using enum ElementId;
+    std::set<std::pair<int, Transistor>> seen;
+    auto expectShown = [&seen](const TForm1& f, const std::string& when) {
+        const Transistor t = conductingTransistor(f.Phase, f.Timer1.Enabled);
+        seen.insert({f.Timer1.Enabled ? f.Phase : 0, t});
+        EXPECT_EQ(f[Image17].visible(), t == Transistor::T1) << when << ", Phase " << f.Phase;
+        EXPECT_EQ(f[Image22].visible(), t == Transistor::T2) << when << ", Phase " << f.Phase;
+        if (!f.Timer1.Enabled) return;
+        EXPECT_EQ(f[Image17].visible(), f[Image64].visible()) << when << ", Phase " << f.Phase;
+        EXPECT_EQ(f[Image22].visible(), f[Image73].visible()) << when << ", Phase " << f.Phase;
+    };
+    TForm1 f;
+    expectShown(f, "program start");
+    for (ElementId mode : kSelectors) {
+        const std::string name(f[mode].name());
+        f.click(mode);
+        expectShown(f, name);
+        f.click(Panel7);
+        expectShown(f, name + " START");
+        for (int t = 1; t <= 90; ++t) {
+            if (t % 17 == 0) f.click(Button3);
+            if (t % 23 == 0) f.click(Button5);
+            test::tick(f);
+            expectShown(f, name + " tick " + std::to_string(t));
+        }
+        f.click(Panel7);
+        expectShown(f, name + " STOP");
+    }
+    // Every phase a tick leaves, with both states and the undecided power-up.
+    for (int p = phase::kStart + 1; p < phase::kPastT2; ++p)
+        EXPECT_TRUE(seen.contains({p, conductingTransistor(p, true)})) << "Phase " << p << " never shown";
+    EXPECT_TRUE(seen.contains({0, Transistor::None}));
 }
 
 TEST(PhasePart, AHiddenCrossingKeepsItsLastPosition) {

@@ -121,9 +121,9 @@ TEST_P(SceneComposite, HiddenPicturesDrawNothingAndLaterPicturesLieOnTop) {
 TEST_P(SceneComposite, RecompositingTheInvalidatedRectanglesMatchesAFullComposite) {
     TForm1 f;
     Bitmap incremental = compositeScene(f, k_);
-    f.processPaints();
+    f.takeChanges();
     auto check = [&](const char* event) {
-        composite(f, f.processPaints(), incremental, k_);
+        for (const Rect& r : f.takeChanges().dirty) composite(f, r, incremental, k_);
         ASSERT_EQ(incremental, compositeScene(f, k_)) << event;
     };
     f.click(ElementId::Panel4);  // shows plots and paints the traces
@@ -150,7 +150,7 @@ TEST_P(SceneComposite, RecompositingTheInvalidatedRectanglesMatchesAFullComposit
 TEST_P(SceneComposite, PaintBoxDrawsItsPolylineWithATwoPixelPenOverThePictures) {
     TForm1 f;
     f.click(ElementId::Panel4);  // shaper: flat input at Y 28, output at Y 56
-    f.processPaints();
+    f.takeChanges();
     const Bitmap scene = compositeScene(f, k_);
     const Rgb clBlue = rgbOf(NamedColor::clBlue);
     const Rect box1 = f.windowRect(ElementId::PaintBox1);

@@ -26,10 +26,10 @@ TEST(Coalesce, ATickRecompositesFewerPixelsButStillEveryInvalidatedOne) {
     f.click(ElementId::Panel4);
     f.click(ElementId::Panel7);
     test::tick(f, 20);
-    f.processPaints();
+    f.takeChanges();
     Bitmap incremental = compositeScene(f);
     test::tick(f);
-    const std::vector<Rect> raw = f.processPaints();
+    const std::vector<Rect> raw = f.takeChanges().dirty;
     const std::vector<Rect> folded = coalesce(raw);
     long rawArea = 0, foldedArea = 0;
     for (const Rect& r : raw) rawArea += r.width * r.height;
@@ -39,7 +39,7 @@ TEST(Coalesce, ATickRecompositesFewerPixelsButStillEveryInvalidatedOne) {
     for (const Rect& r : raw)
         for (int y = r.top; y < r.bottom(); ++y)
             for (int x = r.left; x < r.right(); ++x) ASSERT_TRUE(covered(folded, x, y)) << x << "," << y;
-    composite(f, folded, incremental);
+    for (const Rect& r : folded) composite(f, r, incremental);
     EXPECT_EQ(incremental, compositeScene(f));
 }
 

@@ -219,7 +219,7 @@ TEST(Explanation, TellsTheDividersRisingEdges) {
 std::string fingerprint(const TForm1& f) {
     std::ostringstream out;
     out << f.Phase << ' ' << f.SourceTick << ' ' << f.Timer1.Enabled << ' ' << f.Levels.LevelR1 << f.Levels.LevelR4
-        << f.Levels.LevelR2 << f.Levels.LevelR3 << f.Levels.LevelT1 << f.Levels.LevelT2 << ' ' << f.pendingInvalidation().size() << ' '
+        << f.Levels.LevelR2 << f.Levels.LevelR3 << f.Levels.LevelT1 << f.Levels.LevelT2 << ' '
         << f.lastEvent().ticksSince << '\n';
     for (int i = TraceArray::kFirst; i <= TraceArray::kLast; ++i)
         out << f.InputTrace[i].x << ',' << f.InputTrace[i].y << ',' << f.OutputTrace[i].x << ','
@@ -238,12 +238,15 @@ TEST(Explanation, NeverWritesTheForm) {
     f.click(Panel4);
     f.click(Panel7);
     for (int t = 0; t < 45; ++t) {
+        f.takeChanges();
         const std::string before = fingerprint(f);
         const LastEvent eventBefore = f.lastEvent();
         const explain::Explanation first = explain(f);
         EXPECT_EQ(explain(f), first);
         (void)explain::toJson(first, texts::czech());
         ASSERT_EQ(fingerprint(f), before) << "tick " << t;
+        const FormChanges changes = f.takeChanges();
+        ASSERT_TRUE(changes.dirty.empty() && changes.elements.none()) << "tick " << t;
         ASSERT_EQ(f.lastEvent(), eventBefore);
         tick(f);
     }
@@ -315,7 +318,7 @@ TEST(LastEvent, PaintsAndClicksWithoutHandlersLeaveTheRecordAlone) {
     EXPECT_EQ(start.after.mode, Panel5);
     f.click(Image4);
     f.click(PaintBox1);
-    f.processPaints();
+    f.takeChanges();
     EXPECT_EQ(f.lastEvent(), start);
 }
 

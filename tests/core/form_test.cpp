@@ -60,46 +60,70 @@ TEST(FormStartState, ThePositivePulseModeIsTheOneSelected) {
 
 TEST(FormStartState, ClickOnAnElementWithoutHandlerRunsNothing) {
     TForm1 f;
-    f.processPaints();
+    f.takeChanges();
     for (const char* name : {"Image4", "Image17", "PaintBox1", "Label1", "Panel1", "Panel9"}) {
         f.click(f.find(name)->id());
-        EXPECT_TRUE(f.pendingInvalidation().empty()) << name;
+        const FormChanges changes = f.takeChanges();
+        EXPECT_TRUE(changes.dirty.empty()) << name;
+        EXPECT_TRUE(changes.elements.none()) << name;
     }
     f.timerTick();  // the timer is stopped
     EXPECT_EQ(f.Phase, 0);
-    EXPECT_TRUE(f.pendingInvalidation().empty());
+    const FormChanges changes = f.takeChanges();
+    EXPECT_TRUE(changes.dirty.empty());
+    EXPECT_TRUE(changes.elements.none());
+}
+
+// The shells offer a click on exactly the elements whose click runs a
+// handler: the six selectors, START/STOP and the two buttons. A paint box's
+// handler paints and is never run by a click.
+TEST(Clicks, RunTheHandlerOfTheClickableElementsOnly) {
+    struct RecordingForm : Form {
+        std::vector<Handler> handled;
+        void dispatch(Handler h) override { handled.push_back(h); }
+    };
+    using enum ElementId;
+    const std::set<ElementId> clickable{Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Button3, Button5};
+    for (int i = 0; i < kElementCount; ++i) {
+        const auto id = static_cast<ElementId>(i);
+        const ElementDef& def = definitionOf(id);
+        EXPECT_EQ(isClickable(def), clickable.contains(id)) << def.name;
+        RecordingForm f;
+        f.click(id);
+        EXPECT_EQ(f.handled, isClickable(def) ? std::vector<Handler>{def.handler} : std::vector<Handler>{}) << def.name;
+    }
 }
 
 TEST(Invalidation, AWriteInvalidatesTheOldAndTheNewRectangle) {
     TForm1 f;
-    f.processPaints();
+    f.takeChanges();
     Element& needle = f[ElementId::Image66];
     needle.setLeft(140);
-    EXPECT_EQ(f.processPaints(), (std::vector<Rect>{{136, 168, 25, 33}, {140, 168, 25, 33}}));
+    EXPECT_EQ(f.takeChanges().dirty, (std::vector<Rect>{{136, 168, 25, 33}, {140, 168, 25, 33}}));
     needle.setHeight(10);
-    EXPECT_EQ(f.processPaints(), (std::vector<Rect>{{140, 168, 25, 33}, {140, 168, 25, 10}}));
+    EXPECT_EQ(f.takeChanges().dirty, (std::vector<Rect>{{140, 168, 25, 33}, {140, 168, 25, 10}}));
     needle.setVisible(false);
-    EXPECT_EQ(f.processPaints(), (std::vector<Rect>{{140, 168, 25, 10}}));
+    EXPECT_EQ(f.takeChanges().dirty, (std::vector<Rect>{{140, 168, 25, 10}}));
 }
 
 TEST(Invalidation, UnchangedValuesHiddenElementsAndZeroSizeInvalidateNothing) {
     TForm1 f;
-    f.processPaints();
+    f.takeChanges();
     f[ElementId::Image66].setLeft(136);
     f[ElementId::Image1].setLeft(300);  // hidden
     f[ElementId::Image1].setVisible(true);
-    std::vector<Rect> shown = f.processPaints();
+    std::vector<Rect> shown = f.takeChanges().dirty;
     ASSERT_EQ(shown.size(), 1u);
     f[ElementId::Image1].setHeight(0);
     f[ElementId::Image1].setLeft(310);  // zero thickness: nothing to repaint
-    EXPECT_EQ(f.processPaints(), (std::vector<Rect>{shown[0]}));
+    EXPECT_EQ(f.takeChanges().dirty, (std::vector<Rect>{shown[0]}));
 }
 
 TEST(Invalidation, ChildrenOfTheColumnAreInvalidatedInWindowCoordinates) {
     TForm1 f;
-    f.processPaints();
+    f.takeChanges();
     f[ElementId::Panel7].setCaption("STOP");
-    EXPECT_EQ(f.processPaints(), (std::vector<Rect>{{27, 32, 59, 25}}));
+    EXPECT_EQ(f.takeChanges().dirty, (std::vector<Rect>{{27, 32, 59, 25}}));
 }
 
 // The shells sync only what a handover names, so a write they miss here is a
@@ -160,9 +184,9 @@ TEST(ChangeNotification, EventsReportTheTimerOnlyWhenItChanged) {
     EXPECT_TRUE(ticked.elements.any()) << "the overlays moved";
     f.click(ElementId::Panel4);  // another mode stops the timer
     EXPECT_TRUE(f.takeChanges().timer);
-    // The other way round of the same handover: processPaints forgets the changes too.
+    // A handover forgets what it handed over.
     f.click(ElementId::Panel7);
-    f.processPaints();
+    EXPECT_TRUE(f.takeChanges().timer);
     EXPECT_FALSE(f.takeChanges().timer);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "form_probe.h"
+#include "modes/selector_look.h"
 
 namespace kovarex {
 namespace {
@@ -56,6 +57,31 @@ void expectLook(const TForm1& f, const ModeLook& m) {
         EXPECT_EQ(el(f, s).color(), active ? NamedColor::clSilver : NamedColor::clBtnFace) << s;
         EXPECT_EQ(el(f, s).bevelOuter(), active ? Bevel::bvLowered : Bevel::bvRaised) << s;
     }
+    EXPECT_EQ(activeSelector(f), el(f, m.selector).id());
+}
+
+// Pressed is the whole look: a panel only lowered, or only silver, is not, so
+// a reader of the bevel and a reader of the colour cannot tell two stories.
+TEST(PressedLook, IsTheLoweredBevelOnSilver) {
+    struct Case {
+        Bevel bevel;
+        NamedColor color;
+        bool pressed;
+    };
+    TForm1 f;
+    for (const Case& c : {Case{Bevel::bvLowered, NamedColor::clSilver, true},
+                          Case{Bevel::bvLowered, NamedColor::clBtnFace, false},
+                          Case{Bevel::bvRaised, NamedColor::clSilver, false},
+                          Case{Bevel::bvRaised, NamedColor::clBtnFace, false}}) {
+        f[ElementId::Panel3].setBevelOuter(c.bevel);
+        f[ElementId::Panel3].setColor(c.color);
+        EXPECT_EQ(isPressed(f[ElementId::Panel3]), c.pressed) << nameOf(c.bevel) << " " << nameOf(c.color);
+        EXPECT_EQ(activeSelector(f), ElementId::Panel2) << "the first pressed selector of the column";
+    }
+    setPressedLook(f[ElementId::Panel2], false);
+    EXPECT_EQ(activeSelector(f), ElementId::None);
+    setPressedLook(f[ElementId::Panel5], true);
+    EXPECT_EQ(activeSelector(f), ElementId::Panel5);
 }
 
 TEST(ModeSwitch, EachModeLooksTheSameWhateverModeCameBefore) {

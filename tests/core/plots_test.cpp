@@ -209,7 +209,7 @@ TEST(PlotPainting, ATicksRedrawShowsThePreviousTicksNewestSample) {
     TForm1 f;
     f.click(ElementId::Panel4);
     f.click(ElementId::Panel7);
-    f.processPaints();
+    f.takeChanges();
     auto drawnNewest = [&] {
         const auto& strokes = f[ElementId::PaintBox1].canvas().strokes();
         EXPECT_EQ(strokes.size(), 1u);
@@ -219,11 +219,11 @@ TEST(PlotPainting, ATicksRedrawShowsThePreviousTicksNewestSample) {
         return std::pair{strokes[0].points[142].y, strokes[0].points[143].y};
     };
     test::tick(f);
-    f.processPaints();
+    f.takeChanges();
     EXPECT_EQ(drawnNewest(), (std::pair{28, 28}));  // first tick: still the rest line
     EXPECT_EQ(f.InputTrace[144].y, 26);
     test::tick(f);
-    f.processPaints();
+    f.takeChanges();
     EXPECT_EQ(drawnNewest(), (std::pair{26, 26}));  // drawn at X 143 and 144
     EXPECT_EQ(f.InputTrace[144].y, 23);
 }

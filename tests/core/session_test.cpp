@@ -69,8 +69,7 @@ TEST_F(SessionTest, ATickTellsOnlyWhatChanged) {
     for (int i = 0; i < 15; ++i) told += session.tick().has(Topic::Description);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(session.view().conducting, Conducting::T1);
-    session.click(ElementId::Button3);
-    EXPECT_TRUE(session.tick().has(Topic::Description)) << "the trigger button makes T2 conduct";
+    EXPECT_TRUE(session.click(ElementId::Button3).has(Topic::Description)) << "the trigger button makes T2 conduct";
     EXPECT_EQ(session.view().conducting, Conducting::T2);
     const ChangeRecord shaper = session.click(ElementId::Panel4);
     EXPECT_TRUE(shaper.has(Topic::Description));

@@ -111,7 +111,7 @@ TEST_P(ScaledScene, BoxFilteredDownLiesCloseToTheOneTimesScene) {
     const auto& [state, k] = GetParam();
     TForm1 form;
     enter(form, state);
-    form.processPaints();
+    form.takeChanges();
     const Bitmap reference = compositeScene(form);
     const Bitmap fine = compositeScene(form, k);
     ASSERT_EQ(fine.width(), reference.width() * k);
@@ -182,12 +182,12 @@ TEST_P(RedrawReport, IsTheBoxAroundThePixelsThatChanged) {
     TForm1 form;
     form.click(selector);
     form.click(ElementId::Panel7);
-    form.processPaints();
+    form.takeChanges();
     kovarex::ScaledScene scene(form, k);
     int narrowed = 0;
     for (int tick = 0; tick < 12; ++tick) {
         form.timerTick();
-        for (const Rect& r : coalesce(form.processPaints())) {
+        for (const Rect& r : coalesce(form.takeChanges().dirty)) {
             const Rect layout = intersect(r, kSceneRect);
             const Rect device = scaled(layout, k);
             const std::vector<Rgb> before = pixelsOf(scene.pixels(), device);

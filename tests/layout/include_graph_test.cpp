@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "include_graph.h"
 
@@ -57,27 +58,50 @@ TEST_F(SourceTree, QuotedIncludesAreFoundBesideTheFileOrFromTheRoot) {
     EXPECT_EQ(joined(findCycle(graph)), ". -> anim -> .");
 }
 
+// The core's folders as the build compiles them (cmake/core_sources.cmake).
+std::set<std::string> coreFolders() {
+    std::set<std::string> out;
+    std::string_view list = KOVAREX_CORE_FOLDERS;
+    while (!list.empty()) {
+        const size_t end = list.find(',');
+        out.emplace(list.substr(0, end));
+        if (end == std::string_view::npos) break;
+        list.remove_prefix(end + 1);
+    }
+    return out;
+}
+
 TEST(AppFolders, IncludeEachOtherWithoutACycle) {
     const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
-    for (const char* folder : {".", "scene", "animation", "modes", "plots", "handlers", "scaling", "history", "dump",
-                               "session", "about", "desktop/startup", "desktop/window", "desktop/classroom"})
-        EXPECT_TRUE(graph.contains(folder)) << folder;
+    std::set<std::string> folders = coreFolders();
+    folders.insert({"gif", "desktop/startup", "desktop/window", "desktop/classroom"});
+    for (const std::string& folder : folders) EXPECT_TRUE(graph.contains(folder)) << folder;
     EXPECT_EQ(joined(findCycle(graph)), "");
 }
 
-TEST(AppFolders, TheShellsSharedPartsAndTheCoreReachNoDesktopRoom) {
+// What both shells compile is the core, and it stands on its own: its folders
+// include only each other, so none reaches a desktop room or the GIF writer
+// (which the browser links beside it), and every folder of app/ outside the
+// desktop and the GIF writer is in the list the build compiles.
+TEST(AppFolders, TheCoreIncludesOnlyItselfAndHoldsEveryToolkitFreeFolder) {
+    const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
+    const std::set<std::string> core = coreFolders();
+    ASSERT_TRUE(core.contains(".") && core.contains("scene")) << KOVAREX_CORE_FOLDERS;
+    for (const std::string& from : core) {
+        ASSERT_TRUE(graph.contains(from)) << from << " is listed for the core but holds no source";
+        for (const std::string& to : graph.at(from)) EXPECT_TRUE(core.contains(to)) << from << " includes " << to;
+    }
+    for (const auto& [folder, includes] : graph) {
+        if (folder == "gif" || folder.starts_with("desktop")) continue;
+        EXPECT_TRUE(core.contains(folder)) << folder << " is not in the core's list";
+    }
+}
+
+TEST(AppFolders, TheDesktopRoomsIncludeEachOtherOneWay) {
     const FolderGraph graph = folderIncludes(KOVAREX_APP_DIR);
     // The window shows the form; the classroom tools and the start-up drive it,
     // never the other way round.
     const std::map<std::string, std::vector<std::string>> forbidden{
-        {".", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"scene", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"scaling", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"history", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"dump", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"saving", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"session", {"desktop/startup", "desktop/window", "desktop/classroom"}},
-        {"about", {"desktop/startup", "desktop/window", "desktop/classroom"}},
         {"desktop/window", {"desktop/startup", "desktop/classroom"}},
         {"desktop/classroom", {"desktop/startup"}},
     };

@@ -23,6 +23,7 @@
 
 #include "desktop/classroom/classroom_menu.h"
 #include "desktop/classroom/remembered_language.h"
+#include "desktop/classroom/settings.h"
 #include "desktop/startup/application_setup.h"
 #include "desktop/startup/command_line.h"
 #include "desktop/window/main_window.h"
@@ -332,8 +333,7 @@ TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
     EXPECT_EQ(bad.err, "kovarex: --lang nimmt " + texts::languageCodes() + ", nicht „xx“; siehe „kovarex --help“\n");
 
     // A code the program does not speak (an edited file, a later version's) is no choice.
-    QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication))
-        .setValue(QStringLiteral("language"), QStringLiteral("fr"));
+    programSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
     EXPECT_EQ(helpStart("--help"), "Použití: kovarex ");
 }

@@ -32,7 +32,7 @@ TEST_F(FocusTest, OnlyTheButtonsCanHoldTheFocus) {
         const bool button = form[id].kind() == Kind::Button;
         EXPECT_EQ(w->focusPolicy() != Qt::NoFocus, button) << form[id].name();
     }
-    EXPECT_EQ(window.scrollArea()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window.findChild<QScrollArea*>()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(FocusTest, SpaceEnterAndReturnClickTheFocusedButton) {

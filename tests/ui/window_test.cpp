@@ -65,8 +65,8 @@ TEST_F(WindowTest, OpensWithCaptionPlaceAndSizeAndTheWholeSceneVisible) {
     EXPECT_LT(window.width(), 646);
     EXPECT_EQ(window.widgetFor(ElementId::Panel9)->geometry(), QRect(0, 0, 633, 377));
     EXPECT_EQ(window.widgetFor(ElementId::Panel9)->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
-    EXPECT_FALSE(window.scrollArea()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(window.scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
 }
 
 TEST_F(WindowTest, LargerWindowCentresTheSceneOnWhiteSmallerOneScrolls) {
@@ -80,8 +80,8 @@ TEST_F(WindowTest, LargerWindowCentresTheSceneOnWhiteSmallerOneScrolls) {
 
     window.resize(400, 300);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.scrollArea()->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(window.scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
     EXPECT_EQ(window.widgetFor(ElementId::Panel9)->size(), QSize(633, 377));
 }
 

@@ -103,6 +103,9 @@
       return list;
     }
 
+    // The index of the selector whose mode runs.
+    activeSelector() { return this.m._kx_active_selector(); }
+
     // What the circuit does and what just happened, keys and Czech texts.
     explanation() { return JSON.parse(this.explanationText()); }
 
@@ -156,6 +159,7 @@
         caption: this.captionOf(i),
         color: m._kx_element_color(i),
         bevel: this.bevelOf(i),
+        pressed: m._kx_element_pressed(i) !== 0,
       };
     }
 

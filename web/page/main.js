@@ -145,7 +145,7 @@
           core, stage, canvas, windows, clock, tick, relayout, t, lastSeconds, explanation, language, showTitle, speeds,
           speed: () => speed,
           setSpeed: (s) => { speed = s; syncClock(); },
-          modeWord: () => modes.find((m) => core.state(m.selector).bevel === 'bvLowered').word,
+          modeWord: () => modes.find((m) => m.selector === core.activeSelector()).word,
         });
         lastSeconds.catchUp();
         keyboard.focusFirst();

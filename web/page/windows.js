@@ -222,8 +222,8 @@
       }
       if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
         style.boxShadow = bevelShadow(now.bevel, def.bevelWidth, this.core.bevelColours);
-        // A panel used as a button is pressed while its bevel is lowered.
-        if (def.clickable) node.setAttribute('aria-pressed', String(now.bevel === 'bvLowered'));
+        // A panel used as a button is pressed while it shows the pressed look.
+        if (def.clickable) node.setAttribute('aria-pressed', String(now.pressed));
       }
       this.shown.set(index, now);
     }

@@ -11,6 +11,7 @@
 
 #include "about/about.h"
 #include "modes/mode_words.h"
+#include "modes/selector_look.h"
 #include "session/pace.h"
 #include "session/view.h"
 #include "scaling/scaled_scene.h"
@@ -124,6 +125,11 @@ EMSCRIPTEN_KEEPALIVE const char* kx_mode_word(int i) {
 EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
     return i >= 0 && i < kx_mode_count() ? kovarex::indexOf(kovarex::kModeWords[i].selector) : -1;
 }
+// The selector of the mode that runs, or -1 while none is pressed.
+EMSCRIPTEN_KEEPALIVE int kx_active_selector() {
+    const ElementId active = kovarex::activeSelector(session->form());
+    return active == ElementId::None ? -1 : kovarex::indexOf(active);
+}
 
 // The window's title in the page's language, held (1) or running (0).
 EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::session::windowTitle(held != 0)); }
@@ -205,9 +211,7 @@ EMSCRIPTEN_KEEPALIVE int kx_element_font_bold(int i) {
     return f != nullptr && f->bold;
 }
 EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }
-EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) {
-    return element(i).def().handler != kovarex::Handler::None && element(i).kind() != kovarex::Kind::PaintBox;
-}
+EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) { return kovarex::isClickable(element(i).def()); }
 
 // The properties the handlers write.
 EMSCRIPTEN_KEEPALIVE int kx_element_left(int i) { return element(i).left(); }
@@ -228,6 +232,8 @@ EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().w
 EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_caption(int i) { return keep(element(i).caption()); }
 EMSCRIPTEN_KEEPALIVE const char* kx_element_bevel(int i) { return keep(nameOf(element(i).bevelOuter())); }
+// Whether a panel shows the pressed look: the active selector, START/STOP while running.
+EMSCRIPTEN_KEEPALIVE int kx_element_pressed(int i) { return kovarex::isPressed(element(i)); }
 EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) { return rgbWord(kovarex::rgbOf(element(i).color())); }
 
 // The colours of a panel's 3D frame.

@@ -9,7 +9,7 @@
 
 namespace kovarex::web {
 
-WebSession::WebSession() { form_.processPaints(); }
+WebSession::WebSession() { form_.takeChanges(); }
 
 void WebSession::setScale(int scale) {
     scene_.emplace(form_, std::clamp(scale, 1, kMaxScale));

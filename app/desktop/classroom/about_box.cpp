@@ -8,11 +8,8 @@
 #include "desktop/window/language.h"
 #include "desktop/window/qt_conversions.h"
 #include "texts/translation.h"
-#include "version.h"
 
 namespace kovarex {
-
-QString programVersion() { return QString::fromUtf8(QByteArrayView(kVersion)); }
 
 namespace {
 

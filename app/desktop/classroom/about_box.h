@@ -7,9 +7,6 @@ class QWidget;
 
 namespace kovarex {
 
-// The program's version as the build knows it.
-QString programVersion();
-
 // "O programu": the version, the licence and what the program shows. The box
 // does not hold up the window: the animation goes on behind it.
 QMessageBox* showAboutBox(QWidget* parent);

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "about_box.h"
@@ -22,6 +21,7 @@
 #include "desktop/window/main_window.h"
 #include "desktop/window/qt_conversions.h"
 #include "remembered_language.h"
+#include "settings.h"
 #include "saving/file_name.h"
 #include "texts/marker.h"
 #include "texts/translation.h"
@@ -47,21 +47,17 @@ QList<QKeySequence> shortcutsOf(const ToolDef& def) {
 // beside the language chosen.
 const char* const kSaveFolderKey = "saving/folder";
 
-QSettings settings() {
-    return QSettings(QString::fromLatin1(kSettingsOrganisation), QString::fromLatin1(kSettingsApplication));
-}
-
 // The folder a save dialog opens in: where the last save went while it is
 // there, otherwise the user's pictures, otherwise home.
 QString saveFolder() {
-    const QString last = settings().value(QString::fromLatin1(kSaveFolderKey)).toString();
+    const QString last = programSettings().value(QString::fromLatin1(kSaveFolderKey)).toString();
     if (!last.isEmpty() && QDir(last).exists()) return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 void rememberSaveFolder(const QString& path) {
-    settings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
+    programSettings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
 }
 
 QString proposedName(const Form& form, std::string_view extension) {

@@ -4,12 +4,6 @@
 
 namespace kovarex {
 
-// The organisation and application names the settings are kept under (in
-// ~/.config/Kovarex/kovarex.conf on Linux); the application object is given
-// the same.
-inline constexpr const char* kSettingsOrganisation = "Kovarex";
-inline constexpr const char* kSettingsApplication = "kovarex";
-
 // The language chosen in the menu at an earlier run; Czech when none was, or
 // when the settings name one the program no longer speaks. It needs no
 // application object, so that --help can answer in it.

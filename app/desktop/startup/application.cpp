@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "desktop/classroom/classroom_menu.h"
 #include "desktop/classroom/remembered_language.h"
+#include "desktop/classroom/settings.h"
 #include "desktop/window/language.h"
 #include "desktop/window/main_window.h"
 #include "startup_failure.h"

@@ -18,6 +18,7 @@
 #include "explanation_strip.h"
 #include "label_widget.h"
 #include "language.h"
+#include "modes/selector_look.h"
 #include "panel_widget.h"
 #include "qt_conversions.h"
 #include "scaling/scaled_scene.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     strip_->hide();
     layout->addWidget(strip_);
 
+    form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
     createWidgets();
     scroll_->setWidget(scene_);
@@ -175,6 +177,7 @@ void MainWindow::syncWidgets(const ElementSet& elements) {
                 panel->setCaption(toQString(texts::tr(e.caption())));
                 panel->setColor(toQColor(e.color()));
                 panel->setBevel(e.bevelOuter());
+                panel->setPressed(isPressed(e));
                 break;
             }
             case Kind::Label: static_cast<LabelWidget*>(widget)->setCaption(toQString(texts::tr(e.caption()))); break;

@@ -41,7 +41,6 @@ public:
     // paint boxes (the scene draws those).
     QWidget* widgetFor(ElementId id) const { return widgets_[static_cast<size_t>(indexOf(id))]; }
     SceneWidget* scene() const { return scene_; }
-    QScrollArea* scrollArea() const { return scroll_; }
     ExplanationStrip* explanationStrip() const { return strip_; }
 
     // What the last click, tick or catch-up changed in the form, as the window

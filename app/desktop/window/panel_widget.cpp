@@ -9,7 +9,7 @@
 namespace kovarex {
 
 PanelWidget::PanelWidget(const ElementDef& def, QWidget* parent)
-    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth), clickable_(def.handler != Handler::None) {
+    : CaptionedWidget(def, parent), bevel_(def.bevel), bevelWidth_(def.bevelWidth), clickable_(isClickable(def)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -23,7 +23,11 @@ void PanelWidget::setBevel(Bevel bevel) {
     if (bevel == bevel_) return;
     bevel_ = bevel;
     update();
-    // A lowered selector or START/STOP is a pressed button.
+}
+
+void PanelWidget::setPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
     QAccessible::State changed;
     changed.checked = changed.pressed = true;
     QAccessibleStateChangeEvent event(this, changed);

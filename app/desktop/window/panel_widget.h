@@ -15,9 +15,13 @@ public:
 
     void setColor(const QColor& color);
     void setBevel(Bevel bevel);
+    // Whether the form's panel shows the pressed look (isPressed), which
+    // assistive technology hears as a pressed button.
+    void setPressed(bool pressed);
 
     const QColor& color() const { return color_; }
     Bevel bevel() const { return bevel_; }
+    bool pressed() const { return pressed_; }
     // Whether a click on it runs a handler: the selectors and START/STOP.
     bool clickable() const { return clickable_; }
 
@@ -29,6 +33,7 @@ private:
     Bevel bevel_;
     int bevelWidth_;
     bool clickable_;
+    bool pressed_ = false;
 };
 
 }  // namespace kovarex

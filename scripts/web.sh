@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser edition: installs what is missing, builds build-web/site/ and
-# serves it on http://127.0.0.1:8080 until Ctrl+C.
+# The browser edition: installs what is missing (the Debian packages of
+# scripts/install-web-deps.sh, the npm packages of web/), builds build-web/site/
+# and serves it on http://127.0.0.1:8080 until Ctrl+C.
 #   bash scripts/web.sh --build-only   stops after the build
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,11 @@ for arg in "$@"; do
 done
 
 bash scripts/install-web-deps.sh
+# esbuild, which bundles the page's modules, as web/package-lock.json locks it;
+# installed again only when the lockfile changed since.
+if [ ! -e web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+  (cd web && npm ci --no-audit --no-fund)
+fi
 # Debian's emscripten finds its Node.js modules (acorn and others) here.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

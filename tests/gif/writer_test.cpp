@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -17,7 +18,8 @@ namespace {
 using test::DecodedGif;
 using test::FrameArea;
 
-std::string tempFile(const char* name) { return ::testing::TempDir() + name; }
+// Named after the process as well: two builds' suites may run at once.
+std::string tempFile(const char* name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

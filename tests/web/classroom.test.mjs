@@ -7,7 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
-import { close, imageBytes, launch, oneToOneUrl, openPage, sceneOrigin } from './lib/browser.mjs';
+import { close, imageBytes, launch, oneToOneUrl, openPage, sceneOrigin, virtualTime } from './lib/browser.mjs';
+import { followDownloads } from './lib/downloads.mjs';
 import { languageCodes, ownName } from './lib/catalogues.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
@@ -15,7 +16,6 @@ import { runScenario } from './lib/scenario.mjs';
 import { serve } from './lib/server.mjs';
 
 const kControls = ['Panel7', 'Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Button3', 'Button5'];
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const dump = (page, ...names) => page.evaluate((names) => kovarex.dump(...names), names);
 // A right click on the scene, as a teacher opens the menu.
 async function openMenu(page) {
@@ -227,32 +227,43 @@ test('the menu opens by right click and by keyboard, is an ARIA menu, and holds,
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
     assert.equal(await page.title(), 'Kovarex – pozastaveno', 'the title tells it is held, as the desktop\'s does');
 
-    // Held: a second of real time moves nothing; N moves exactly one tick.
+    // From here on the page's time is the browser's virtual time, which the
+    // test moves on. Held: a second of it moves nothing; N moves exactly one tick.
+    const time = await virtualTime(page);
     const held = await dump(page);
-    await sleep(1000);
+    await time.advance(1000);
     assert.deepEqual(await dump(page), held);
     await page.keyboard.press('n');
     // One tick steps the phase by one, 21 wrapping to 13 and 29 to 21.
-    const next = { 21: 13, 29: 21 }[held.Phase + 1] ?? held.Phase + 1;
+    const step = (phase) => ({ 21: 13, 29: 21 }[phase + 1] ?? phase + 1);
+    const next = step(held.Phase);
     assert.equal((await dump(page, 'Phase')).Phase, next);
-    await sleep(300);
+    await time.advance(300);
     assert.equal((await dump(page, 'Phase')).Phase, next, 'still held after the step');
 
-    // Continue at 400 ms: about 2.5 ticks a second instead of 10.
+    // Continued and switched to 400 ms at once, the tick due 100 ms on stays
+    // due; the ones after it come every 400 ms: five in two seconds, not 20.
     await page.keyboard.press('p');
     assert.equal(await page.title(), 'Kovarex');
     await openMenu(page);
-    await page.click('#menu-speed-4');
-    let changes = 0;
-    let last = (await dump(page, 'Phase')).Phase;
-    const end = Date.now() + 2000;
-    while (Date.now() < end) {
-      await sleep(40);
-      const now = (await dump(page, 'Phase')).Phase;
-      if (now !== last) ++changes;
-      last = now;
+    // With the mouse at the entry's middle: page.click waits for the page to
+    // draw a frame first, which stopped time never brings.
+    const entry = await page.$eval('#menu-speed-4', (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.click(entry.x, entry.y);
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+    // The phase looked at every 100 ms, half-way between the ticks' times.
+    const phases = [];
+    const expected = [];
+    for (let ms = 50, phase = next; ms < 2000; ms += 100) {
+      await time.advance(ms === 50 ? 50 : 100);
+      phases.push((await dump(page, 'Phase')).Phase);
+      if (ms % 400 === 150) phase = step(phase);
+      expected.push(phase);
     }
-    assert.ok(changes >= 3 && changes <= 7, `${changes} ticks in 2 s at 400 ms`);
+    assert.deepEqual(phases, expected, 'a tick at 100 ms, then every 400 ms');
   });
 });
 
@@ -454,19 +465,17 @@ test('About speaks the page\'s language, names the version and links the homepag
   });
 });
 
-// Ctrl+S, and the PNG the browser downloads into `dir`, with the file's name.
-async function savedPicture(page, dir) {
-  for (const name of fs.readdirSync(dir)) fs.rmSync(path.join(dir, name));
+// Ctrl+S, and the PNG the browser downloads (`downloads` follows them), with
+// the file's name.
+async function savedPicture(page, downloads) {
   const before = new Date();
   await page.keyboard.down('Control');
   await page.keyboard.press('s');
   await page.keyboard.up('Control');
-  const png = () => fs.readdirSync(dir).find((name) => name.endsWith('.png'));
-  for (let i = 0; i < 100 && !png(); ++i) await sleep(50);
-  await sleep(100);
+  const { name, file } = await downloads.next();
   const minutes = [before, new Date()].map((d) => [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()]
     .map((n) => String(n).padStart(2, '0')).join('-'));
-  return Object.assign(readPng(path.join(dir, png())), { name: png(), minutes });
+  return Object.assign(readPng(file), { name, minutes });
 }
 
 // The name the desktop proposes: the mode's Czech name and the minute it was saved in.
@@ -474,12 +483,11 @@ function assertProposedName(saved, mode) {
   assert.ok(saved.minutes.some((m) => saved.name === `kovarex-${mode}-${m}.png`), `${saved.name} at ${saved.minutes}`);
 }
 
+// body(downloads): what the page downloads, followed (lib/downloads.mjs).
 async function withDownloads(page, body) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-save-'));
   try {
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
-    await body(dir);
+    await body(await followDownloads(page, dir));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -512,7 +520,7 @@ function only(image, rects) {
 
 test('zoom and fit size the backing store; the saved picture is the program\'s composite at that zoom with the page\'s panels', { timeout: 60000 }, async () => {
   await withPage({ width: 1366, height: 768 }, async (page) => {
-    await withDownloads(page, async (dir) => {
+    await withDownloads(page, async (downloads) => {
       await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(7); });
       await page.keyboard.down('Control');
       await page.keyboard.press('Digit0');
@@ -521,7 +529,7 @@ test('zoom and fit size the backing store; the saved picture is the program\'s c
       await openMenu(page);
       await page.click('#menu-zoom-2');
       assert.equal(await page.$eval('canvas', (c) => c.width), 1266);
-      const saved = await savedPicture(page, dir);
+      const saved = await savedPicture(page, downloads);
       assertProposedName(saved, 'tvarovac');
       const rects = await windowRects(page, 2);
       assert.equal(rects.length, 1, 'the shaper hides both buttons');

@@ -1,9 +1,7 @@
 // The page's timer against a fake clock: due times, skipped ticks, hidden pages.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
 import { test } from 'node:test';
-
-const { Clock } = createRequire(import.meta.url)('../../web/page/clock.js');
+import { Clock } from '../../web/page/clock.js';
 
 // How a browser's repeating timer picks its next time after firing at `firedAt`
 // (it was due at `dueAt`): on its own grid, skipping beats it missed, as

@@ -10,12 +10,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, launch, openPage } from './lib/browser.mjs';
+import { followDownloads } from './lib/downloads.mjs';
 import { decodeGif } from './lib/gif.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 
 const kHistoryFrames = 100;
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let browser;
 let dir;
@@ -28,14 +28,12 @@ after(async () => {
   fs.rmSync(dir, { recursive: true, force: true });
 });
 
-// A page at 1× whose downloads land in a folder of their own.
+// A page at 1× whose downloads land in a folder of their own, followed
+// (lib/downloads.mjs).
 async function withPage(body) {
   const page = await openPage(browser, { width: 1366, height: 768 });
-  const downloads = fs.mkdtempSync(path.join(dir, 'downloads-'));
   try {
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    await body(page, downloads);
+    await body(page, await followDownloads(page, fs.mkdtempSync(path.join(dir, 'downloads-'))));
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
@@ -56,19 +54,6 @@ async function chooseGif(page, how) {
     await page.keyboard.press('ArrowDown');
   }
   await page.keyboard.press('Enter');
-}
-
-// The file the browser finished downloading into `downloads`.
-async function downloaded(downloads) {
-  for (let i = 0; i < 200; ++i) {
-    const done = fs.readdirSync(downloads).filter((f) => !f.endsWith('.crdownload'));
-    if (done.length > 0) {
-      await sleep(100);
-      return path.join(downloads, done[0]);
-    }
-    await sleep(50);
-  }
-  throw new Error('nothing was downloaded');
 }
 
 // The rectangles of the page's panels and buttons that show, from a dump.
@@ -117,8 +102,8 @@ for (const c of kCases) {
       }, c);
       const panels = windowedRects(await page.evaluate(() => kovarex.dump()));
       await chooseGif(page, c.how);
-      const file = await downloaded(downloads);
-      assert.match(path.basename(file), new RegExp(`^kovarex-${c.word}-\\d{4}(-\\d\\d){4}\\.gif$`));
+      const { name, file } = await downloads.next();
+      assert.match(name, new RegExp(`^kovarex-${c.word}-\\d{4}(-\\d\\d){4}\\.gif$`));
       const gif = decodeGif(fs.readFileSync(file));
       assert.equal(gif.loops, 0, 'loops for ever');
       const expected = desktop.frames.slice(-kHistoryFrames);
@@ -135,10 +120,9 @@ for (const c of kCases) {
       const b = await (await page.$('canvas')).boundingBox();
       await page.mouse.click(b.x + 300, b.y + 200, { button: 'right' });
       await page.click('#menu-save');
-      const png = () => fs.readdirSync(downloads).find((f) => f.endsWith('.png'));
-      for (let i = 0; i < 100 && !png(); ++i) await sleep(50);
-      await sleep(100);
-      const picture = readPng(path.join(downloads, png()));
+      const saved = await downloads.next();
+      assert.match(saved.name, /\.png$/);
+      const picture = readPng(saved.file);
       const last = gif.frames[gif.frames.length - 1];
       const whole = agree({ ...gif, data: last.data }, picture);
       assert.ok(whole.ok, whole.message);
@@ -185,7 +169,7 @@ test('the GIF shows the focus frames that Tab, a click and a key bring and take,
     const [rect, otherRect] = [focused, other].map((n) => ({ left: rects[n].Left, top: rects[n].Top, width: rects[n].Width, height: rects[n].Height }));
 
     await chooseGif(page, 'mouse');
-    const gif = decodeGif(fs.readFileSync(await downloaded(downloads)));
+    const gif = decodeGif(fs.readFileSync((await downloads.next()).file));
     const [before, withFrame, after, shifted] = gif.frames.slice(-4);
     // A frame is a ring along the button's edge, about 4 × 24 pixels.
     assert.ok(changedIn(gif, before, withFrame, rect) >= 4 * 20, 'the focus frame shows after Tab');
@@ -194,6 +178,8 @@ test('the GIF shows the focus frames that Tab, a click and a key bring and take,
   });
 });
 
+// A download would begin before the notice shows, and one begun after it (the
+// picture, saved then) comes after any that began before.
 test('before the animation has run there is nothing to save: a notice, and no file', { timeout: 60000 }, async () => {
   await withPage(async (page, downloads) => {
     await page.evaluate(() => kovarex.click('Panel4'));
@@ -202,7 +188,11 @@ test('before the animation has run there is nothing to save: a notice, and no fi
     assert.match(await page.$eval('dialog.notice', (d) => d.textContent), /Animace ještě neběžela/);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('dialog.notice') === null);
-    await sleep(300);
-    assert.deepEqual(fs.readdirSync(downloads), []);
+    const b = await (await page.$('canvas')).boundingBox();
+    await page.mouse.click(b.x + 300, b.y + 200, { button: 'right' });
+    await page.click('#menu-save');
+    const saved = await downloads.next();
+    assert.match(saved.name, /\.png$/);
+    assert.deepEqual(downloads.begun(), [saved.name], 'the picture alone, no GIF before it');
   });
 });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { PNG } from 'pngjs';
-import { close, launch, openPage, sceneOrigin } from './lib/browser.mjs';
+import { close, launch, openPage, sceneOrigin, virtualTime } from './lib/browser.mjs';
 import { languageCodes, ownName } from './lib/catalogues.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
 import { serve } from './lib/server.mjs';
@@ -189,14 +189,8 @@ test('Tab moves between the two buttons, Space and Return press the focused one,
 
 test('the real-time timer ticks every 100 ms of page time, not while the page is hidden, and resumes without a burst', async () => {
   await withPage({ running: true }, async (page) => {
-    const cdp = await page.createCDPSession();
-    const advance = async (ms) => {
-      const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms });
-      await expired;
-    };
+    const { advance } = await virtualTime(page);
     const phase = async () => (await dump(page, 'Phase')).Phase;
-    await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
     await page.evaluate(() => kovarex.click('Panel7'));
     await advance(1050);
     assert.equal(await phase(), 11, 'START set 1, then ten ticks');

@@ -1,90 +1,90 @@
 // window.kovarex: the program driven by a script, for tests and for teachers'
 // own pages. The names and commands are those of kovarex-scenario.
-(function (ns) {
-  'use strict';
 
-  // shell: { core, windows, keyboard, clock, stage, sceneSize, tick(), explanation, language }
-  function automation(shell) {
-    const { core, windows, keyboard, clock } = shell;
+// core: the program; windows: the page's elements (each one's node, the
+// scene's); keyboard: Tab and the press of the focused button; clock: the
+// real-time timer; cssScale(): the scene's present enlargement on the page;
+// sceneSize: the scene's width and height in layout pixels; tickOnce(): one tick,
+// followed through the page; showExplanation(shown): as the strip's button;
+// chooseLanguage(code): shows and keeps a language, false for one the page
+// does not speak.
+export function automation({ core, windows, keyboard, clock, cssScale, sceneSize, tickOnce, showExplanation, chooseLanguage }) {
 
-    function elementIndex(name) {
-      const i = core.find(String(name));
-      if (i < 0) throw new Error(`unknown element '${name}'`);
-      return i;
-    }
-
-    return {
-      // Clicks the middle of an element as the mouse would: whatever lies on
-      // top at that point gets the click, and a push button takes the focus.
-      click(name) {
-        const index = elementIndex(name);
-        // As a user would scroll to it first: below a long explanation or on a
-        // small screen, the element may lie outside the view.
-        (windows.nodes.get(index) || windows.scene).scrollIntoView({ block: 'nearest', inline: 'nearest' });
-        const r = core.windowRect(index);
-        const origin = windows.scene.getBoundingClientRect();
-        const s = shell.stage.cssScale;
-        const x = origin.left + (r.left + Math.floor(r.width / 2) + 0.5) * s;
-        const y = origin.top + (r.top + Math.floor(r.height / 2) + 0.5) * s;
-        const hit = document.elementFromPoint(x, y);
-        const node = hit && hit.closest('[data-element]');
-        if (!node) return;
-        if (node instanceof HTMLButtonElement) node.focus({ preventScroll: true });
-        node.click();
-      },
-
-      key(name) {
-        if (name === 'Tab') keyboard.tab(false);
-        else if (name === 'Space' || name === 'Return') keyboard.press();
-        else throw new Error(`unknown key '${name}' (Tab, Space or Return)`);
-      },
-
-      // N timer ticks, only while the animation runs.
-      tick(n = 1) {
-        if (!Number.isInteger(n) || n < 0) throw new Error(`tick count must be a whole number, not '${n}'`);
-        for (let i = 0; i < n && core.timerEnabled(); ++i) shell.tick();
-      },
-
-      dump(...names) {
-        for (const n of names) if (!core.isDumpKey(String(n))) throw new Error(`unknown name '${n}'`);
-        return JSON.parse(core.dump(names.map(String), keyboard.focused()));
-      },
-
-      // The scene panel without the panels and buttons above it, composited at
-      // a whole scale from 1 to the largest.
-      scene(scale = 1) {
-        if (!Number.isInteger(scale) || scale < 1 || scale > core.maxScale) {
-          throw new Error(`scale must be a whole number from 1 to ${core.maxScale}, not '${scale}'`);
-        }
-        const { width, height } = shell.sceneSize;
-        return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
-      },
-
-      // The scene composited afresh at a whole scale and scaled down to
-      // width × height device pixels, as a fractional ratio shows it.
-      sceneDownscaled(scale, width, height) {
-        return new ImageData(core.freshDownscaledBytes(scale, width, height), width, height);
-      },
-
-      // The explanation as kovarex-scenario's `explain` prints it.
-      explanation() { return shell.core.explanation(); },
-
-      // Shows or hides the strip below the program, as its button does.
-      explain(on) { shell.explanation.setShown(Boolean(on)); },
-      // Shows the page in another language ('cs', 'en', 'sk', 'de', 'pl') and
-      // keeps the choice for the next visit; the dumps stay as they are.
-      lang(code) {
-        if (!shell.language.choose(String(code))) {
-          const codes = core.languages().map((l) => l.code).join(', ');
-          throw new Error(`unknown language '${code}' (${codes})`);
-        }
-      },
-
-      // Stops and restarts the real-time timer; tick() still works meanwhile.
-      pause() { clock.pause(); },
-      resume() { clock.resume(); },
-    };
+  function elementIndex(name) {
+    const i = core.find(String(name));
+    if (i < 0) throw new Error(`unknown element '${name}'`);
+    return i;
   }
 
-  ns.automation = automation;
-})(window.KovarexPage = window.KovarexPage || {});
+  return {
+    // Clicks the middle of an element as the mouse would: whatever lies on
+    // top at that point gets the click, and a push button takes the focus.
+    click(name) {
+      const index = elementIndex(name);
+      // As a user would scroll to it first: below a long explanation or on a
+      // small screen, the element may lie outside the view.
+      (windows.nodes.get(index) || windows.scene).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      const r = core.windowRect(index);
+      const origin = windows.scene.getBoundingClientRect();
+      const s = cssScale();
+      const x = origin.left + (r.left + Math.floor(r.width / 2) + 0.5) * s;
+      const y = origin.top + (r.top + Math.floor(r.height / 2) + 0.5) * s;
+      const hit = document.elementFromPoint(x, y);
+      const node = hit && hit.closest('[data-element]');
+      if (!node) return;
+      if (node instanceof HTMLButtonElement) node.focus({ preventScroll: true });
+      node.click();
+    },
+
+    key(name) {
+      if (name === 'Tab') keyboard.tab(false);
+      else if (name === 'Space' || name === 'Return') keyboard.press();
+      else throw new Error(`unknown key '${name}' (Tab, Space or Return)`);
+    },
+
+    // N timer ticks, only while the animation runs.
+    tick(n = 1) {
+      if (!Number.isInteger(n) || n < 0) throw new Error(`tick count must be a whole number, not '${n}'`);
+      for (let i = 0; i < n && core.timerEnabled(); ++i) tickOnce();
+    },
+
+    dump(...names) {
+      for (const n of names) if (!core.isDumpKey(String(n))) throw new Error(`unknown name '${n}'`);
+      return JSON.parse(core.dump(names.map(String), keyboard.focused()));
+    },
+
+    // The scene panel without the panels and buttons above it, composited at
+    // a whole scale from 1 to the largest.
+    scene(scale = 1) {
+      if (!Number.isInteger(scale) || scale < 1 || scale > core.maxScale) {
+        throw new Error(`scale must be a whole number from 1 to ${core.maxScale}, not '${scale}'`);
+      }
+      const { width, height } = sceneSize;
+      return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
+    },
+
+    // The scene composited afresh at a whole scale and scaled down to
+    // width × height device pixels, as a fractional ratio shows it.
+    sceneDownscaled(scale, width, height) {
+      return new ImageData(core.freshDownscaledBytes(scale, width, height), width, height);
+    },
+
+    // The explanation as kovarex-scenario's `explain` prints it.
+    explanation() { return core.explanation(); },
+
+    // Shows or hides the strip below the program, as its button does.
+    explain(on) { showExplanation(Boolean(on)); },
+    // Shows the page in another language, by its code (po/LINGUAS lists them) and
+    // keeps the choice for the next visit; the dumps stay as they are.
+    lang(code) {
+      if (!chooseLanguage(String(code))) {
+        const codes = core.languages().map((l) => l.code).join(', ');
+        throw new Error(`unknown language '${code}' (${codes})`);
+      }
+    },
+
+    // Stops and restarts the real-time timer; tick() still works meanwhile.
+    pause() { clock.pause(); },
+    resume() { clock.resume(); },
+  };
+}

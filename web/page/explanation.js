@@ -3,100 +3,101 @@
 // the page's language; a button beside it switches it on and off. Over the
 // canvas, every part of the schematic names itself to the mouse (title) and to
 // screen readers (aria-label).
-(function (ns) {
-  'use strict';
 
-  class Explanation {
-    // host: where the strip goes (the program's area; the stage places it
-    // under the scene); scene: the scene's node; onShown: called after the
-    // strip is switched on or off, as the program's size changes with it.
-    constructor(core, host, scene, width, shown, onShown) {
-      const t = (czech) => core.tr(czech);
-      this.core = core;
-      this.onShown = onShown;
-      this.strip = document.createElement('div');
-      this.strip.className = 'explanation';
-      this.strip.style.width = width + 'px';
-      this.strip.setAttribute('role', 'region');
-      // Read out when it changes, without interrupting.
-      this.strip.setAttribute('aria-live', 'polite');
-      // The switch goes in the lines above the program (see main.js).
-      this.toggle = document.createElement('button');
-      this.toggle.type = 'button';
-      this.toggle.className = 'explanation-toggle';
-      this.toggle.addEventListener('click', () => this.setShown(!this.shown));
-      host.appendChild(this.strip);
+export class Explanation {
+  // host: where the strip goes (the program's area; the stage places it
+  // under the scene); canvas: the scene's canvas, above which the parts name
+  // themselves; width: the scene's in layout pixels; shown: whether the strip
+  // shows at first; onShown: called after the strip is switched on or off, as
+  // the program's size changes with it.
+  constructor(core, host, canvas, width, shown, onShown) {
+    const t = (czech) => core.tr(czech);
+    this.core = core;
+    this.onShown = onShown;
+    this.strip = document.createElement('div');
+    this.strip.className = 'explanation';
+    this.strip.style.width = width + 'px';
+    this.strip.setAttribute('role', 'region');
+    // Read out when it changes, without interrupting.
+    this.strip.setAttribute('aria-live', 'polite');
+    // The switch goes in the lines above the program (see intro.js).
+    this.toggle = document.createElement('button');
+    this.toggle.type = 'button';
+    this.toggle.className = 'explanation-toggle';
+    this.toggle.addEventListener('click', () => this.setShown(!this.shown));
+    host.appendChild(this.strip);
 
-      // Above the canvas, below the panels and buttons, bottom to top.
-      this.areas = core.parts().map((p) => {
-        const node = document.createElement('div');
-        node.className = 'part-area';
-        node.dataset.part = p.key;
-        node.style.left = p.left + 'px';
-        node.style.top = p.top + 'px';
-        node.style.width = p.width + 'px';
-        node.style.height = p.height + 'px';
-        node.setAttribute('role', 'img');
-        return { bit: 2 ** p.index, node, label: () => `${t(p.name)}: ${t(p.role)}` };
-      });
-      const canvas = scene.querySelector('.scene-canvas');
-      canvas.after(...this.areas.map((a) => a.node));
+    // Above the canvas, below the panels and buttons, bottom to top.
+    this.areas = core.parts().map((p) => {
+      const node = document.createElement('div');
+      node.className = 'part-area';
+      node.dataset.part = p.key;
+      node.style.left = p.left + 'px';
+      node.style.top = p.top + 'px';
+      node.style.width = p.width + 'px';
+      node.style.height = p.height + 'px';
+      node.setAttribute('role', 'img');
+      return { bit: 2 ** p.index, node, label: () => `${t(p.name)}: ${t(p.role)}` };
+    });
+    canvas.after(...this.areas.map((a) => a.node));
 
-      this.t = t;
-      this.live = null;  // the parts shown, as partsLive() gives them
-      this.retranslate();
-      this.setShown(shown);
-    }
-
-    // Shows the button, the parts' names and the strip in the current language.
-    retranslate() {
-      this.strip.setAttribute('aria-label', this.t('Vysvětlení'));
-      this.toggle.textContent = this.t('Vysvětlení');
-      for (const area of this.areas) {
-        area.node.title = area.label();
-        area.node.setAttribute('aria-label', area.label());
-      }
-      this.shownJson = null;
-      this.sync();
-    }
-
-    setShown(shown) {
-      this.shown = shown;
-      this.strip.hidden = !shown;
-      this.toggle.setAttribute('aria-pressed', String(shown));
-      this.sync();
-      this.onShown();
-    }
-
-    // Copies what changed: the texts only when the explanation did.
-    sync() {
-      const live = this.core.partsLive();
-      if (live !== this.live) {
-        for (const area of this.areas) area.node.style.display = live & area.bit ? '' : 'none';
-        this.live = live;
-      }
-      // A hidden strip is brought up to date when it shows.
-      if (!this.shown) return;
-      const json = this.core.stripText();
-      if (json === this.shownJson) return;
-      this.shownJson = json;
-      const s = JSON.parse(json);
-      const p = document.createElement('p');
-      const body = document.createElement('span');
-      body.className = 'explanation-body';
-      body.dataset.key = s.body.key;
-      body.textContent = this.core.tr(s.body.text);
-      if (s.lead !== null) {
-        const lead = document.createElement('strong');
-        lead.className = 'explanation-lead';
-        lead.dataset.key = s.lead.key;
-        lead.textContent = this.core.tr(s.lead.text);
-        p.append(lead, ' ');
-      }
-      p.append(body);
-      this.strip.replaceChildren(p);
-    }
+    this.t = t;
+    this.live = null;  // the parts shown, as partsLive() gives them
+    this.retranslate();
+    this.show(shown);
+    this.sync();
   }
 
-  ns.Explanation = Explanation;
-})(window.KovarexPage = window.KovarexPage || {});
+  // Shows the button, the parts' names and the strip in the current language.
+  retranslate() {
+    this.strip.setAttribute('aria-label', this.t('Vysvětlení'));
+    this.toggle.textContent = this.t('Vysvětlení');
+    for (const area of this.areas) {
+      area.node.title = area.label();
+      area.node.setAttribute('aria-label', area.label());
+    }
+    this.shownJson = null;
+    this.sync();
+  }
+
+  setShown(shown) {
+    this.show(shown);
+    this.sync();
+    this.onShown();
+  }
+
+  show(shown) {
+    this.shown = shown;
+    this.strip.hidden = !shown;
+    this.toggle.setAttribute('aria-pressed', String(shown));
+  }
+
+  // Copies what changed: the texts only when the explanation did.
+  sync() {
+    const live = this.core.partsLive();
+    if (live !== this.live) {
+      for (const area of this.areas) area.node.style.display = live & area.bit ? '' : 'none';
+      this.live = live;
+    }
+    // A hidden strip is brought up to date when it shows.
+    if (!this.shown) return;
+    const json = this.core.stripText();
+    if (json === this.shownJson) return;
+    this.shownJson = json;
+    const s = JSON.parse(json);
+    const p = document.createElement('p');
+    const body = document.createElement('span');
+    body.className = 'explanation-body';
+    body.dataset.key = s.body.key;
+    body.textContent = this.core.tr(s.body.text);
+    if (s.lead !== null) {
+      const lead = document.createElement('strong');
+      lead.className = 'explanation-lead';
+      lead.dataset.key = s.lead.key;
+      lead.textContent = this.core.tr(s.lead.text);
+      p.append(lead, ' ');
+    }
+    p.append(body);
+    this.strip.replaceChildren(p);
+  }
+}

@@ -2,65 +2,60 @@
 // (?lang=de, for this visit only) or an earlier visit chose one with the
 // selector or kovarex.lang (kept in localStorage). The core keeps its Czech
 // captions; only what the page shows changes.
-(function (ns) {
-  'use strict';
 
-  const kStorageKey = 'kovarex.lang';
+const kStorageKey = 'kovarex.lang';
 
-  class Language {
-    // onChange() shows every text anew after a change of language.
-    constructor(core, onChange) {
-      this.core = core;
-      this.onChange = onChange;
-      this.codes = core.languages().map((l) => l.code);
+export class Language {
+  // onChange() shows every text anew after a change of language. `select` is
+  // the list of the languages for above the program, each in its own name.
+  constructor(core, onChange) {
+    this.core = core;
+    this.onChange = onChange;
+    this.codes = core.languages().map((l) => l.code);
+    const select = document.createElement('select');
+    select.className = 'language';
+    for (const { code, name } of core.languages()) {
+      const option = select.appendChild(document.createElement('option'));
+      option.value = code;
+      option.textContent = name;
+      option.lang = code;
     }
-
-    // The language of a fresh page load: `asked` by the address (a code it
-    // speaks, or undefined), else the one kept.
-    initial(asked) {
-      if (asked) return asked;
-      const kept = this.stored();
-      return kept && this.codes.includes(kept) ? kept : 'cs';
-    }
-
-    stored() {
-      try { return localStorage.getItem(kStorageKey); } catch { return null; }
-    }
-
-    // Shows `code` without keeping it; false when the page does not speak it.
-    show(code) {
-      if (!this.codes.includes(code) || !this.core.setLanguage(code)) return false;
-      this.code = code;
-      document.documentElement.lang = code;
-      if (this.select) this.select.value = code;
-      this.onChange();
-      return true;
-    }
-
-    // Shows `code` and keeps it for the next visit.
-    choose(code) {
-      if (!this.show(code)) return false;
-      try { localStorage.setItem(kStorageKey, code); } catch { /* private mode: this visit only */ }
-      return true;
-    }
-
-    // A list of the languages, each in its own name, above the program.
-    selector() {
-      const t = (czech) => this.core.tr(czech);
-      const select = document.createElement('select');
-      select.className = 'language';
-      for (const { code, name } of this.core.languages()) {
-        const option = select.appendChild(document.createElement('option'));
-        option.value = code;
-        option.textContent = name;
-        option.lang = code;
-      }
-      select.addEventListener('change', () => this.choose(select.value));
-      this.select = select;
-      this.label = () => select.setAttribute('aria-label', t('Jazyk / Language'));
-      return select;
-    }
+    select.addEventListener('change', () => this.choose(select.value));
+    this.select = select;
   }
 
-  ns.Language = Language;
-})(window.KovarexPage = window.KovarexPage || {});
+  // The language of a fresh page load: `asked` by the address (a code it
+  // speaks, or undefined), else the one kept.
+  initial(asked) {
+    if (asked) return asked;
+    const kept = this.stored();
+    return kept && this.codes.includes(kept) ? kept : 'cs';
+  }
+
+  stored() {
+    try { return localStorage.getItem(kStorageKey); } catch { return null; }
+  }
+
+  // Shows `code` without keeping it; false when the page does not speak it.
+  show(code) {
+    if (!this.codes.includes(code) || !this.core.setLanguage(code)) return false;
+    this.code = code;
+    document.documentElement.lang = code;
+    this.select.value = code;
+    this.onChange();
+    return true;
+  }
+
+  // Shows `code` and keeps it for the next visit.
+  choose(code) {
+    if (!this.show(code)) return false;
+    try { localStorage.setItem(kStorageKey, code); } catch { /* private mode: this visit only */ }
+    return true;
+  }
+
+  // Names the list in the current language.
+  retranslate() {
+    const t = (czech) => this.core.tr(czech);
+    this.select.setAttribute('aria-label', t('Jazyk / Language'));
+  }
+}

@@ -60,7 +60,7 @@ TEST(SixthLanguage, TheHelpListsItsCodeAndLangChoosesIt) {
     const std::string codes = realCodes() + ", ro";
     EXPECT_NE(helpText().find("\n      --lang KÓD      zobrazí program v jazyce KÓD (" + codes + ")\n"), std::string::npos)
         << helpText();
-    EXPECT_EQ(parseCommandLine(std::vector<std::string_view>{"--lang", "ro"}).language, &romanian());
+    EXPECT_EQ(parseCommandLine(std::vector<std::string_view>{"--lang", "ro"}).lesson.language, &romanian());
     const ShownLanguage shown(romanian());
     EXPECT_NE(helpText().find("\n      --lang COD      afișează programul în limba COD (" + codes + ")\n"),
               std::string::npos)

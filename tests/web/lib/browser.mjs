@@ -46,6 +46,21 @@ export async function openPage(browser, { scale = 1, url = oneToOneUrl, running 
   return page;
 }
 
+// The page's clock in the browser's virtual time: from the call on, the page's
+// time and timers stand still but for advance(ms), which runs them through ms
+// of page time as fast as the page keeps up, every timer due in it firing.
+export async function virtualTime(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  return {
+    async advance(ms) {
+      const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: ms });
+      await expired;
+    },
+  };
+}
+
 // RGBA bytes of the ImageData that `expression` makes in the page, carried over as base64.
 export async function imageBytes(page, expression) {
   const { width, height, base64 } = await page.evaluate(async (expression) => {

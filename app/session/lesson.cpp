@@ -13,7 +13,8 @@ namespace {
 // A flag's value: none, or one that says yes.
 bool readFlag(bool& flag, std::string_view value) {
     constexpr std::array kYes{"", "1", "yes", "true"};
-    if (std::ranges::find(kYes, value) == kYes.end()) return false;
+    // The browser edition's compiler has no std::ranges algorithms.
+    if (std::find(kYes.begin(), kYes.end(), value) == kYes.end()) return false;
     flag = true;
     return true;
 }

@@ -4,7 +4,7 @@
 // animation can be told from the page's own work. Prints one JSON array, an
 // array of [left, top, width, height] per tick.
 // Usage: node --no-experimental-fetch tests/web/tick_areas.mjs pulses|shaper TICKS
-import { runningProgram } from './lib/node_program.mjs';
+import { recordHeaderWords, runningProgram } from './lib/node_program.mjs';
 
 const [mode, ticksArg] = process.argv.slice(2);
 if (!['pulses', 'shaper'].includes(mode) || !(Number(ticksArg) > 0))
@@ -13,11 +13,13 @@ if (!['pulses', 'shaper'].includes(mode) || !(Number(ticksArg) > 0))
 const m = await runningProgram(mode === 'shaper');
 const ticks = [];
 for (let i = 0; i < Number(ticksArg); ++i) {
-  m._kx_tick();
-  const n = m._kx_dirty_count();
-  const at = m._kx_dirty_rects() >> 2;
+  // The record's first word counts the rectangles that follow its header.
+  const record = m._kx_tick();
+  const n = m.HEAP32[record >> 2];
+  const at = (record >> 2) + recordHeaderWords;
   const rects = [];
   for (let r = 0; r < n; ++r) rects.push(Array.from(m.HEAP32.subarray(at + 4 * r, at + 4 * r + 4)));
+  m._free(record);
   ticks.push(rects);
 }
 console.log(JSON.stringify(ticks));

@@ -1,6 +1,6 @@
 // A running tick in WebAssembly against the native kovarex_bench, the same
 // work on both sides: the handler, its paints and the recomposition of what it
-// invalidated, as BM_Tick at scale 1. What the page adds to a tick (the RGBA
+// invalidated, as BM_Tick at scale 1, and the record the page reads after it. What the page adds to a tick (the RGBA
 // of the canvas, the GIF's picture) is not asked for here, so the program
 // does none of it; the CPU budget measures the page whole. CPU
 // time on both sides, measured in turns for a number of rounds. Prints one
@@ -20,12 +20,12 @@ async function wasmTicker(shaper) {
   const m = await runningProgram(shaper);
   // Warm: V8 first runs WebAssembly from a quick baseline compile and swaps in
   // optimised code for hot functions in the background.
-  for (let i = 0; i < 3000; ++i) m._kx_tick();
+  for (let i = 0; i < 3000; ++i) m._free(m._kx_tick());
   await new Promise((r) => setTimeout(r, 500));
   return () => {
     const n = 5000;
     const t0 = process.cpuUsage();
-    for (let i = 0; i < n; ++i) m._kx_tick();
+    for (let i = 0; i < n; ++i) m._free(m._kx_tick());
     const used = process.cpuUsage(t0);
     return (used.user + used.system) / n;
   };

@@ -1,60 +1,75 @@
-// The C interface the page calls. Elements are passed by their index in the
-// form's creation order; strings are UTF-8 and stay valid until the next call
-// that returns a string.
+// The C interface the page calls: a description of everything that never
+// changes (or changes only with the language), one record after each event,
+// and a few commands. Elements are passed by their index in the form's
+// creation order. Every string or record returned is allocated afresh and the
+// caller frees it with the module's _free; pixels stay in the program's memory,
+// where the page copies them from.
+//
+// Every call checks its arguments first: a bad one (an index out of range, a
+// null or unknown name, a scale outside 1 to kMaxScale, a negative size, a
+// buffer too small) returns the error value, 0 for a pointer and -1 for a
+// number, and changes nothing.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "about/about.h"
-#include "modes/mode_words.h"
-#include "modes/selector_look.h"
-#include "session/pace.h"
-#include "session/view.h"
-#include "scaling/scaled_scene.h"
-#include "scaling/zoom_steps.h"
-#include "scene/art.h"
-#include "scene/element_table.h"
-#include "scene/font_faces.h"
+#include "dump/json_writer.h"
 #include "dump/state_dump.h"
 #include "explain/explanation.h"
 #include "explain/explanation_json.h"
 #include "explain/part_areas.h"
 #include "gif_encoding.h"
+#include "modes/mode_words.h"
+#include "modes/selector_look.h"
 #include "saving/file_name.h"
+#include "scaling/scaled_scene.h"
+#include "scaling/zoom_steps.h"
+#include "scene/art.h"
+#include "scene/element_table.h"
+#include "scene/font_faces.h"
 #include "scene/label_box.h"
+#include "session/pace.h"
+#include "session/tools.h"
+#include "session/view.h"
 #include "texts/translation.h"
 #include "version.h"
 #include "web_session.h"
 
 using kovarex::ElementId;
+using kovarex::dump::JsonWriter;
 using kovarex::web::WebSession;
 
 namespace {
 
-std::unique_ptr<WebSession> session;
-std::string text;
-std::vector<std::int32_t> rects;
-std::vector<std::int32_t> indices;
-std::vector<std::uint8_t> drawn;
+// Created on the first call that needs it, so that no call finds it missing.
+WebSession& web() {
+    static WebSession session;
+    return session;
+}
+
 std::unique_ptr<kovarex::web::GifEncoding> gif;
-
-bool validPart(int i) { return i >= 0 && i < static_cast<int>(kovarex::explain::kParts.size()); }
-
-const kovarex::explain::PartArea& part(int i) { return kovarex::explain::kParts[static_cast<size_t>(i)]; }
 
 bool validIndex(int i) { return i >= 0 && i < kovarex::kElementCount; }
 
 ElementId idOf(int i) { return static_cast<ElementId>(i); }
 
-const kovarex::Element& element(int i) { return session->form()[idOf(i)]; }
+const kovarex::Element& element(int i) { return web().form()[idOf(i)]; }
 
-const char* keep(std::string_view s) {
-    text.assign(s);
-    return text.c_str();
+// A copy the caller owns, freed with _free.
+char* handOver(std::string_view s) {
+    char* out = static_cast<char*>(std::malloc(s.size() + 1));
+    if (out == nullptr) return nullptr;
+    std::memcpy(out, s.data(), s.size());
+    out[s.size()] = '\0';
+    return out;
 }
 
 std::string_view kindName(kovarex::Kind k) {
@@ -68,12 +83,6 @@ std::string_view kindName(kovarex::Kind k) {
     return {};
 }
 
-// The face of element i's stored font; nullptr for an element without one.
-const kovarex::FontFace* fontFace(int i) { return kovarex::fontFaceOf(element(i).def().font); }
-
-// A colour as the page's 0xRRGGBB.
-int rgbWord(kovarex::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
-
 std::string_view fontName(kovarex::FontRole f) {
     switch (f) {
         case kovarex::FontRole::None: return "";
@@ -82,6 +91,187 @@ std::string_view fontName(kovarex::FontRole f) {
         case kovarex::FontRole::Button: return "Button";
     }
     return {};
+}
+
+std::string_view shellsName(kovarex::session::Shells s) {
+    return s == kovarex::session::Shells::PageOnly ? "page" : "both";
+}
+
+std::string_view rowName(kovarex::session::Row r) {
+    using kovarex::session::Row;
+    switch (r) {
+        case Row::ToolEntry: return "tool";
+        case Row::Separator: return "separator";
+        case Row::GroupStart: return "group";
+        case Row::GroupEnd: return "end";
+        case Row::Speeds: return "speeds";
+        case Row::Languages: return "languages";
+    }
+    return {};
+}
+
+// A colour as the page's 0xRRGGBB.
+int rgbWord(kovarex::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
+
+int selectorIndex(ElementId id) { return id == ElementId::None ? -1 : kovarex::indexOf(id); }
+
+void writeElementDef(JsonWriter& j, int i) {
+    const kovarex::Element& e = element(i);
+    const kovarex::FontFace* f = kovarex::fontFaceOf(e.def().font);
+    j.beginObject();
+    j.key("index").value(i).key("name").value(e.name()).key("kind").value(kindName(e.kind()));
+    j.key("parent").value(selectorIndex(e.def().parent)).key("bevelWidth").value(e.def().bevelWidth);
+    j.key("font").value(fontName(e.def().font));
+    // The font as the page's styles write it: the face list, the pixel size
+    // and whether bold; an empty list for elements without a font.
+    j.key("fontFamily").value(f == nullptr ? std::string() : "\"" + std::string(f->face) + "\", \"" + f->substitute + "\"");
+    j.key("fontSize").value(f == nullptr ? 0 : f->pixelSize).key("fontBold").value(f != nullptr && f->bold);
+    j.key("tabOrder").value(e.def().tabOrder);
+    j.key("clickable").value(kovarex::isClickable(e.def()));
+    j.endObject();
+}
+
+// The properties the handlers write, and where the element stands in window
+// coordinates (its parents' offsets added).
+void writeElementState(JsonWriter& j, int i) {
+    const kovarex::Element& e = element(i);
+    const kovarex::Rect window = web().form().windowRect(idOf(i));
+    j.beginObject();
+    j.key("left").value(e.left()).key("top").value(e.top()).key("width").value(e.width()).key("height").value(e.height());
+    j.key("windowLeft").value(window.left).key("windowTop").value(window.top);
+    j.key("visible").value(e.visible()).key("caption").value(e.caption());
+    j.key("color").value(rgbWord(kovarex::rgbOf(e.color()))).key("bevel").value(nameOf(e.bevelOuter()));
+    j.key("pressed").value(kovarex::isPressed(e));
+    j.endObject();
+}
+
+std::string description() {
+    namespace session = kovarex::session;
+    JsonWriter j;
+    j.beginObject();
+    j.key("elements").beginArray();
+    for (int i = 0; i < kovarex::kElementCount; ++i) writeElementDef(j, i);
+    j.endArray();
+    // The parts of the schematic that name themselves, bottom to top.
+    j.key("parts").beginArray();
+    for (size_t i = 0; i < kovarex::explain::kParts.size(); ++i) {
+        const kovarex::explain::PartArea& p = kovarex::explain::kParts[i];
+        j.beginObject().key("index").value(static_cast<int>(i)).key("key").value(p.key).key("name").value(p.name);
+        j.key("role").value(p.role).key("left").value(p.area.left).key("top").value(p.area.top);
+        j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
+    }
+    j.endArray();
+    j.key("modes").beginArray();
+    for (const kovarex::ModeWord& m : kovarex::kModeWords)
+        j.beginObject().key("word").value(m.word).key("selector").value(selectorIndex(m.selector)).endObject();
+    j.endArray();
+    j.key("speeds").beginArray();
+    for (const session::Pace::Speed& s : session::Pace::kSpeeds)
+        j.beginObject().key("slowdown").value(s.slowdown).key("name").value(s.name).endObject();
+    j.endArray();
+    j.key("languages").beginArray();
+    for (const kovarex::texts::Language& l : kovarex::texts::languages())
+        j.beginObject().key("code").value(l.code).key("name").value(kovarex::texts::ownName(l)).endObject();
+    j.endArray();
+    j.key("tools").beginArray();
+    for (const session::ToolDef& t : session::kTools) {
+        j.beginObject().key("id").value(t.id).key("text").value(t.text).key("checkedText");
+        if (t.checkedText == nullptr) j.null(); else j.value(t.checkedText);
+        j.key("keys").value(t.keys).key("checkable").value(t.checkable).key("shells").value(shellsName(t.shells));
+        j.endObject();
+    }
+    j.endArray();
+    j.key("menu").beginArray();
+    for (const session::MenuRow& r : session::kMenu) {
+        j.beginObject().key("row").value(rowName(r.row));
+        if (r.tool != session::Tool::Count) j.key("tool").value(session::toolDef(r.tool).id);
+        if (r.title != nullptr) j.key("title").value(r.title);
+        j.endObject();
+    }
+    j.endArray();
+    j.key("maxScale").value(kovarex::kMaxScale);
+    j.key("bevelColours").beginObject();
+    j.key("light").value(rgbWord(kovarex::palette::bevelLight)).key("shadow").value(rgbWord(kovarex::palette::bevelShadow));
+    j.endObject();
+    j.key("homepage").value(kovarex::kHomepage);
+    // Timer1 as it is now; each record says it again.
+    j.key("timer").beginObject().key("enabled").value(web().form().Timer1.Enabled);
+    j.key("interval").value(web().form().Timer1.Interval).endObject();
+    // What depends on the language: asked for again after it changed.
+    j.key("title").beginObject().key("running").value(session::windowTitle(false));
+    j.key("held").value(session::windowTitle(true)).endObject();
+    j.key("about").beginObject().key("title").value(kovarex::about::title());
+    j.key("version").value(kovarex::about::versionLine()).key("paragraphs").beginArray();
+    for (const kovarex::about::Paragraph& p : kovarex::about::paragraphs())
+        j.beginObject().key("text").value(p.text).key("address").value(p.address).endObject();
+    j.endArray().endObject();
+    j.endObject();
+    return j.text();
+}
+
+// The record of the last event, in 32-bit words: a header of kRecordHeader
+// words, the dirty rectangles (left, top, width, height in layout pixels), the
+// indices of the page's elements whose properties changed, and then, when
+// there are any, those elements' new properties as UTF-8 JSON text. After a
+// tick there are none, so that the page parses nothing ten times a second.
+enum RecordWord {
+    kDirtyCount,
+    kChangedCount,
+    kTimerChanged,
+    kTimerEnabled,
+    kTimerInterval,
+    kTopics,
+    kActiveMode,
+    kPartsLive,
+    kPropertiesBytes,
+    kRecordHeader,
+};
+
+std::uint32_t partsLive() {
+    static_assert(kovarex::explain::kParts.size() <= 32);
+    std::uint32_t live = 0;
+    for (size_t i = 0; i < kovarex::explain::kParts.size(); ++i)
+        if (web().form().showing(kovarex::explain::kParts[i].liveWith)) live |= std::uint32_t{1} << i;
+    return live;
+}
+
+std::int32_t* record() {
+    WebSession& s = web();
+    const kovarex::ElementSet changed = s.takeChangedElements();
+    std::string properties;
+    if (changed.any()) {
+        JsonWriter j;
+        j.beginArray();
+        for (int i = 0; i < kovarex::kElementCount; ++i)
+            if (changed.test(static_cast<size_t>(i))) writeElementState(j, i);
+        j.endArray();
+        properties = j.text();
+    }
+    const size_t words = kRecordHeader + 4 * s.dirty().size() + changed.count();
+    auto* out = static_cast<std::int32_t*>(std::malloc(words * 4 + properties.size() + 1));
+    if (out == nullptr) return nullptr;
+    out[kDirtyCount] = static_cast<std::int32_t>(s.dirty().size());
+    out[kChangedCount] = static_cast<std::int32_t>(changed.count());
+    out[kTimerChanged] = s.takeTimerChanged();
+    out[kTimerEnabled] = s.form().Timer1.Enabled;
+    out[kTimerInterval] = s.form().Timer1.Interval;
+    out[kTopics] = static_cast<std::int32_t>(s.topics().to_ulong());
+    out[kActiveMode] = selectorIndex(s.session().view().mode);
+    out[kPartsLive] = static_cast<std::int32_t>(partsLive());
+    out[kPropertiesBytes] = static_cast<std::int32_t>(properties.size());
+    std::int32_t* at = out + kRecordHeader;
+    for (const kovarex::Rect& r : s.dirty()) {
+        *at++ = r.left;
+        *at++ = r.top;
+        *at++ = r.width;
+        *at++ = r.height;
+    }
+    for (int i = 0; i < kovarex::kElementCount; ++i)
+        if (changed.test(static_cast<size_t>(i))) *at++ = i;
+    char* text = reinterpret_cast<char*>(at);
+    std::memcpy(text, properties.data(), properties.size());
+    text[properties.size()] = '\0';
+    return out;
 }
 
 std::vector<std::string> splitLines(std::string_view s) {
@@ -95,265 +285,172 @@ std::vector<std::string> splitLines(std::string_view s) {
     return out;
 }
 
+bool validScale(int scale) { return scale >= 1 && scale <= kovarex::kMaxScale; }
+
+// The GIF of the last ten seconds, encoded a few frames at a time.
+enum class GifOp { RecordFrame, Begin, Encode, Size, Bytes, End };
+
+// What kx_pixels returns.
+enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled };
+
 }  // namespace
 
 extern "C" {
 
-// Starts the program; its canvas is composited by the first kx_set_scale.
-EMSCRIPTEN_KEEPALIVE void kx_start() { session = std::make_unique<WebSession>(); }
+// Everything about the program that does not change while it runs, the texts
+// that change with the language (the title, the About box) and Timer1 as it is
+// now: JSON.
+EMSCRIPTEN_KEEPALIVE char* kx_describe() { return handOver(description()); }
 
-EMSCRIPTEN_KEEPALIVE void kx_set_scale(int scale) { session->setScale(scale); }
-
-// The scale rule of both shells: the whole scale to composite at for a screen
-// showing each layout pixel as `ratio` device pixels, and the largest there is.
-EMSCRIPTEN_KEEPALIVE int kx_composite_scale_for(double ratio) { return kovarex::compositeScaleFor(ratio); }
-EMSCRIPTEN_KEEPALIVE int kx_max_scale() { return kovarex::kMaxScale; }
-// The zoom a step in `direction` (+1 larger, -1 smaller) goes to from
-// `current`, by the desktop's steps; `current` itself where there is none that
-// way.
-EMSCRIPTEN_KEEPALIVE double kx_next_zoom_step(double fit, int fitting, int fillsScreen, double current,
-                                              int direction) {
-    return kovarex::nextZoomStep(kovarex::zoomStepsNow(fit, fitting != 0, fillsScreen != 0), current, direction);
+// The events. Each returns the record of what it changed.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_click(int i) {
+    if (!validIndex(i)) return nullptr;
+    web().click(idOf(i));
+    return record();
 }
-
-// The words that name the modes in a link, in the column's order, and the
-// selector each one clicks.
-EMSCRIPTEN_KEEPALIVE int kx_mode_count() { return static_cast<int>(kovarex::kModeWords.size()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_mode_word(int i) {
-    return i >= 0 && i < kx_mode_count() ? keep(kovarex::kModeWords[i].word) : "";
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_tick() {
+    web().tick();
+    return record();
 }
-EMSCRIPTEN_KEEPALIVE int kx_mode_selector(int i) {
-    return i >= 0 && i < kx_mode_count() ? kovarex::indexOf(kovarex::kModeWords[i].selector) : -1;
+// Composites the whole canvas at a scale, the first time or anew.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_set_scale(int scale) {
+    if (!validScale(scale)) return nullptr;
+    web().setScale(scale);
+    return record();
 }
-// The selector of the mode that runs, or -1 while none is pressed.
-EMSCRIPTEN_KEEPALIVE int kx_active_selector() {
-    const ElementId active = kovarex::activeSelector(session->form());
-    return active == ElementId::None ? -1 : kovarex::indexOf(active);
-}
-
-// The window's title in the page's language, held (1) or running (0).
-EMSCRIPTEN_KEEPALIVE const char* kx_window_title(int held) { return keep(kovarex::session::windowTitle(held != 0)); }
-
-// The speeds of the teacher's menu and of a lesson's link, in the menu's
-// order: how many times slower than the form's timer, and the entry's name
-// in Czech.
-using Playback = kovarex::session::Pace;
-EMSCRIPTEN_KEEPALIVE int kx_speed_count() { return static_cast<int>(Playback::kSpeeds.size()); }
-EMSCRIPTEN_KEEPALIVE int kx_speed_slowdown(int i) {
-    return i >= 0 && i < kx_speed_count() ? Playback::kSpeeds[static_cast<size_t>(i)].slowdown : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* kx_speed_name(int i) {
-    return i >= 0 && i < kx_speed_count() ? keep(Playback::kSpeeds[static_cast<size_t>(i)].name) : "";
-}
-
-// "O programu" in the page's language: its title, the version line (rich
-// text), and its paragraphs, each with the address it shows as a link ("" for
-// none). The homepage is also where the page points to the desktop program.
-EMSCRIPTEN_KEEPALIVE const char* kx_about_title() { return keep(kovarex::about::title()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_about_version() { return keep(kovarex::about::versionLine()); }
-EMSCRIPTEN_KEEPALIVE int kx_about_count() { return static_cast<int>(kovarex::about::paragraphs().size()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_about_text(int i) {
-    const auto paragraphs = kovarex::about::paragraphs();
-    return i >= 0 && i < static_cast<int>(paragraphs.size()) ? keep(paragraphs[static_cast<size_t>(i)].text) : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* kx_about_address(int i) {
-    const auto paragraphs = kovarex::about::paragraphs();
-    return i >= 0 && i < static_cast<int>(paragraphs.size()) ? keep(paragraphs[static_cast<size_t>(i)].address) : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* kx_homepage() { return keep(kovarex::kHomepage); }
-
 // The language the page shows its texts in, by code or locale name ("de",
-// "pl-PL"); 0 when the program does not speak it, which leaves it as it was.
-EMSCRIPTEN_KEEPALIVE int kx_set_language(const char* code) {
-    const kovarex::texts::Language* language = kovarex::texts::languageFromCode(code);
-    if (language != nullptr) kovarex::texts::setLanguage(*language);
-    return language != nullptr ? 1 : 0;
-}
-// A text of the program, given in Czech, in that language.
-EMSCRIPTEN_KEEPALIVE const char* kx_tr(const char* czech) { return keep(kovarex::texts::tr(czech)); }
-// Every language the program speaks, Czech first: its code and its own name.
-EMSCRIPTEN_KEEPALIVE int kx_language_count() { return static_cast<int>(kovarex::texts::languages().size()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_language_code(int i) {
-    const auto all = kovarex::texts::languages();
-    return i >= 0 && static_cast<size_t>(i) < all.size() ? keep(all[static_cast<size_t>(i)].code) : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* kx_language_name(int i) {
-    const auto all = kovarex::texts::languages();
-    return i >= 0 && static_cast<size_t>(i) < all.size() ? keep(kovarex::texts::ownName(all[static_cast<size_t>(i)])) : "";
+// "pl-PL"); a language the program does not speak leaves it as it was.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_set_language(const char* code) {
+    const kovarex::texts::Language* language = code == nullptr ? nullptr : kovarex::texts::languageFromCode(code);
+    if (language == nullptr) return nullptr;
+    web().setLanguage(*language);
+    return record();
 }
 
-// The form's elements as stored: the parts that never change.
-EMSCRIPTEN_KEEPALIVE int kx_element_count() { return kovarex::kElementCount; }
-EMSCRIPTEN_KEEPALIVE int kx_find(const char* name) {
-    const kovarex::Element* e = session->form().find(name);
-    return e == nullptr ? -1 : kovarex::indexOf(e->id());
-}
-EMSCRIPTEN_KEEPALIVE const char* kx_element_name(int i) { return validIndex(i) ? keep(element(i).name()) : ""; }
-EMSCRIPTEN_KEEPALIVE const char* kx_element_kind(int i) { return keep(kindName(element(i).kind())); }
-EMSCRIPTEN_KEEPALIVE int kx_element_parent(int i) {
-    const ElementId p = element(i).def().parent;
-    return p == ElementId::None ? -1 : kovarex::indexOf(p);
-}
-EMSCRIPTEN_KEEPALIVE int kx_element_bevel_width(int i) { return element(i).def().bevelWidth; }
-EMSCRIPTEN_KEEPALIVE const char* kx_element_font(int i) { return keep(fontName(element(i).def().font)); }
-// The element's font as the page's styles write it: the face list, the pixel
-// size and whether bold; an empty list for elements without a font.
-EMSCRIPTEN_KEEPALIVE const char* kx_element_font_family(int i) {
-    const kovarex::FontFace* f = fontFace(i);
-    return f == nullptr ? "" : keep("\"" + std::string(f->face) + "\", \"" + f->substitute + "\"");
-}
-EMSCRIPTEN_KEEPALIVE int kx_element_font_size(int i) {
-    const kovarex::FontFace* f = fontFace(i);
-    return f == nullptr ? 0 : f->pixelSize;
-}
-EMSCRIPTEN_KEEPALIVE int kx_element_font_bold(int i) {
-    const kovarex::FontFace* f = fontFace(i);
-    return f != nullptr && f->bold;
-}
-EMSCRIPTEN_KEEPALIVE int kx_element_tab_order(int i) { return element(i).def().tabOrder; }
-EMSCRIPTEN_KEEPALIVE int kx_element_clickable(int i) { return kovarex::isClickable(element(i).def()); }
-
-// The properties the handlers write.
-EMSCRIPTEN_KEEPALIVE int kx_element_left(int i) { return element(i).left(); }
-EMSCRIPTEN_KEEPALIVE int kx_element_top(int i) { return element(i).top(); }
-EMSCRIPTEN_KEEPALIVE int kx_element_width(int i) { return element(i).width(); }
-EMSCRIPTEN_KEEPALIVE int kx_element_height(int i) { return element(i).height(); }
-// Left and top in window coordinates, the parents' offsets added.
-// Where a label shows a caption `captionWidth` layout pixels wide, as the
-// desktop places it.
-EMSCRIPTEN_KEEPALIVE int kx_shown_label_left(int i, int captionWidth) {
-    return kovarex::shownLabelBox(element(i).bounds(), captionWidth).left;
-}
-EMSCRIPTEN_KEEPALIVE int kx_shown_label_width(int i, int captionWidth) {
-    return kovarex::shownLabelBox(element(i).bounds(), captionWidth).width;
-}
-EMSCRIPTEN_KEEPALIVE int kx_element_window_left(int i) { return session->form().windowRect(idOf(i)).left; }
-EMSCRIPTEN_KEEPALIVE int kx_element_window_top(int i) { return session->form().windowRect(idOf(i)).top; }
-EMSCRIPTEN_KEEPALIVE int kx_element_visible(int i) { return element(i).visible(); }
-EMSCRIPTEN_KEEPALIVE const char* kx_element_caption(int i) { return keep(element(i).caption()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_element_bevel(int i) { return keep(nameOf(element(i).bevelOuter())); }
-// Whether a panel shows the pressed look: the active selector, START/STOP while running.
-EMSCRIPTEN_KEEPALIVE int kx_element_pressed(int i) { return kovarex::isPressed(element(i)); }
-EMSCRIPTEN_KEEPALIVE int kx_element_color(int i) { return rgbWord(kovarex::rgbOf(element(i).color())); }
-
-// The colours of a panel's 3D frame.
-EMSCRIPTEN_KEEPALIVE int kx_bevel_light() { return rgbWord(kovarex::palette::bevelLight); }
-EMSCRIPTEN_KEEPALIVE int kx_bevel_shadow() { return rgbWord(kovarex::palette::bevelShadow); }
-
-// The page's elements whose properties changed since the last call, by index:
-// the page re-reads only those, and after a tick that is none.
-EMSCRIPTEN_KEEPALIVE int kx_take_changed_elements() {
-    const kovarex::ElementSet changed = session->takeChangedElements();
-    indices.clear();
-    for (int i = 0; i < kovarex::kElementCount; ++i)
-        if (changed.test(static_cast<size_t>(i))) indices.push_back(i);
-    return static_cast<int>(indices.size());
-}
-EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_changed_elements() { return indices.data(); }
-// Whether Timer1's enabled flag or interval changed since the last call.
-EMSCRIPTEN_KEEPALIVE int kx_take_timer_changed() { return session->takeTimerChanged(); }
-
-// Events. Afterwards kx_dirty_rects() lists what changed on the canvas.
-EMSCRIPTEN_KEEPALIVE void kx_click(int i) {
-    if (validIndex(i)) session->click(idOf(i));
-}
-EMSCRIPTEN_KEEPALIVE void kx_tick() { session->tick(); }
-EMSCRIPTEN_KEEPALIVE int kx_timer_enabled() { return session->form().Timer1.Enabled; }
-EMSCRIPTEN_KEEPALIVE int kx_timer_interval() { return session->form().Timer1.Interval; }
-
-// Left, top, width, height of each rectangle, in layout pixels.
-EMSCRIPTEN_KEEPALIVE int kx_dirty_count() { return static_cast<int>(session->dirty().size()); }
-EMSCRIPTEN_KEEPALIVE const std::int32_t* kx_dirty_rects() {
-    rects.clear();
-    for (const kovarex::Rect& r : session->dirty()) rects.insert(rects.end(), {r.left, r.top, r.width, r.height});
-    return rects.data();
-}
-
-// The canvas's RGBA pixels at its scale, and the whole scene composited afresh
-// at scale k (its pixels stay valid until the next call).
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_canvas_pixels() { return session->canvas().data(); }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_scene_pixels(int scale) { return session->freshScene(scale).data(); }
-
-// At a fractional ratio: the canvas's `width` × `height` device pixels scaled
-// down from the scene, brought up to date over the device rectangle given, and
-// the same whole from a scene composited afresh at scale k.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_downscaled_pixels(int width, int height, int left, int top, int w, int h) {
-    return session->downscaled(width, height, {left, top, w, h}).data();
-}
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_fresh_downscaled_pixels(int scale, int width, int height) {
-    return session->freshDownscaled(scale, width, height).data();
-}
-
-// The page's picture: after an event the page puts the pixels it drew of its
-// own elements, `width` × `height` RGBA at left, top (picture pixels), into the
-// buffer kx_picture_buffer gives (valid until the next call), then records.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* kx_picture_buffer(int width, int height) {
-    drawn.resize(static_cast<size_t>(width) * height * 4);
-    return drawn.data();
-}
-EMSCRIPTEN_KEEPALIVE void kx_picture_put(int left, int top, int width, int height) {
-    if (drawn.size() >= static_cast<size_t>(width) * height * 4) session->pictures().put({left, top, width, height}, drawn.data());
-}
-EMSCRIPTEN_KEEPALIVE void kx_record_frame() { session->recordFrame(); }
-
-// The last ten seconds as a GIF, encoded a few frames at a time: begin returns
-// the number of frames (0: nothing recorded yet), encode the frames done so far
-// or -1 when the GIF could not be made, and once they are all done the bytes
-// stay valid until kx_gif_end.
-EMSCRIPTEN_KEEPALIVE int kx_gif_begin() {
-    gif = std::make_unique<kovarex::web::GifEncoding>(session->pictures().recording());
-    return static_cast<int>(gif->frameCount());
-}
-EMSCRIPTEN_KEEPALIVE int kx_gif_encode(int frames) {
-    if (!gif || frames < 1 || !gif->encode(static_cast<size_t>(frames)).empty()) return -1;
-    return static_cast<int>(gif->framesDone());
-}
-EMSCRIPTEN_KEEPALIVE int kx_gif_size() { return gif && gif->finished() ? static_cast<int>(gif->bytes().size()) : 0; }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_gif_bytes() { return gif ? gif->bytes().data() : nullptr; }
-EMSCRIPTEN_KEEPALIVE void kx_gif_end() { gif.reset(); }
-
-// The name the desktop offers a file of the present picture under, for the
-// moment given by the page's clock, with the extension ("gif", "png").
-EMSCRIPTEN_KEEPALIVE const char* kx_proposed_file_name(int year, int month, int day, int hour, int minute,
-                                                        const char* extension) {
-    return keep(kovarex::proposedFileName(session->form(), {year, month, day, hour, minute}, extension));
+// Element i's present properties (JSON), and where a label shows a caption
+// `captionWidth` layout pixels wide, as the desktop places it.
+EMSCRIPTEN_KEEPALIVE char* kx_element(int i, int captionWidth) {
+    if (!validIndex(i) || captionWidth < 0) return nullptr;
+    JsonWriter j;
+    j.beginObject().key("state");
+    writeElementState(j, i);
+    const kovarex::Rect box = kovarex::shownLabelBox(element(i).bounds(), captionWidth);
+    j.key("label").beginObject().key("left").value(box.left).key("width").value(box.width).endObject();
+    j.endObject();
+    return handOver(j.text());
 }
 
 // The dump of kovarex-scenario: `names` one per line (none: everything),
 // `focused` the index of the element with the keyboard focus or -1.
-EMSCRIPTEN_KEEPALIVE int kx_is_dump_key(const char* name) { return kovarex::dump::isDumpKey(name); }
-EMSCRIPTEN_KEEPALIVE const char* kx_dump(const char* names, int focused) {
-    const ElementId f = validIndex(focused) ? idOf(focused) : ElementId::None;
-    return keep(kovarex::dump::dumpState(session->form(), f, splitLines(names)));
+EMSCRIPTEN_KEEPALIVE char* kx_dump(const char* names, int focused) {
+    if (names == nullptr || (focused != -1 && !validIndex(focused))) return nullptr;
+    const std::vector<std::string> list = splitLines(names);
+    for (const std::string& name : list)
+        if (!kovarex::dump::isDumpKey(name)) return nullptr;
+    const ElementId f = focused == -1 ? ElementId::None : idOf(focused);
+    return handOver(kovarex::dump::dumpState(web().form(), f, list));
 }
 
-// The explanation, as kovarex-scenario's `explain` prints it: keys and the
-// texts in the page's language.
-EMSCRIPTEN_KEEPALIVE const char* kx_explanation() {
-    return keep(kovarex::explain::toJson(kovarex::explain::explain(session->form()), kovarex::texts::currentLanguage()));
-}
-// What the strip shows of it, chosen as the desktop's strip chooses.
-EMSCRIPTEN_KEEPALIVE const char* kx_strip() {
-    return keep(kovarex::explain::toJson(kovarex::explain::stripOf(session->form())));
+// 0: the explanation as kovarex-scenario's `explain` prints it, keys and
+// Czech texts (kx_tr translates them); 1: what the strip shows of it, as the
+// session chose it after the last event.
+EMSCRIPTEN_KEEPALIVE char* kx_explanation(int which) {
+    if (which == 0) return handOver(kovarex::explain::toJson(kovarex::explain::explain(web().form()), kovarex::texts::currentLanguage()));
+    if (which == 1) return handOver(kovarex::explain::toJson(web().session().view().strip));
+    return nullptr;
 }
 
-// The parts of the schematic that name themselves, bottom to top: their key,
-// Czech name and role, area in layout pixels, and which are in the picture now:
-// bit i for part i.
-EMSCRIPTEN_KEEPALIVE int kx_part_count() { return static_cast<int>(kovarex::explain::kParts.size()); }
-EMSCRIPTEN_KEEPALIVE const char* kx_part_key(int i) { return validPart(i) ? keep(part(i).key) : ""; }
-EMSCRIPTEN_KEEPALIVE const char* kx_part_name(int i) { return validPart(i) ? keep(part(i).name) : ""; }
-EMSCRIPTEN_KEEPALIVE const char* kx_part_role(int i) { return validPart(i) ? keep(part(i).role) : ""; }
-EMSCRIPTEN_KEEPALIVE int kx_part_left(int i) { return validPart(i) ? part(i).area.left : 0; }
-EMSCRIPTEN_KEEPALIVE int kx_part_top(int i) { return validPart(i) ? part(i).area.top : 0; }
-EMSCRIPTEN_KEEPALIVE int kx_part_width(int i) { return validPart(i) ? part(i).area.width : 0; }
-EMSCRIPTEN_KEEPALIVE int kx_part_height(int i) { return validPart(i) ? part(i).area.height : 0; }
-EMSCRIPTEN_KEEPALIVE std::uint32_t kx_parts_live() {
-    static_assert(kovarex::explain::kParts.size() <= 32);
-    std::uint32_t live = 0;
-    for (int i = 0; i < kx_part_count(); ++i)
-        if (session->form().showing(part(i).liveWith)) live |= std::uint32_t{1} << i;
-    return live;
+// A text of the program, given in Czech, in the page's language.
+EMSCRIPTEN_KEEPALIVE char* kx_tr(const char* czech) {
+    return czech == nullptr ? nullptr : handOver(kovarex::texts::tr(czech));
+}
+
+// The name the desktop offers a file of the present picture under, for the
+// moment given by the page's clock, with the extension ("gif", "png").
+EMSCRIPTEN_KEEPALIVE char* kx_file_name(int year, int month, int day, int hour, int minute, const char* extension) {
+    if (extension == nullptr || *extension == '\0' || year < 0 || month < 1 || month > 12 || day < 1 || day > 31 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return nullptr;
+    return handOver(kovarex::proposedFileName(web().form(), {year, month, day, hour, minute}, extension));
+}
+
+// RGBA pixels where they lie in the program's memory, valid until the next
+// call that moves them: the canvas at its scale (Canvas); the whole scene
+// composited afresh at `scale` (Scene); at a fractional ratio the canvas's
+// width × height device pixels scaled down from the scene, brought up to date
+// over the device rectangle left, top, w, h, clipped to them (Downscaled); the same whole from a
+// scene composited afresh at `scale` (FreshDownscaled). None before the first
+// kx_set_scale.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_pixels(int what, int scale, int width, int height, int left, int top, int w,
+                                                   int h) {
+    WebSession& s = web();
+    if (!s.hasPicture()) return nullptr;
+    switch (static_cast<Pixels>(what)) {
+        case Pixels::Canvas: return s.canvas().data();
+        case Pixels::Scene: return validScale(scale) ? s.freshScene(scale).data() : nullptr;
+        case Pixels::Downscaled:
+            if (width < 0 || height < 0 || w < 0 || h < 0) return nullptr;
+            return s.downscaled(width, height, {left, top, w, h}).data();
+        case Pixels::FreshDownscaled:
+            if (!validScale(scale) || width < 0 || height < 0) return nullptr;
+            return s.freshDownscaled(scale, width, height).data();
+    }
+    return nullptr;
+}
+
+// The page's picture: after an event the page puts the pixels it drew of its
+// own elements, `width` × `height` RGBA at left, top (picture pixels), from a
+// buffer of `size` bytes it allocated. 0 when put, -1 when refused.
+EMSCRIPTEN_KEEPALIVE int kx_picture(int left, int top, int width, int height, const std::uint8_t* pixels, int size) {
+    if (!web().hasPicture() || pixels == nullptr || width < 0 || height < 0 || size < 0 ||
+        static_cast<std::int64_t>(size) < static_cast<std::int64_t>(width) * height * 4)
+        return -1;
+    web().pictures().put({left, top, width, height}, pixels);
+    return 0;
+}
+
+// The picture's history and the GIF of its last ten seconds. RecordFrame: once
+// the page has put its part of the last event. Begin: the number of frames (0:
+// nothing recorded yet). Encode: `n` frames more, the frames done so far, or
+// -1 when the GIF could not be made. Size and Bytes: the finished GIF, valid
+// until End.
+EMSCRIPTEN_KEEPALIVE int kx_gif(int op, int n) {
+    switch (static_cast<GifOp>(op)) {
+        case GifOp::RecordFrame:
+            if (!web().hasPicture()) return -1;
+            web().recordFrame();
+            return 0;
+        case GifOp::Begin:
+            if (!web().hasPicture()) return -1;
+            gif = std::make_unique<kovarex::web::GifEncoding>(web().pictures().recording());
+            return static_cast<int>(gif->frameCount());
+        case GifOp::Encode:
+            if (!gif || n < 1 || !gif->encode(static_cast<size_t>(n)).empty()) return -1;
+            return static_cast<int>(gif->framesDone());
+        case GifOp::Size: return gif && gif->finished() ? static_cast<int>(gif->bytes().size()) : -1;
+        case GifOp::Bytes:
+            return gif && gif->finished() ? static_cast<int>(reinterpret_cast<std::uintptr_t>(gif->bytes().data())) : -1;
+        case GifOp::End:
+            if (!gif) return -1;
+            gif.reset();
+            return 0;
+    }
+    return -1;
+}
+
+// The scale rule of both shells: the whole scale to composite at for a screen
+// showing each layout pixel as `ratio` device pixels. A window with no room
+// for the program shows it at ratio 0, which gives the smallest.
+EMSCRIPTEN_KEEPALIVE int kx_scale_for(double ratio) {
+    return std::isfinite(ratio) && ratio >= 0 ? kovarex::compositeScaleFor(ratio) : -1;
+}
+// The zoom a step in `direction` (+1 larger, -1 smaller) goes to from
+// `current`, by the desktop's steps; `current` itself where there is none that
+// way.
+EMSCRIPTEN_KEEPALIVE double kx_zoom_step(double fit, int fitting, int fillsScreen, double current, int direction) {
+    if (!std::isfinite(fit) || fit <= 0 || !std::isfinite(current) || current <= 0 || (direction != 1 && direction != -1))
+        return -1;
+    return kovarex::nextZoomStep(kovarex::zoomStepsNow(fit, fitting != 0, fillsScreen != 0), current, direction);
 }
 
 }  // extern "C"

@@ -20,14 +20,12 @@ void WebSession::setScale(int scale) {
 
 void WebSession::click(ElementId id) {
     const bool wasRunning = form_.Timer1.Enabled;
-    form_.click(id);
-    afterEvent();
+    afterEvent(session_.click(id));
     if (!wasRunning && form_.Timer1.Enabled) toRecord_ = Shown::Start;
 }
 
 void WebSession::tick() {
-    form_.timerTick();
-    afterEvent();
+    afterEvent(session_.tick());
     toRecord_ = Shown::Tick;
 }
 
@@ -39,9 +37,16 @@ void WebSession::recordFrame() {
     }
 }
 
-void WebSession::afterEvent() {
+void WebSession::setLanguage(const texts::Language& language) {
+    const session::ChangeRecord record = session_.setLanguage(language);
+    topics_ = record.topics;
     dirty_.clear();
-    const FormChanges changes = form_.takeChanges();
+}
+
+void WebSession::afterEvent(const session::ChangeRecord& record) {
+    topics_ = record.topics;
+    dirty_.clear();
+    const FormChanges& changes = record.form;
     // The page keeps nodes for its widgets only; the pictures a tick moves
     // are pixels on its canvas, so a tick reports none.
     changed_ |= changes.elements & widgetElements();

@@ -9,6 +9,7 @@
 #include "picture_history.h"
 #include "scaling/scaled_scene.h"
 #include "scene/bitmap.h"
+#include "session/session.h"
 
 namespace kovarex::web {
 
@@ -24,6 +25,12 @@ public:
 
     TForm1& form() { return form_; }
     const TForm1& form() const { return form_; }
+    // The layer both shells stand on: the view derived from the form, and the
+    // topics the last event changed.
+    const session::Session& session() const { return session_; }
+    const session::Topics& topics() const { return topics_; }
+    // The language the page shows its texts in.
+    void setLanguage(const texts::Language& language);
 
     // A click on an element, as the mouse delivers it, and one timer tick. Each
     // leaves in dirty() the layout rectangles whose pixels changed.
@@ -32,6 +39,8 @@ public:
 
     // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);
+    // Whether setScale has made a picture yet: before it there are no pixels.
+    bool hasPicture() const { return scene_.has_value(); }
 
     const std::vector<Rect>& dirty() const { return dirty_; }
     // The page's own elements (panels, the label, buttons) with a property
@@ -65,9 +74,11 @@ public:
 private:
     enum class Shown { Nothing, Start, Tick };
 
-    void afterEvent();
+    void afterEvent(const session::ChangeRecord& record);
 
     TForm1 form_;
+    session::Session session_{form_};
+    session::Topics topics_;
     std::optional<ScaledScene> scene_;  // none until the first setScale
     CanvasPixels canvas_;
     bool canvasCurrent_ = false;

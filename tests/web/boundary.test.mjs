@@ -1,0 +1,136 @@
+// The page's boundary with the program, in Node.js on the built module: how
+// many functions it exports, that each refuses bad arguments with its error
+// value and leaves the program as it was, that no call meets a program not yet
+// started, and that strings are the caller's own.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { elementIndex, loadedProgram, recordHeaderWords } from './lib/node_program.mjs';
+
+// The module's own functions: the allocator and emscripten's internals
+// (two leading underscores after the export's own) are not the program's.
+const programExports = (m) => Object.keys(m).filter((k) =>
+  typeof m[k] === 'function' && /^_[a-z]/.test(k) && k !== '_malloc' && k !== '_free');
+
+const text = (m, at) => {
+  const s = m.UTF8ToString(at);
+  m._free(at);
+  return s;
+};
+
+// What a bad call must leave alone: the full dump and the canvas's pixels.
+function snapshot(m, bytes) {
+  const dump = m.cwrap('kx_dump', 'number', ['string', 'number']);
+  const at = m._kx_pixels(0, 0, 0, 0, 0, 0, 0, 0);
+  return { dump: text(m, dump('', -1)), canvas: Buffer.from(m.HEAPU8.slice(at, at + bytes)) };
+}
+
+// Each export with calls that must be refused: [arguments, description].
+// String arguments are written into the program's memory first; null is 0.
+function badCalls(m, elementCount) {
+  const pixels = m._malloc(64);
+  return {
+    kx_describe: [],
+    kx_tick: [],
+    kx_click: [[[-1], 'a negative index'], [[elementCount], 'the index after the last'], [[1e6], 'far out of range']],
+    kx_set_scale: [[[0], 'scale 0'], [[4], 'scale 4'], [[-1], 'a negative scale']],
+    kx_set_language: [[[null], 'null'], [['xx'], 'an unknown code'], [[''], 'an empty code']],
+    kx_element: [[[-1, 0], 'a negative index'], [[elementCount, 0], 'the index after the last'],
+                 [[0, -1], 'a negative caption width']],
+    kx_dump: [[[null, -1], 'null names'], [['NoSuchName', -1], 'an unknown name'],
+              [['Timer1\nNoSuchName', -1], 'one unknown name among known ones'],
+              [['', -2], 'a focus below -1'], [['', elementCount], 'a focus out of range']],
+    kx_explanation: [[[-1], 'which -1'], [[2], 'which 2']],
+    kx_tr: [[[null], 'null']],
+    kx_file_name: [[[2026, 13, 1, 0, 0, 'png'], 'month 13'], [[2026, 1, 0, 0, 0, 'png'], 'day 0'],
+                   [[2026, 1, 1, 24, 0, 'png'], 'hour 24'], [[2026, 1, 1, 0, 60, 'png'], 'minute 60'],
+                   [[2026, 1, 1, 0, 0, null], 'a null extension'], [[2026, 1, 1, 0, 0, ''], 'an empty extension']],
+    kx_pixels: [[[9, 1, 0, 0, 0, 0, 0, 0], 'an unknown kind'], [[1, 0, 0, 0, 0, 0, 0, 0], 'scene at scale 0'],
+                [[1, 4, 0, 0, 0, 0, 0, 0], 'scene at scale 4'], [[2, 0, -1, 10, 0, 0, 1, 1], 'downscaled, a negative width'],
+                [[2, 0, 10, 10, 0, 0, -1, 1], 'a negative area'], [[3, 4, 10, 10, 0, 0, 0, 0], 'fresh at scale 4'],
+                [[3, 1, -5, 10, 0, 0, 0, 0], 'fresh, a negative width']],
+    kx_picture: [[[0, 0, -1, 4, pixels, 64], 'a negative width'], [[0, 0, 4, 4, pixels, 63], 'a buffer too small'],
+                 [[0, 0, 4, 4, 0, 64], 'a null buffer'], [[0, 0, 1, 1, pixels, -4], 'a negative size']],
+    kx_gif: [[[99, 0], 'an unknown op'], [[2, 5], 'encode before begin'], [[3, 0], 'size before begin'],
+             [[4, 0], 'bytes before begin'], [[5, 0], 'end before begin']],
+    kx_scale_for: [[[-0.5], 'a negative ratio'], [[-1], 'ratio -1'], [[NaN], 'NaN'], [[Infinity], 'infinity']],
+    kx_zoom_step: [[[0, 0, 0, 1, 1], 'fit 0'], [[1, 0, 0, -1, 1], 'a negative zoom'], [[1, 0, 0, 1, 0], 'direction 0'],
+                   [[1, 0, 0, 1, 2], 'direction 2'], [[NaN, 0, 0, 1, 1], 'a NaN fit']],
+  };
+}
+
+// Calls export `name` with JavaScript strings passed as C strings.
+function call(m, name, args) {
+  const types = args.map((a) => (typeof a === 'string' ? 'string' : 'number'));
+  return m.cwrap(name, 'number', types)(...args.map((a) => (a === null ? 0 : a)));
+}
+
+const errorValue = (name) => (['kx_picture', 'kx_gif', 'kx_scale_for', 'kx_zoom_step'].includes(name) ? -1 : 0);
+
+test('the module exports at most 20 functions of its own, each with a case below', async () => {
+  const m = await loadedProgram();
+  const exported = programExports(m).map((k) => k.slice(1)).sort();
+  assert.ok(exported.length <= 20, `${exported.length} exports: ${exported.join(' ')}`);
+  assert.deepEqual(exported, Object.keys(badCalls(m, 0)).sort());
+});
+
+test('every export refuses bad arguments with its error value and changes nothing', async () => {
+  const m = await loadedProgram();
+  const find = elementIndex(m);
+  const at = m._kx_describe();
+  const elementCount = JSON.parse(text(m, at)).elements.length;
+  // Scale 1 redraws the whole scene: its one rectangle is the canvas's size.
+  const scaled = m._kx_set_scale(1);
+  const canvasBytes = 4 * m.HEAP32[(scaled >> 2) + recordHeaderWords + 2] * m.HEAP32[(scaled >> 2) + recordHeaderWords + 3];
+  m._free(scaled);
+  m._free(m._kx_click(find('Panel7')));
+  for (let i = 0; i < 7; ++i) m._free(m._kx_tick());
+  for (const [name, cases] of Object.entries(badCalls(m, elementCount))) {
+    for (const [args, what] of cases) {
+      const before = snapshot(m, canvasBytes);
+      assert.equal(call(m, name, args), errorValue(name), `${name}: ${what}`);
+      assert.deepEqual(snapshot(m, canvasBytes), before, `${name} changed the program on ${what}`);
+    }
+  }
+});
+
+test('before the first scale no call meets a missing program, and there are no pixels yet', async () => {
+  const m = await loadedProgram();
+  const find = elementIndex(m);
+  for (const [name, args] of [['kx_tick', []], ['kx_click', [find('Panel7')]], ['kx_explanation', [1]]]) {
+    const at = call(m, name, args);
+    assert.notEqual(at, 0, name);
+    m._free(at);
+  }
+  assert.equal(m._kx_pixels(0, 0, 0, 0, 0, 0, 0, 0), 0, 'the canvas');
+  assert.equal(m._kx_pixels(2, 0, 10, 10, 0, 0, 10, 10), 0, 'downscaled');
+  const buffer = m._malloc(16);
+  assert.equal(m._kx_picture(0, 0, 2, 2, buffer, 16), -1, 'a picture put');
+  assert.equal(m._kx_gif(0, 0), -1, 'a frame recorded');
+  assert.equal(m._kx_gif(1, 0), -1, 'a GIF begun');
+  m._free(buffer);
+  assert.match(text(m, call(m, 'kx_dump', ['Timer1', -1])), /"Enabled":true/);
+});
+
+test('each string is the caller\'s own, and a record names what the click changed', async () => {
+  const m = await loadedProgram();
+  const find = elementIndex(m);
+  m._free(m._kx_set_scale(1));
+  const first = call(m, 'kx_tr', ['Krok']);
+  const second = call(m, 'kx_dump', ['Timer1', -1]);
+  assert.notEqual(first, second);
+  assert.equal(text(m, first), 'Krok', 'still readable after another string was returned');
+  m._free(second);
+
+  const record = m._kx_click(find('Panel4'));
+  const words = m.HEAP32.subarray(record >> 2);
+  const [dirty, changed] = [words[0], words[1]];
+  assert.ok(dirty > 0 && changed > 0, `${dirty} rectangles, ${changed} elements`);
+  const indices = Array.from(words.subarray(recordHeaderWords + 4 * dirty, recordHeaderWords + 4 * dirty + changed));
+  const states = JSON.parse(m.UTF8ToString(record + 4 * (recordHeaderWords + 4 * dirty + changed), words[8]));
+  m._free(record);
+  assert.equal(states.length, changed);
+  indices.forEach((i, n) => {
+    assert.deepEqual(states[n], JSON.parse(text(m, m._kx_element(i, 0))).state, `element ${i}`);
+  });
+  assert.ok(indices.includes(find('Panel4')), 'the selector clicked');
+});

@@ -7,7 +7,7 @@ namespace kovarex::session {
 Session::Session(TForm1& form)
     : form_(form),
       language_(&texts::currentLanguage()),
-      view_(viewOf(form)),
+      view_(viewOf(form, false)),
       recorder_(form.Timer1.Interval) {
     tools_ = toolStates();
 }
@@ -145,7 +145,9 @@ ChangeRecord Session::pointAt(std::optional<Point> point) {
 ChangeRecord Session::setGifRunning(bool running) {
     const Before was = before();
     gifRunning_ = running;
-    return finish(was);
+    ChangeRecord record;
+    record.add(Topic::Tools);
+    return finish(was, std::move(record));
 }
 
 ToolStates Session::toolStates() const {
@@ -171,7 +173,7 @@ ToolStates Session::toolStates() const {
 
 ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     record.form = form_.takeChanges();
-    View now = viewOf(form_);
+    View now = viewOf(form_, explanationShown_);
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);
@@ -186,7 +188,11 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
-    if (ToolStates states = toolStates(); states != tools_) {
+    // The entries depend on the pace, the zoom, the explanation, whether a
+    // GIF is being written and whether the animation runs; a tick of a running
+    // animation changes none of them, and is spared working them out.
+    const bool entriesMayDiffer = record.topics.any() || record.form.timer || record.request;
+    if (ToolStates states = entriesMayDiffer ? toolStates() : tools_; states != tools_) {
         tools_ = states;
         record.add(Topic::Tools);
     }

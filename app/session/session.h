@@ -64,6 +64,8 @@ public:
     const Zoom& zoom() const { return zoom_; }
     bool explanationShown() const { return explanationShown_; }
     const View& view() const { return view_; }
+    // What the strip says now, shown or not.
+    explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
     const texts::Language* language() const { return language_; }
     std::string title() const { return windowTitle(pace_.held()); }
     std::string sceneDescription() const { return session::sceneDescription(view_); }

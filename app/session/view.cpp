@@ -21,12 +21,12 @@ Conducting conductingOf(const TForm1& form) {
 
 }  // namespace
 
-View viewOf(const TForm1& form) {
+View viewOf(const TForm1& form, bool withStrip) {
     View view;
     view.mode = activeSelector(form);
     view.running = form.Timer1.Enabled;
     view.conducting = conductingOf(form);
-    view.strip = explain::stripOf(form);
+    if (withStrip) view.strip = explain::stripOf(form);
     return view;
 }
 

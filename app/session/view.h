@@ -20,12 +20,14 @@ struct View {
     ElementId mode = ElementId::None;  // the active selector
     bool running = false;               // Timer1 enabled
     Conducting conducting = Conducting::Off;
-    explain::Strip strip;               // what the explanation strip says
+    // What the explanation strip says, worked out only while it is shown:
+    // nobody reads a hidden strip, and a tick should not pay for it.
+    explain::Strip strip;
 
     bool operator==(const View&) const = default;
 };
 
-View viewOf(const TForm1& form);
+View viewOf(const TForm1& form, bool withStrip);
 
 // The window's title in the current language: the form's caption, and while
 // the animation is held, that it is held.

@@ -356,7 +356,7 @@ EMSCRIPTEN_KEEPALIVE char* kx_dump(const char* names, int focused) {
 // session chose it after the last event.
 EMSCRIPTEN_KEEPALIVE char* kx_explanation(int which) {
     if (which == 0) return handOver(kovarex::explain::toJson(kovarex::explain::explain(web().form()), kovarex::texts::currentLanguage()));
-    if (which == 1) return handOver(kovarex::explain::toJson(web().session().view().strip));
+    if (which == 1) return handOver(kovarex::explain::toJson(web().session().strip()));
     return nullptr;
 }
 

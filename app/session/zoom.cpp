@@ -39,17 +39,22 @@ Zoom::Change Zoom::setWhole(int zoom) {
 
 void Zoom::fit() { fitting_ = true; }
 
+// Filling the screen shows the fit; what was shown before comes back after.
+void Zoom::fill(Shown& before) {
+    before = {whole_, fitting_};
+    fitting_ = true;
+}
+
+void Zoom::giveBack(const Shown& before) {
+    whole_ = before.whole;
+    fitting_ = before.fitting;
+}
+
 void Zoom::setFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
-    if (on) {
-        wholeBeforeFullScreen_ = whole_;
-        fittingBeforeFullScreen_ = fitting_;
-        fitting_ = true;
-    } else {
-        whole_ = wholeBeforeFullScreen_;
-        fitting_ = fittingBeforeFullScreen_;
-    }
+    if (on) fill(beforeFullScreen_);
+    else giveBack(beforeFullScreen_);
 }
 
 void Zoom::setMaximised(bool on) {
@@ -57,14 +62,8 @@ void Zoom::setMaximised(bool on) {
     on = on && !fullScreen_;
     if (on == maximised_) return;
     maximised_ = on;
-    if (on) {
-        wholeBeforeMaximised_ = whole_;
-        fittingBeforeMaximised_ = fitting_;
-        fitting_ = true;
-    } else {
-        whole_ = wholeBeforeMaximised_;
-        fitting_ = fittingBeforeMaximised_;
-    }
+    if (on) fill(beforeMaximised_);
+    else giveBack(beforeMaximised_);
 }
 
 std::vector<double> Zoom::stepsNow() const { return zoomStepsNow(fitFactor(), fitting_, fillsScreen()); }

@@ -53,7 +53,16 @@ public:
     bool operator==(const Zoom&) const = default;
 
 private:
+    // What a window of its own size showed.
+    struct Shown {
+        int whole = 1;
+        bool fitting = false;
+        bool operator==(const Shown&) const = default;
+    };
+
     std::vector<double> stepsNow() const;
+    void fill(Shown& before);
+    void giveBack(const Shown& before);
 
     int whole_ = 1;
     bool fitting_ = false;
@@ -62,10 +71,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int below_ = 0;
-    int wholeBeforeFullScreen_ = 1;
-    bool fittingBeforeFullScreen_ = false;
-    int wholeBeforeMaximised_ = 1;
-    bool fittingBeforeMaximised_ = false;
+    Shown beforeFullScreen_;
+    Shown beforeMaximised_;
 };
 
 }  // namespace kovarex::session

@@ -352,8 +352,8 @@ EMSCRIPTEN_KEEPALIVE char* kx_dump(const char* names, int focused) {
 }
 
 // 0: the explanation as kovarex-scenario's `explain` prints it, keys and
-// Czech texts (kx_tr translates them); 1: what the strip shows of it, as the
-// session chose it after the last event.
+// texts in the page's language; 1: what the strip shows of it, keys and Czech
+// texts (kx_tr translates them), as the session worked it out.
 EMSCRIPTEN_KEEPALIVE char* kx_explanation(int which) {
     if (which == 0) return handOver(kovarex::explain::toJson(kovarex::explain::explain(web().form()), kovarex::texts::currentLanguage()));
     if (which == 1) return handOver(kovarex::explain::toJson(web().session().strip()));

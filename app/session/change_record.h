@@ -18,7 +18,6 @@ enum class Topic {
     Zoom,         // the factor shown, full screen, the fit
     Description,  // the scene's description (mode, running, conducting)
     Strip,        // what the explanation says, or whether it is shown
-    Pointer,      // the part under the pointer
     Language,     // every text
     Count,
 };

@@ -132,16 +132,6 @@ Lesson Session::currentLesson() const {
     return lesson;
 }
 
-ChangeRecord Session::pointAt(std::optional<Point> point) {
-    std::optional<explain::PartArea> part = point ? explain::partAt(form_, *point) : std::nullopt;
-    const auto key = [](const std::optional<explain::PartArea>& p) { return p ? p->key : std::string_view(); };
-    if (key(part) == key(pointed_)) return {};
-    pointed_ = part;
-    ChangeRecord record;
-    record.add(Topic::Pointer);
-    return record;
-}
-
 ChangeRecord Session::setGifRunning(bool running) {
     const Before was = before();
     gifRunning_ = running;

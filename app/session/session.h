@@ -4,7 +4,6 @@
 #include <string>
 
 #include "change_record.h"
-#include "explain/part_areas.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
@@ -55,8 +54,6 @@ public:
     ChangeRecord openLesson(const Lesson& lesson);
     // The lesson that opens the program as it is now, for a link.
     Lesson currentLesson() const;
-    // The pointer over a point of the scene, in layout pixels, or off it.
-    ChangeRecord pointAt(std::optional<Point> point);
     // The shell started or finished saving a GIF: its entry waits meanwhile.
     ChangeRecord setGifRunning(bool running);
 
@@ -69,7 +66,6 @@ public:
     const texts::Language* language() const { return language_; }
     std::string title() const { return windowTitle(pace_.held()); }
     std::string sceneDescription() const { return session::sceneDescription(view_); }
-    const std::optional<explain::PartArea>& pointedPart() const { return pointed_; }
     const ToolStates& tools() const { return tools_; }
     const ToolState& tool(Tool t) const { return tools_[static_cast<size_t>(t)]; }
     // The real interval of the shell's timer, and whether it is to run.
@@ -104,7 +100,6 @@ private:
     const texts::Language* language_;
     View view_;
     ToolStates tools_{};
-    std::optional<explain::PartArea> pointed_;
     Recorder recorder_;
 };
 

@@ -94,41 +94,20 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
 MainWindow::~MainWindow() = default;
 
+QWidget* MainWindow::widgetFor(ElementId id) const { return id == ElementId::Panel9 ? scene_ : widgets_->widgetFor(id); }
+
 void MainWindow::createWidgets() {
+    widgets_ = std::make_unique<FormWidgets>(form_, scene_);
     std::vector<std::pair<int, TriggerButton*>> tabStops;  // tab order, button
     for (int i = 0; i < kElementCount; ++i) {
         const auto id = static_cast<ElementId>(i);
-        const ElementDef& def = definitionOf(id);
-        if (id == ElementId::Panel9) {
-            widgets_[static_cast<size_t>(i)] = scene_;
-            continue;
+        QWidget* widget = widgets_->widgetFor(id);
+        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget))
+            connect(captioned, &CaptionedWidget::clicked, this, [this, id] { deliverClick(id); });
+        if (auto* button = qobject_cast<TriggerButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
+            tabStops.emplace_back(definitionOf(id).tabOrder, button);
         }
-        QWidget* parent = def.parent == ElementId::None ? nullptr : widgetFor(def.parent);
-        QWidget* widget = nullptr;
-        switch (def.kind) {
-            case Kind::Panel: {
-                auto* panel = new PanelWidget(def, parent);
-                connect(panel, &PanelWidget::clicked, this, [this, id] { deliverClick(id); });
-                widget = panel;
-                break;
-            }
-            case Kind::Label: {
-                auto* label = new LabelWidget(def, parent);
-                connect(label, &LabelWidget::clicked, this, [this, id] { deliverClick(id); });
-                widget = label;
-                break;
-            }
-            case Kind::Button: {
-                auto* button = new TriggerButton(def, parent);
-                connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
-                tabStops.emplace_back(def.tabOrder, button);
-                widget = button;
-                break;
-            }
-            case Kind::Picture:
-            case Kind::PaintBox: break;
-        }
-        widgets_[static_cast<size_t>(i)] = widget;
     }
 
     std::ranges::sort(tabStops);
@@ -162,37 +141,8 @@ void MainWindow::publish(session::ChangeRecord record) {
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {
-    for (int i = 0; i < kElementCount; ++i) {
-        if (!elements.test(static_cast<size_t>(i))) continue;
-        const auto id = static_cast<ElementId>(i);
-        QWidget* widget = widgetFor(id);
-        if (widget == nullptr || widget == scene_) continue;
-        const Element& e = form_[id];
-        if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
-        switch (e.kind()) {
-            case Kind::Panel: {
-                auto* panel = static_cast<PanelWidget*>(widget);
-                panel->setCaption(toQString(texts::tr(e.caption())));
-                panel->setColor(toQColor(e.color()));
-                panel->setBevel(e.bevelOuter());
-                break;
-            }
-            case Kind::Label: static_cast<LabelWidget*>(widget)->setCaption(toQString(texts::tr(e.caption()))); break;
-            case Kind::Button: {
-                auto* button = static_cast<TriggerButton*>(widget);
-                button->setText(toQString(texts::tr(e.caption())));
-                QPalette palette = button->palette();
-                if (palette.color(QPalette::Button) != toQColor(e.color())) {
-                    palette.setColor(QPalette::Button, toQColor(e.color()));
-                    button->setPalette(palette);
-                }
-                break;
-            }
-            case Kind::Picture:
-            case Kind::PaintBox: break;
-        }
-        widget->setGeometry(shownGeometry(id, shownZoom_));
-    }
+    widgets_->sync(elements);
+    ++widgetsRevision_;
     // Qt moves the focus off a button that is hidden only when another one can
     // take it; when no button is left, nothing holds the focus.
     if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisibleTo(this)) focus->clearFocus();
@@ -209,78 +159,6 @@ void MainWindow::syncTimer() {
 void MainWindow::setManualClock(bool manual) {
     manualClock_ = manual;
     syncTimer();
-}
-
-Bitmap MainWindow::scenePicture(int scale) const {
-    // The scene the screen shows is reused when it is at that scale already, as
-    // on every tick the history records at zoom 1; only the widgets' own
-    // rectangles go through a QImage.
-    Bitmap picture = scene_->compositeScale() == scale ? scene_->pixels() : compositeScene(form_, scale);
-    const int sceneHeight = picture.height();
-    if (isExplanationShown()) {
-        Bitmap withStrip(picture.width(), sceneHeight + ExplanationStrip::sizeAt(scale).height());
-        for (int y = 0; y < sceneHeight; ++y) std::copy_n(picture.row(y), picture.width(), withStrip.row(y));
-        picture = std::move(withStrip);
-    }
-    const Rect scene{0, 0, picture.width(), sceneHeight};
-    drawWidgetsOver(picture, scale, {&scene, 1});
-    if (isExplanationShown()) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
-    return picture;
-}
-
-QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
-
-void MainWindow::drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const {
-    // The widgets standing on the scene, in their stacking order (each draws
-    // its own children), with their rectangles at zoom `scale`.
-    struct Under {
-        QWidget* widget;
-        Rect at;
-    };
-    std::vector<Under> under;
-    for (int i = 0; i < kElementCount; ++i) {
-        const auto id = static_cast<ElementId>(i);
-        QWidget* widget = widgetFor(id);
-        if (widget == nullptr || widget->parentWidget() != scene_ || widget->isHidden()) continue;
-        const Rect at = toRect(shownGeometry(id, scale));
-        if (std::ranges::any_of(areas, [&at](const Rect& a) { return intersects(a, at); })) under.push_back({widget, at});
-    }
-    if (under.empty()) return;
-    // The widgets are drawn as the window draws them at zoom `scale`: their
-    // captions at that size, not enlarged. Zooming them there and back costs
-    // more than the rest, so only areas that reach a widget ask for it.
-    auto* self = const_cast<MainWindow*>(this);
-    const bool rezoom = !sameZoom(scale, shownZoom_);
-    if (rezoom) self->zoomChildWidgets(scale);
-    const Rect scene{0, 0, picture.width(), kSceneRect.height * scale};
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (const Under& u : under) {
-        for (const Rect& a : areas) {
-            const Rect part = intersect(intersect(a, u.at), scene);
-            if (part.empty()) continue;
-            QImage patch = toQImage(picture, part);
-            u.widget->render(&patch, QPoint(u.at.left - part.left, u.at.top - part.top), QRegion(), flags);
-            copyInto(patch, {part.left, part.top}, picture);
-        }
-    }
-    if (rezoom) self->zoomChildWidgets(shownZoom_);
-}
-
-QRect MainWindow::shownGeometry(ElementId id, double zoom) const {
-    Rect layout = form_[id].bounds();
-    if (const auto* label = qobject_cast<const LabelWidget*>(widgetFor(id)))
-        layout = shownLabelBox(layout, label->captionWidth());
-    return zoomed(toQRect(layout), zoom);
-}
-
-void MainWindow::zoomChildWidgets(double zoom) {
-    for (int i = 0; i < kElementCount; ++i) {
-        QWidget* widget = widgets_[static_cast<size_t>(i)];
-        if (widget == nullptr || widget == scene_) continue;
-        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom);
-        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom);
-        widget->setGeometry(shownGeometry(static_cast<ElementId>(i), zoom));
-    }
 }
 
 void MainWindow::choose(session::Tool tool) {
@@ -327,7 +205,7 @@ void MainWindow::showZoom() {
     if (!sameZoom(zoom, shownZoom_)) {
         shownZoom_ = zoom;
         scene_->setZoom(shownZoom_);
-        zoomChildWidgets(shownZoom_);
+        widgets_->setZoom(shownZoom_);
     }
     strip_->setZoom(this->zoom());
     alignScene();

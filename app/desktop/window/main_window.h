@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <array>
-#include <span>
-#include <vector>
+#include <memory>
 
 #include "form1.h"
-#include "scene/bitmap.h"
+#include "form_widgets.h"
 #include "session/session.h"
 
 class QScrollArea;
@@ -39,7 +36,7 @@ public:
     // The widget that shows an element: the scene widget for Panel9, a child
     // widget for the other panels, Label1 and the buttons, none for pictures and
     // paint boxes (the scene draws those).
-    QWidget* widgetFor(ElementId id) const { return widgets_[static_cast<size_t>(indexOf(id))]; }
+    QWidget* widgetFor(ElementId id) const;
     SceneWidget* scene() const { return scene_; }
     QScrollArea* scrollArea() const { return scroll_; }
     ExplanationStrip* explanationStrip() const { return strip_; }
@@ -54,17 +51,11 @@ public:
     // Catches the window up with changes made to the form outside an event.
     void syncWithForm();
 
-    // Panel9 with its child widgets at a whole scale, whatever the zoom and the
-    // screen: (633 x 377) x scale pixels, the scene composited at that scale and
-    // the widgets drawn as the window draws them at zoom `scale`; below it the
-    // explanation at that zoom while it is shown. The picture that slides, the
-    // clipboard and GIFs get.
-    Bitmap scenePicture(int scale) const;
-    // The same picture in the window system's format.
-    QImage grabScene(int scale) const;
-    // Draws the child widgets over `picture`, the scene at the whole scale
-    // `scale`, as scenePicture does, but only inside `areas` (its pixels).
-    void drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const;
+    // The widgets of the panels, the label and the buttons, as the window shows
+    // them, and a count of the times they were written (pictures at another
+    // zoom follow it).
+    const FormWidgets& formWidgets() const { return *widgets_; }
+    int widgetsRevision() const { return widgetsRevision_; }
 
     const QTimer& timer() const { return timer_; }
 
@@ -151,10 +142,6 @@ private:
     void fitWindowToZoom();
     // Resizes the window and remembers the size asked for.
     void askForSize(const QSize& size);
-    void zoomChildWidgets(double zoom);
-    // Where the widget of an element stands at a zoom: the element's rectangle,
-    // a label's widened to its caption.
-    QRect shownGeometry(ElementId id, double zoom) const;
     // Whether the window fills the screen or is maximised: then the zoom is
     // bounded by what fits.
     bool fillsScreen() const { return session_.zoom().fillsScreen(); }
@@ -172,7 +159,8 @@ private:
     FormChanges lastChanges_;
     QScrollArea* scroll_ = nullptr;
     SceneWidget* scene_ = nullptr;
-    std::array<QWidget*, kElementCount> widgets_{};
+    std::unique_ptr<FormWidgets> widgets_;
+    int widgetsRevision_ = 0;
     QWidget* firstTabStop_ = nullptr;
     QTimer timer_;
     bool manualClock_ = false;

@@ -1,41 +1,30 @@
 #include "main_window.h"
 
 #include <QContextMenuEvent>
-#include <QResizeEvent>
 #include <QEvent>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "accessibility.h"
-#include "bitmap_image.h"
-#include "explain/explanation.h"
+#include "captioned_widget.h"
 #include "explanation_strip.h"
-#include "label_widget.h"
 #include "language.h"
-#include "panel_widget.h"
 #include "qt_conversions.h"
-#include "scaling/scaled_scene.h"
-#include "scaling/zoom_steps.h"
-#include "scene/compositor.h"
 #include "scene/dirty_region.h"
-#include "scene/label_box.h"
-#include "scene_widget.h"
 #include "texts/translation.h"
+#include "scene_widget.h"
 #include "trigger_button.h"
-#include "window_geometry.h"
+#include "window_zoom.h"
 #include "zoom.h"
 
 namespace kovarex {
 
 namespace {
-
-QSize sceneLayoutSize() { return toQRect(kSceneRect).size(); }
 
 QPalette whitePalette(QPalette palette) {
     palette.setColor(QPalette::Window, toQColor(kWindow.color));
@@ -69,6 +58,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scene_ = new SceneWidget(form_, nullptr);
     createWidgets();
     scroll_->setWidget(scene_);
+    zoom_ = std::make_unique<WindowZoom>(WindowZoom::Parts{*this, *scroll_, *scene_, *widgets_, *strip_}, session_);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -88,7 +78,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     });
 
     // The stored outer size, until the window system tells how thick its frame is.
-    askForSize(QSize(kWindow.outer.width, kWindow.outer.height));
+    zoom_->askForSize(QSize(kWindow.outer.width, kWindow.outer.height));
     move(kWindow.outer.left, kWindow.outer.top);
 }
 
@@ -123,6 +113,9 @@ void MainWindow::syncWithForm() { publish(session_.catchUp()); }
 
 void MainWindow::publish(session::ChangeRecord record) {
     using session::Topic;
+    // The strip first, as the window's size follows it.
+    if (record.has(Topic::Strip) && session_.explanationShown() == strip_->isHidden())
+        zoom_->stripShown(session_.explanationShown());
     lastChanges_ = std::move(record.form);
     // Once here for the scene and whoever reads lastChanges after it.
     lastChanges_.dirty = coalesce(lastChanges_.dirty);
@@ -132,11 +125,12 @@ void MainWindow::publish(session::ChangeRecord record) {
     // A hidden strip is brought up to date when it is shown.
     if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
     if (record.has(Topic::Title)) updateTitle();
-    if (record.zoom != session::Zoom::Change::None) showZoomChange(record.zoom);
+    const bool zoomed = record.zoom != session::Zoom::Change::None;
+    if (zoomed) zoom_->showChange(record.zoom);
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);
-    if (record.has(Topic::Tools) || record.has(Topic::Zoom)) emit toolsChanged();
+    if (record.has(Topic::Tools) || record.has(Topic::Zoom) || zoomed) emit toolsChanged();
     if (record.request) emit toolRequested(*record.request);
 }
 
@@ -165,10 +159,9 @@ void MainWindow::choose(session::Tool tool) {
     using session::Tool;
     switch (tool) {
         case Tool::FullScreen: setFullScreenFit(!isFullScreenFit()); return;
-        case Tool::Explanation: setExplanationShown(!isExplanationShown()); return;
         default: break;
     }
-    reportArea();
+    zoom_->reportArea();
     publish(session_.choose(tool));
 }
 
@@ -185,79 +178,24 @@ void MainWindow::setLanguage(const texts::Language& language) { publish(session_
 void MainWindow::setGifRunning(bool running) { publish(session_.setGifRunning(running)); }
 
 void MainWindow::setZoom(int zoom) {
-    reportArea();
+    zoom_->reportArea();
     publish(session_.choose(session::kWholeZoomTools[static_cast<size_t>(clampZoom(zoom) - 1)]));
 }
 
-void MainWindow::reportArea() {
-    session_.setArea(width(), height(), ExplanationStrip::sizeAt(1).height());
-}
-
-void MainWindow::showZoomChange(session::Zoom::Change change) {
-    showZoom();
-    // Also before the window is first shown, so that it opens at its size.
-    if (change == session::Zoom::Change::Resize) fitWindowToZoom();
-}
-
-void MainWindow::showZoom() {
-    reportArea();
-    const double zoom = session_.zoom().shown();
-    if (!sameZoom(zoom, shownZoom_)) {
-        shownZoom_ = zoom;
-        scene_->setZoom(shownZoom_);
-        widgets_->setZoom(shownZoom_);
-    }
-    strip_->setZoom(this->zoom());
-    alignScene();
-    emit toolsChanged();
-}
-
-void MainWindow::alignScene() {
-    Qt::Alignment alignment = Qt::AlignCenter;
-    if (!fitsToWindow() && !fillsScreen()) {
-        // At its own size the window keeps the scene in its top-left corner, the
-        // frame's slack to the right and below; enlarged by hand, it centres it.
-        const QSize own = zoomed(clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(),
-                                               sceneLayoutSize()),
-                                 zoom()) +
-                          belowScene(zoom());
-        alignment = (width() > own.width() ? Qt::AlignHCenter : Qt::AlignLeft) |
-                    (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
-    }
-    if (scroll_->alignment() != alignment) scroll_->setAlignment(alignment);
-}
-
 void MainWindow::setExplanationShown(bool shown) {
-    if (shown == isExplanationShown()) return;
-    const QSize strip(0, ExplanationStrip::sizeAt(zoom()).height());
-    session::ChangeRecord record = session_.setExplanationShown(shown);
-    strip_->setVisible(shown);
-    // Grown and shrunk by the strip alone, so that switching it off gives back
-    // the window exactly as it was.
-    if (!isFullScreenFit()) askForSize(shown ? size() + strip : size() - strip);
-    publish(std::move(record));
-}
-
-// What the window holds below the scene at a zoom: the explanation's height
-// while it is shown, nothing otherwise.
-QSize MainWindow::belowScene(int zoom) const {
-    return {0, isExplanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0};
+    if (shown != isExplanationShown()) publish(session_.setExplanationShown(shown));
 }
 
 void MainWindow::setFullScreenFit(bool on) {
     if (on == isFullScreenFit()) return;
     session::ChangeRecord record;
     if (on) {
-        geometryBeforeFullScreen_ = geometry();
         record = session_.setFullScreen(true);
-        showFullScreen();
-        // Also where no window manager acts on the full-screen state.
-        setGeometry(screen() != nullptr ? screen()->geometry() : geometry());
+        zoom_->enterFullScreen();
     } else {
         // The zoom comes back once the window has its size again: until then
         // the scene is still the full screen's, and no size is fitted to it.
-        showNormal();
-        setGeometry(geometryBeforeFullScreen_);
+        zoom_->leaveFullScreen();
         record = session_.setFullScreen(false);
     }
     record.zoom = session::Zoom::Change::Shown;
@@ -278,7 +216,9 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    showZoom();
+    // The fit, and with it what the zoom entries offer, follows the window's size.
+    zoom_->show();
+    emit toolsChanged();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -289,66 +229,13 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        // Started full screen, the window keeps the screen's size.
-        if (!isFullScreenFit()) fitOuterSizeToFrame();
+        zoom_->activated();
         // The first tab stop takes the focus when the window is first activated.
         if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
-    } else if (event->type() == QEvent::Move && !fillsScreen() && frameMargins() != fittedFrame_) {
-        // A window that is never activated (no window manager, or one that keeps
-        // new windows from taking the focus) learns its frame when it is placed.
-        fitOuterSizeToFrame();
+    } else if (event->type() == QEvent::Move) {
+        zoom_->moved();
     }
     return QWidget::event(event);
-}
-
-QMargins MainWindow::frameMargins() const {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-void MainWindow::askForSize(const QSize& size) {
-    askedSize_ = size;
-    resize(size);
-    reportArea();
-}
-
-void MainWindow::fitOuterSizeToFrame() {
-    // A window manager that gives the window a size of its own, as a kiosk or
-    // tiling one does, is not asked again: it refuses, and the window would go
-    // on showing what it drew at the refused size.
-    if (size() != askedSize_) return;
-    fittedFrame_ = frameMargins();
-    if (fitsToWindow() || fillsScreen()) return;
-    if (zoom() != 1) {
-        fitWindowToZoom();
-        return;
-    }
-    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size()) +
-                         belowScene(1);
-    if (client != size()) askForSize(client);
-}
-
-void MainWindow::fitWindowToZoom() {
-    const QMargins frame = frameMargins();
-    fittedFrame_ = frame;
-    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
-    QSize client = zoomed(layoutClient, zoom()) + belowScene(zoom());
-    if (screen() == nullptr) {
-        askForSize(client);
-        return;
-    }
-    // Within the screen: what does not fit scrolls, and the window moves back
-    // onto the screen where it would stick out.
-    const QRect available = screen()->availableGeometry();
-    client = client.boundedTo(available.size().shrunkBy(frame));
-    askForSize(client);
-    const QSize outer = client.grownBy(frame);
-    QPoint corner = frameGeometry().topLeft();
-    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
-    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
-    if (corner != frameGeometry().topLeft()) move(corner);
 }
 
 }  // namespace kovarex

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form_widgets.h"
 #include "session/session.h"
+#include "window_zoom.h"
 
 class QScrollArea;
 
@@ -88,7 +89,7 @@ public:
     void fitToWindow() { choose(session::Tool::ZoomFit); }
     bool fitsToWindow() const { return session_.zoom().fitting(); }
     // The factor the window shows now.
-    double shownZoom() const { return shownZoom_; }
+    double shownZoom() const { return zoom_->shown(); }
     // The whole scale of pictures and GIFs of what is shown: the shown factor,
     // or the next whole one above a fractional factor.
     int pictureScale() const { return session_.zoom().pictureScale(); }
@@ -104,7 +105,8 @@ public:
     // off, the window and its zoom are as before.
     void setFullScreenFit(bool on);
     bool isFullScreenFit() const { return session_.zoom().fullScreen(); }
-    // The explanation below the scene; the window grows by its height.
+    // The explanation below the scene, asked of the session; the window shows
+    // it and grows by its height when the session's record says it changed.
     void setExplanationShown(bool shown);
     bool isExplanationShown() const { return session_.explanationShown(); }
     // The language of every text: the session's, shown at once.
@@ -137,23 +139,6 @@ private:
     void syncWidgets(const ElementSet& elements);
     void syncTimer();
     void updateTitle();
-    void fitOuterSizeToFrame();
-    QMargins frameMargins() const;
-    void fitWindowToZoom();
-    // Resizes the window and remembers the size asked for.
-    void askForSize(const QSize& size);
-    // Whether the window fills the screen or is maximised: then the zoom is
-    // bounded by what fits.
-    bool fillsScreen() const { return session_.zoom().fillsScreen(); }
-    // Tells the session the window's size, which the fit depends on.
-    void reportArea();
-    // Shows the factor that the zoom, the fit and the window's size call for.
-    void showZoom();
-    // The Qt side of a change of zoom: the factor shown, and the window's size
-    // when a whole zoom asks for it.
-    void showZoomChange(session::Zoom::Change change);
-    void alignScene();
-    QSize belowScene(int zoom) const;
 
     TForm1& form_;
     FormChanges lastChanges_;
@@ -166,12 +151,8 @@ private:
     bool manualClock_ = false;
     bool activated_ = false;
     session::Session session_;
-    double shownZoom_ = 1;
-    QSize askedSize_;
     ExplanationStrip* strip_ = nullptr;
-    QRect geometryBeforeFullScreen_;
-    // The frame the window's size was last fitted to.
-    QMargins fittedFrame_;
+    std::unique_ptr<WindowZoom> zoom_;
 };
 
 }  // namespace kovarex

@@ -21,7 +21,8 @@ class SceneWidget;
 // and the two buttons. Every click, every timer tick and every tool goes to the
 // session; afterwards the window repaints what the form invalidated, copies the
 // form's properties to the widgets and shows the topics the session's change
-// record names. It decides nothing by itself.
+// record names. It decides nothing by itself. Its zoom's geometry is
+// WindowZoom's; pictures of it are PictureMaker's.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:

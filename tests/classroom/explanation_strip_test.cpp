@@ -45,8 +45,8 @@ protected:
 TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
     startAndTick(20);
     const QSize size = window.size();
-    const QImage at1 = window.grabScene(1);
-    const QImage at2 = window.grabScene(2);
+    const QImage at1 = tools().pictures().grabScene(1);
+    const QImage at2 = tools().pictures().grabScene(2);
 
     key(Qt::Key_F2);
     ASSERT_TRUE(window.isExplanationShown());
@@ -57,8 +57,8 @@ TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
     EXPECT_EQ(ExplanationStrip::sizeAt(3).height(), 3 * strip1);
     EXPECT_EQ(window.size(), size + QSize(0, strip1));
     // The picture at zoom k is the scene's, with the strip at that zoom below it.
-    const QImage with1 = window.grabScene(1);
-    const QImage with2 = window.grabScene(2);
+    const QImage with1 = tools().pictures().grabScene(1);
+    const QImage with2 = tools().pictures().grabScene(2);
     ASSERT_EQ(with1.size(), at1.size() + QSize(0, strip1));
     ASSERT_EQ(with2.size(), at2.size() + QSize(0, ExplanationStrip::sizeAt(2).height()));
     EXPECT_EQ(with1.copy(QRect(QPoint(0, 0), at1.size())), at1);
@@ -69,8 +69,8 @@ TEST_F(ExplanationTest, OffTheWindowAndEveryPictureAreAsWithoutIt) {
     EXPECT_FALSE(window.isExplanationShown());
     EXPECT_FALSE(action(Tool::Explanation)->isChecked());
     EXPECT_EQ(window.size(), size);
-    EXPECT_EQ(window.grabScene(1), at1);
-    EXPECT_EQ(window.grabScene(2), at2);
+    EXPECT_EQ(tools().pictures().grabScene(1), at1);
+    EXPECT_EQ(tools().pictures().grabScene(2), at2);
 }
 
 TEST_F(ExplanationTest, TheStripAndTheTooltipsSpeakTheCataloguesLanguage) {

@@ -60,7 +60,7 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
     action(Tool::Pause)->trigger();  // the title's suffix and the Continue entry too
     const std::string czechDump = dump();
     const Bitmap czechScene = window.scene()->pixels();
-    const Bitmap czechPicture = window.scenePicture(1);
+    const Bitmap czechPicture = tools().pictures().scenePicture(1);
     const std::vector<QString> czechTexts = visibleTexts();
     EXPECT_EQ(czechTexts.front(), QStringLiteral("Kovarex – pozastaveno"));
 
@@ -91,7 +91,7 @@ TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
         EXPECT_EQ(action(Tool::Pause)->text(), QString::fromUtf8(texts::lookUp(l, "Pokračovat")));
 
         // The picture differs from the Czech one only where the captions are.
-        const Bitmap picture = window.scenePicture(1);
+        const Bitmap picture = tools().pictures().scenePicture(1);
         int changed = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)

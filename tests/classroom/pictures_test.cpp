@@ -10,9 +10,12 @@
 
 #include "classroom_window.h"
 #include "desktop/window/explanation_strip.h"
+#include "desktop/window/language.h"
+#include "desktop/window/trigger_button.h"
 #include "support/gif_reader.h"
 #include "support/scenario_session.h"
 #include "modes/mode_table.h"
+#include "texts/languages.h"
 
 namespace kovarex::test {
 namespace {
@@ -149,29 +152,29 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
         return last;
     };
     startAndTick(5);
-    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "ticks at 1x";
-    EXPECT_EQ(lastRecorded(), window.scenePicture(1));
+    EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(1)) << "ticks at 1x";
+    EXPECT_EQ(lastRecorded(), tools().pictures().scenePicture(1));
 
     clickAt(centreOf(ElementId::Button3));  // a trigger between ticks; the button takes the focus
     window.tick();
-    EXPECT_EQ(lastRecorded(), window.scenePicture(1)) << "a click between ticks gets into the next frame";
+    EXPECT_EQ(lastRecorded(), tools().pictures().scenePicture(1)) << "a click between ticks gets into the next frame";
 
     clickAt(centreOf(ElementId::Panel4));  // selectors, START/STOP, buttons and plots change
-    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << "a click that changes panels";
+    EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(1)) << "a click that changes panels";
     for (ElementId selector : kSelectors) {  // buttons shown, hidden and swapped, plots shown and hidden
         clickAt(centreOf(selector));
         window.tick();
-        EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(1)) << form[selector].name();
+        EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(1)) << form[selector].name();
     }
 
     window.setZoom(2);
     clickAt(centreOf(ElementId::Panel7) * 2);
     for (int i = 0; i < 7; ++i) window.tick();
-    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "ticks at 2x";
-    EXPECT_EQ(lastRecorded(), window.scenePicture(2));
+    EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(2)) << "ticks at 2x";
+    EXPECT_EQ(lastRecorded(), tools().pictures().scenePicture(2));
 
     clickAt(centreOf(ElementId::Panel2) * 2);
-    EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(2)) << "a mode change at 2x";
+    EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(2)) << "a mode change at 2x";
 }
 
 // Fitted into a window, the widgets stand at a fractional zoom (above 1 or
@@ -186,7 +189,7 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAtAFractionalZoomAndWithTheE
     ASSERT_NE(window.shownZoom(), k);
     const auto clickOn = [this](ElementId id) { QTest::mouseClick(window.widgetFor(id), Qt::LeftButton); };
     const auto expectWhole = [this](const char* after) {
-        EXPECT_EQ(tools().livePicture().picture(), window.scenePicture(window.pictureScale())) << after;
+        EXPECT_EQ(tools().livePicture().picture(), tools().pictures().scenePicture(window.pictureScale())) << after;
     };
     clickOn(ElementId::Panel4);
     clickOn(ElementId::Panel7);
@@ -216,6 +219,76 @@ TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAtAFractionalZoomAndWithTheE
     clickOn(ElementId::Panel4);
     window.tick();
     expectWhole("a mode change below 1");
+}
+
+// Counts the events that move or resize the window's widgets.
+class PlaceWatch : public QObject {
+public:
+    explicit PlaceWatch(const MainWindow& window) {
+        for (int i = 0; i < kElementCount; ++i)
+            if (QWidget* w = window.formWidgets().widgetFor(static_cast<ElementId>(i))) w->installEventFilter(this);
+    }
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) ++events;
+        return false;
+    }
+};
+
+// A picture at a zoom other than the window's is drawn from widgets of its own:
+// the window's keep their zoom and place and get no event, and the picture is
+// the one the window's own widgets give at that zoom, also after the mode, the
+// focus and the language changed in between.
+TEST_F(PicturesTest, APictureAtAnotherZoomLeavesTheWindowsWidgetsAsTheyAre) {
+    struct BackInCzech {
+        ~BackInCzech() { showLanguage(texts::czech()); }
+    } backInCzech;
+    window.setManualClock(true);
+    const auto clickInForm = [this](ElementId id) {  // no pointer over a widget, which a resize would move
+        form.click(id);
+        window.syncWithForm();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    for (const Step& step : {
+             Step{"at start", [] {}},
+             Step{"a button focused from the keyboard", [&] {
+                      clickInForm(ElementId::Panel6);
+                      key(Qt::Key_Tab);
+                      ASSERT_NE(qobject_cast<TriggerButton*>(focused()), nullptr);
+                  }},
+             Step{"the buttons swapped, running", [&] {
+                      clickInForm(ElementId::Panel3);
+                      clickInForm(ElementId::Panel7);
+                      for (int i = 0; i < 4; ++i) window.tick();
+                  }},
+             Step{"another language", [] { showLanguage(*texts::languageFromCode("de")); }},
+             Step{"the buttons hidden", [&] { clickInForm(ElementId::Panel5); }},
+         }) {
+        step.act();
+        std::vector<QRect> places;
+        for (int i = 0; i < kElementCount; ++i)
+            if (QWidget* w = window.formWidgets().widgetFor(static_cast<ElementId>(i))) places.push_back(w->geometry());
+        PlaceWatch watch(window);
+        const Bitmap at2 = tools().pictures().scenePicture(2);
+        const Bitmap at3 = tools().pictures().scenePicture(3);
+        EXPECT_EQ(watch.events, 0) << step.what;
+        std::vector<QRect> after;
+        for (int i = 0; i < kElementCount; ++i)
+            if (QWidget* w = window.formWidgets().widgetFor(static_cast<ElementId>(i))) after.push_back(w->geometry());
+        EXPECT_EQ(after, places) << step.what;
+        EXPECT_EQ(static_cast<const TriggerButton*>(window.widgetFor(ElementId::Button3))->zoom(), 1) << step.what;
+
+        window.setZoom(2);
+        EXPECT_EQ(tools().pictures().scenePicture(2), at2) << step.what;
+        window.setZoom(3);
+        EXPECT_EQ(tools().pictures().scenePicture(3), at3) << step.what;
+        window.setZoom(1);
+    }
 }
 
 }  // namespace

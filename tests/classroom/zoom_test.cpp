@@ -66,15 +66,15 @@ TEST_F(ZoomTest, EveryClickLandsOnItsElementAtEveryZoom) {
 
 TEST_F(ZoomTest, TheSceneIsCompositedAtTheZoomAndTheLayoutPictureStaysTheSame) {
     startAndTick(25);
-    const QImage atOne = window.grabScene(1);
+    const QImage atOne = tools().pictures().grabScene(1);
     for (int zoom : {2, 3}) {
         window.setZoom(zoom);
         window.resize(633 * zoom, 377 * zoom);
         window.tick();
         window.setZoom(1);
-        const QImage reference = window.grabScene(1);
+        const QImage reference = tools().pictures().grabScene(1);
         window.setZoom(zoom);
-        const QImage picture = window.grabScene(1);
+        const QImage picture = tools().pictures().grabScene(1);
         EXPECT_EQ(picture, reference) << "the layout picture does not depend on the zoom " << zoom;
         if (picture != reference) {
             picture.save(QString(KOVAREX_TEST_OUTPUT "/classroom_picture_%1.png").arg(zoom));
@@ -91,7 +91,7 @@ TEST_F(ZoomTest, TheSceneIsCompositedAtTheZoomAndTheLayoutPictureStaysTheSame) {
             }
         EXPECT_EQ(differences, 0) << zoom;
     }
-    EXPECT_NE(atOne, window.grabScene(1)) << "the ticks in between moved the stripes";
+    EXPECT_NE(atOne, tools().pictures().grabScene(1)) << "the ticks in between moved the stripes";
 }
 
 TEST_F(ZoomTest, BevelsAreWholeBlocks) {

@@ -11,6 +11,7 @@
 #include "desktop/window/fonts.h"
 #include "desktop/window/label_widget.h"
 #include "desktop/window/panel_widget.h"
+#include "desktop/window/picture_maker.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/window_geometry.h"
 
@@ -212,18 +213,20 @@ TEST(Fonts, FormFontsResolveToTheirFacesOrMetricTwins) {
 }
 
 TEST_F(WindowTest, ScenePixelsMatchAFullCompositeAfterClicksAndTicks) {
-    EXPECT_EQ(differencesFromComposite(form, window.grabScene(1)), 0) << "at start";
+    PictureMaker pictures(window);
+    EXPECT_EQ(differencesFromComposite(form, pictures.grabScene(1)), 0) << "at start";
     window.setManualClock(true);
     clickAt(centreOf(ElementId::Panel4));
     clickAt(centreOf(ElementId::Panel7));
     ASSERT_TRUE(form.Timer1.Enabled) << "START did not run";
     for (int i = 0; i < 30; ++i) window.tick();
-    EXPECT_EQ(differencesFromComposite(form, window.grabScene(1)), 0) << "shaper running";
+    EXPECT_EQ(differencesFromComposite(form, pictures.grabScene(1)), 0) << "shaper running";
     clickAt(centreOf(ElementId::Panel3));
-    EXPECT_EQ(differencesFromComposite(form, window.grabScene(1)), 0) << "after a mode change";
+    EXPECT_EQ(differencesFromComposite(form, pictures.grabScene(1)), 0) << "after a mode change";
 }
 
 TEST_F(WindowTest, GrabAtAScaleIsTheSceneCompositedAtThatScaleWhateverTheZoom) {
+    PictureMaker pictures(window);
     window.setManualClock(true);
     clickAt(centreOf(ElementId::Panel4));
     clickAt(centreOf(ElementId::Panel7));
@@ -231,7 +234,7 @@ TEST_F(WindowTest, GrabAtAScaleIsTheSceneCompositedAtThatScaleWhateverTheZoom) {
     for (int zoom : {1, 2, 3}) {
         window.setZoom(zoom);
         for (int scale : {1, 2, 3}) {
-            const QImage grabbed = window.grabScene(scale);
+            const QImage grabbed = pictures.grabScene(scale);
             ASSERT_EQ(grabbed.size(), QSize(633, 377) * scale);
             EXPECT_EQ(differencesFromComposite(form, grabbed, scale), 0) << "scale " << scale << " at zoom " << zoom;
         }

@@ -68,7 +68,7 @@ Outcome ScenarioRunner::perform(const Dump& d) {
 }
 
 Outcome ScenarioRunner::perform(const Shot& s) {
-    const QImage image = window_.grabScene(s.scale);
+    const QImage image = pictures_.grabScene(s.scale);
     // Saved through a file of our own, whose error says why a save failed.
     QFile file(QString::fromStdString(s.file));
     if (!file.open(QIODevice::WriteOnly)) return cannotWrite(s.file, file.errorString().toStdString());
@@ -83,10 +83,10 @@ Outcome ScenarioRunner::perform(const Record& r) {
     std::string why;
     const std::unique_ptr<gif::GifWriter> gif = gif::GifWriter::create(r.file, gif::kSceneFrameDelay, why);
     if (!gif) return cannotWrite(r.file, why);
-    why = gif->add(window_.scenePicture(r.scale));
+    why = gif->add(pictures_.scenePicture(r.scale));
     for (int i = 0; i < r.ticks && why.empty(); ++i) {
         tickWhileEnabled(1);
-        why = gif->add(window_.scenePicture(r.scale));
+        why = gif->add(pictures_.scenePicture(r.scale));
     }
     if (why.empty()) why = gif->finish();
     if (!why.empty()) return cannotWrite(r.file, why);

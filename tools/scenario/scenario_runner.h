@@ -5,6 +5,7 @@
 
 #include "script.h"
 #include "desktop/window/main_window.h"
+#include "desktop/window/picture_maker.h"
 
 namespace kovarex::scenario {
 
@@ -22,7 +23,7 @@ struct Outcome {
 // widgets as they are shown.
 class ScenarioRunner {
 public:
-    ScenarioRunner(MainWindow& window, std::ostream& out) : window_(window), out_(out) {}
+    ScenarioRunner(MainWindow& window, std::ostream& out) : window_(window), out_(out), pictures_(window) {}
 
     Outcome run(const Command& command);
 
@@ -41,6 +42,7 @@ private:
 
     MainWindow& window_;
     std::ostream& out_;
+    PictureMaker pictures_;
 };
 
 }  // namespace kovarex::scenario

@@ -99,7 +99,7 @@ QFileDialog* saveDialog(QWidget* parent, const char* title, const QString& file,
 
 }  // namespace
 
-ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window), live_(window) {
+ClassroomMenu::ClassroomMenu(MainWindow& window) : QObject(&window), window_(window), pictures_(window), live_(window, pictures_) {
     createActions();
     createMenu();
     followLanguage(*menu_, [this] { retranslate(); });
@@ -262,13 +262,13 @@ void ClassroomMenu::afterEvent(const session::ChangeRecord& record) {
     if (record.has(session::Topic::Tools)) refresh();
 }
 
-void ClassroomMenu::copyPicture() const {
-    QGuiApplication::clipboard()->setImage(window_.grabScene(window_.pictureScale()));
+void ClassroomMenu::copyPicture() {
+    QGuiApplication::clipboard()->setImage(pictures_.grabScene(window_.pictureScale()));
 }
 
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
-    const QImage picture = window_.grabScene(window_.pictureScale());
+    const QImage picture = pictures_.grabScene(window_.pictureScale());
     QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.form(), "png"),
                                      N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {

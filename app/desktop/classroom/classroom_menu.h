@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/window/main_window.h"
+#include "desktop/window/picture_maker.h"
 #include "history/frame_history.h"
 #include "gif_export.h"
 #include "live_picture.h"
@@ -45,9 +46,11 @@ public:
     void popup(const QPoint& globalPos);
 
     // The picture at the window's zoom, on the clipboard.
-    void copyPicture() const;
+    void copyPicture();
 
     const history::FrameHistory& history() const { return window_.session().recorder().history(); }
+    // The pictures of the window's scene the tools take.
+    PictureMaker& pictures() { return pictures_; }
     // The picture the history records from, kept up to date by every event.
     const LivePicture& livePicture() const { return live_; }
     GifExport& gifExport() { return gifExport_; }
@@ -71,6 +74,7 @@ private:
     QMenu* menu_ = nullptr;
     // The groups' submenus with their titles in Czech.
     std::vector<std::pair<QMenu*, const char*>> groups_;
+    PictureMaker pictures_;
     LivePicture live_;
     GifExport gifExport_;
 };

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include <QAbstractButton>
-
 #include "desktop/window/bitmap_image.h"
 #include "desktop/window/explanation_strip.h"
 #include "desktop/window/main_window.h"
+#include "desktop/window/picture_maker.h"
 #include "desktop/window/scene_widget.h"
 #include "scene/compositor.h"
 
@@ -39,7 +38,9 @@ void copyArea(const Bitmap& from, const Rect& area, Bitmap& to) {
 
 }  // namespace
 
-LivePicture::LivePicture(const MainWindow& window) : window_(window) { rebuild(); }
+LivePicture::LivePicture(const MainWindow& window, PictureMaker& pictures) : window_(window), pictures_(pictures) {
+    rebuild();
+}
 
 void LivePicture::rebuild() {
     retake_ = false;
@@ -48,7 +49,7 @@ void LivePicture::rebuild() {
     scale_ = window_.pictureScale();
     explained_ = window_.isExplanationShown();
     stripRevision_ = window_.explanationStrip()->revision();
-    picture_ = window_.scenePicture(scale_);
+    picture_ = pictures_.scenePicture(scale_);
     ownScene_.reset();
     changed_.assign(1, {0, 0, picture_.width(), picture_.height()});
 }
@@ -71,7 +72,7 @@ void LivePicture::update() {
     addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
     for (const Rect& area : areas) copyArea(scene, area, picture_);
-    window_.drawWidgetsOver(picture_, scale_, areas);
+    pictures_.drawWidgetsOver(picture_, scale_, areas);
     for (const Rect& a : areas) noteChanged(a);
 }
 
@@ -109,9 +110,9 @@ void LivePicture::addButtonsWhoseLookChanged(std::vector<Rect>& areas) {
     for (int i = 0; i < kElementCount; ++i) {
         const auto id = static_cast<ElementId>(i);
         if (definitionOf(id).kind != Kind::Button) continue;
-        const auto* button = qobject_cast<const QAbstractButton*>(window_.widgetFor(id));
+        const auto* button = qobject_cast<const TriggerButton*>(window_.widgetFor(id));
         if (button == nullptr) continue;
-        const int look = int(button->hasFocus()) | int(button->underMouse()) << 1 | int(button->isDown()) << 2;
+        const TriggerButton::Look look = button->look();
         if (look == buttonLooks_[static_cast<size_t>(i)]) continue;
         buttonLooks_[static_cast<size_t>(i)] = look;
         // Where the picture shows it, whatever the zoom the window shows.

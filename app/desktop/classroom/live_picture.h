@@ -4,14 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/window/trigger_button.h"
 #include "scaling/scaled_scene.h"
 #include "scene/bitmap.h"
 
 namespace kovarex {
 
 class MainWindow;
+class PictureMaker;
 
-// The window's picture at its zoom (what MainWindow::scenePicture gives),
+// The window's picture at its zoom (what PictureMaker::scenePicture gives),
 // kept up to date from what each event changed instead of taken anew: the
 // invalidated rectangles are copied from the composited scene and only the
 // child widgets over them are drawn again. That keeps recording the last ten
@@ -24,7 +26,7 @@ class MainWindow;
 // can do, so a past state could not be drawn without setting the widgets back.
 class LivePicture {
 public:
-    explicit LivePicture(const MainWindow& window);
+    LivePicture(const MainWindow& window, PictureMaker& pictures);
 
     // Catches up with the window's last event (MainWindow::lastChanges), or
     // starts anew when the zoom changed.
@@ -48,6 +50,7 @@ private:
     void addButtonsWhoseLookChanged(std::vector<Rect>& areas);
 
     const MainWindow& window_;
+    PictureMaker& pictures_;
     int scale_ = 0;
     bool explained_ = false;
     bool retake_ = false;
@@ -57,9 +60,9 @@ private:
     // another (a fractional or high-density screen).
     std::optional<ScaledScene> ownScene_;
     std::vector<Rect> changed_;
-    // What the style draws on a push button beyond the form's properties: the
-    // focus, the pointer over it and the press, one bit each, by element index.
-    std::array<int, kElementCount> buttonLooks_{};
+    // What the style draws on a push button beyond the form's properties, by
+    // element index.
+    std::array<TriggerButton::Look, kElementCount> buttonLooks_{};
 };
 
 }  // namespace kovarex

@@ -1,42 +1,30 @@
 #include "main_window.h"
 
 #include <QContextMenuEvent>
-#include <QResizeEvent>
 #include <QEvent>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "accessibility.h"
-#include "bitmap_image.h"
-#include "explain/explanation.h"
+#include "captioned_widget.h"
 #include "explanation_strip.h"
-#include "label_widget.h"
 #include "language.h"
-#include "modes/selector_look.h"
-#include "panel_widget.h"
 #include "qt_conversions.h"
-#include "scaling/scaled_scene.h"
-#include "scaling/zoom_steps.h"
-#include "scene/compositor.h"
 #include "scene/dirty_region.h"
-#include "scene/label_box.h"
-#include "scene_widget.h"
 #include "texts/translation.h"
+#include "scene_widget.h"
 #include "trigger_button.h"
-#include "window_geometry.h"
+#include "window_zoom.h"
 #include "zoom.h"
 
 namespace kovarex {
 
 namespace {
-
-QSize sceneLayoutSize() { return toQRect(kSceneRect).size(); }
 
 QPalette whitePalette(QPalette palette) {
     palette.setColor(QPalette::Window, toQColor(kWindow.color));
@@ -71,6 +59,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scene_ = new SceneWidget(form_, nullptr);
     createWidgets();
     scroll_->setWidget(scene_);
+    zoom_ = std::make_unique<WindowZoom>(WindowZoom::Parts{*this, *scroll_, *scene_, *widgets_, *strip_}, session_);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
@@ -90,47 +79,26 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     });
 
     // The stored outer size, until the window system tells how thick its frame is.
-    askForSize(QSize(kWindow.outer.width, kWindow.outer.height));
+    zoom_->askForSize(QSize(kWindow.outer.width, kWindow.outer.height));
     move(kWindow.outer.left, kWindow.outer.top);
 }
 
 MainWindow::~MainWindow() = default;
 
+QWidget* MainWindow::widgetFor(ElementId id) const { return id == ElementId::Panel9 ? scene_ : widgets_->widgetFor(id); }
+
 void MainWindow::createWidgets() {
+    widgets_ = std::make_unique<FormWidgets>(form_, scene_);
     std::vector<std::pair<int, TriggerButton*>> tabStops;  // tab order, button
     for (int i = 0; i < kElementCount; ++i) {
         const auto id = static_cast<ElementId>(i);
-        const ElementDef& def = definitionOf(id);
-        if (id == ElementId::Panel9) {
-            widgets_[static_cast<size_t>(i)] = scene_;
-            continue;
+        QWidget* widget = widgets_->widgetFor(id);
+        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget))
+            connect(captioned, &CaptionedWidget::clicked, this, [this, id] { deliverClick(id); });
+        if (auto* button = qobject_cast<TriggerButton*>(widget)) {
+            connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
+            tabStops.emplace_back(definitionOf(id).tabOrder, button);
         }
-        QWidget* parent = def.parent == ElementId::None ? nullptr : widgetFor(def.parent);
-        QWidget* widget = nullptr;
-        switch (def.kind) {
-            case Kind::Panel: {
-                auto* panel = new PanelWidget(def, parent);
-                connect(panel, &PanelWidget::clicked, this, [this, id] { deliverClick(id); });
-                widget = panel;
-                break;
-            }
-            case Kind::Label: {
-                auto* label = new LabelWidget(def, parent);
-                connect(label, &LabelWidget::clicked, this, [this, id] { deliverClick(id); });
-                widget = label;
-                break;
-            }
-            case Kind::Button: {
-                auto* button = new TriggerButton(def, parent);
-                connect(button, &QPushButton::clicked, this, [this, id] { deliverClick(id); });
-                tabStops.emplace_back(def.tabOrder, button);
-                widget = button;
-                break;
-            }
-            case Kind::Picture:
-            case Kind::PaintBox: break;
-        }
-        widgets_[static_cast<size_t>(i)] = widget;
     }
 
     std::ranges::sort(tabStops);
@@ -146,6 +114,9 @@ void MainWindow::syncWithForm() { publish(session_.catchUp()); }
 
 void MainWindow::publish(session::ChangeRecord record) {
     using session::Topic;
+    // The strip first, as the window's size follows it.
+    if (record.has(Topic::Strip) && session_.explanationShown() == strip_->isHidden())
+        zoom_->stripShown(session_.explanationShown());
     lastChanges_ = std::move(record.form);
     // Once here for the scene and whoever reads lastChanges after it.
     lastChanges_.dirty = coalesce(lastChanges_.dirty);
@@ -155,47 +126,18 @@ void MainWindow::publish(session::ChangeRecord record) {
     // A hidden strip is brought up to date when it is shown.
     if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
     if (record.has(Topic::Title)) updateTitle();
-    if (record.zoom != session::Zoom::Change::None) showZoomChange(record.zoom);
+    const bool zoomed = record.zoom != session::Zoom::Change::None;
+    if (zoomed) zoom_->showChange(record.zoom);
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);
-    if (record.has(Topic::Tools) || record.has(Topic::Zoom)) emit toolsChanged();
+    if (record.has(Topic::Tools) || record.has(Topic::Zoom) || zoomed) emit toolsChanged();
     if (record.request) emit toolRequested(*record.request);
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {
-    for (int i = 0; i < kElementCount; ++i) {
-        if (!elements.test(static_cast<size_t>(i))) continue;
-        const auto id = static_cast<ElementId>(i);
-        QWidget* widget = widgetFor(id);
-        if (widget == nullptr || widget == scene_) continue;
-        const Element& e = form_[id];
-        if (widget->isHidden() == e.visible()) widget->setVisible(e.visible());
-        switch (e.kind()) {
-            case Kind::Panel: {
-                auto* panel = static_cast<PanelWidget*>(widget);
-                panel->setCaption(toQString(texts::tr(e.caption())));
-                panel->setColor(toQColor(e.color()));
-                panel->setBevel(e.bevelOuter());
-                panel->setPressed(isPressed(e));
-                break;
-            }
-            case Kind::Label: static_cast<LabelWidget*>(widget)->setCaption(toQString(texts::tr(e.caption()))); break;
-            case Kind::Button: {
-                auto* button = static_cast<TriggerButton*>(widget);
-                button->setText(toQString(texts::tr(e.caption())));
-                QPalette palette = button->palette();
-                if (palette.color(QPalette::Button) != toQColor(e.color())) {
-                    palette.setColor(QPalette::Button, toQColor(e.color()));
-                    button->setPalette(palette);
-                }
-                break;
-            }
-            case Kind::Picture:
-            case Kind::PaintBox: break;
-        }
-        widget->setGeometry(shownGeometry(id, shownZoom_));
-    }
+    widgets_->sync(elements);
+    ++widgetsRevision_;
     // Qt moves the focus off a button that is hidden only when another one can
     // take it; when no button is left, nothing holds the focus.
     if (QWidget* focus = focusWidget(); focus != nullptr && !focus->isVisibleTo(this)) focus->clearFocus();
@@ -214,86 +156,13 @@ void MainWindow::setManualClock(bool manual) {
     syncTimer();
 }
 
-Bitmap MainWindow::scenePicture(int scale) const {
-    // The scene the screen shows is reused when it is at that scale already, as
-    // on every tick the history records at zoom 1; only the widgets' own
-    // rectangles go through a QImage.
-    Bitmap picture = scene_->compositeScale() == scale ? scene_->pixels() : compositeScene(form_, scale);
-    const int sceneHeight = picture.height();
-    if (isExplanationShown()) {
-        Bitmap withStrip(picture.width(), sceneHeight + ExplanationStrip::sizeAt(scale).height());
-        for (int y = 0; y < sceneHeight; ++y) std::copy_n(picture.row(y), picture.width(), withStrip.row(y));
-        picture = std::move(withStrip);
-    }
-    const Rect scene{0, 0, picture.width(), sceneHeight};
-    drawWidgetsOver(picture, scale, {&scene, 1});
-    if (isExplanationShown()) copyInto(strip_->picture(scale), {0, sceneHeight}, picture);
-    return picture;
-}
-
-QImage MainWindow::grabScene(int scale) const { return toQImage(scenePicture(scale)); }
-
-void MainWindow::drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const {
-    // The widgets standing on the scene, in their stacking order (each draws
-    // its own children), with their rectangles at zoom `scale`.
-    struct Under {
-        QWidget* widget;
-        Rect at;
-    };
-    std::vector<Under> under;
-    for (int i = 0; i < kElementCount; ++i) {
-        const auto id = static_cast<ElementId>(i);
-        QWidget* widget = widgetFor(id);
-        if (widget == nullptr || widget->parentWidget() != scene_ || widget->isHidden()) continue;
-        const Rect at = toRect(shownGeometry(id, scale));
-        if (std::ranges::any_of(areas, [&at](const Rect& a) { return intersects(a, at); })) under.push_back({widget, at});
-    }
-    if (under.empty()) return;
-    // The widgets are drawn as the window draws them at zoom `scale`: their
-    // captions at that size, not enlarged. Zooming them there and back costs
-    // more than the rest, so only areas that reach a widget ask for it.
-    auto* self = const_cast<MainWindow*>(this);
-    const bool rezoom = !sameZoom(scale, shownZoom_);
-    if (rezoom) self->zoomChildWidgets(scale);
-    const Rect scene{0, 0, picture.width(), kSceneRect.height * scale};
-    const QWidget::RenderFlags flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    for (const Under& u : under) {
-        for (const Rect& a : areas) {
-            const Rect part = intersect(intersect(a, u.at), scene);
-            if (part.empty()) continue;
-            QImage patch = toQImage(picture, part);
-            u.widget->render(&patch, QPoint(u.at.left - part.left, u.at.top - part.top), QRegion(), flags);
-            copyInto(patch, {part.left, part.top}, picture);
-        }
-    }
-    if (rezoom) self->zoomChildWidgets(shownZoom_);
-}
-
-QRect MainWindow::shownGeometry(ElementId id, double zoom) const {
-    Rect layout = form_[id].bounds();
-    if (const auto* label = qobject_cast<const LabelWidget*>(widgetFor(id)))
-        layout = shownLabelBox(layout, label->captionWidth());
-    return zoomed(toQRect(layout), zoom);
-}
-
-void MainWindow::zoomChildWidgets(double zoom) {
-    for (int i = 0; i < kElementCount; ++i) {
-        QWidget* widget = widgets_[static_cast<size_t>(i)];
-        if (widget == nullptr || widget == scene_) continue;
-        if (auto* captioned = qobject_cast<CaptionedWidget*>(widget)) captioned->setZoom(zoom);
-        if (auto* button = qobject_cast<TriggerButton*>(widget)) button->setZoom(zoom);
-        widget->setGeometry(shownGeometry(static_cast<ElementId>(i), zoom));
-    }
-}
-
 void MainWindow::choose(session::Tool tool) {
     using session::Tool;
     switch (tool) {
         case Tool::FullScreen: setFullScreenFit(!isFullScreenFit()); return;
-        case Tool::Explanation: setExplanationShown(!isExplanationShown()); return;
         default: break;
     }
-    reportArea();
+    zoom_->reportArea();
     publish(session_.choose(tool));
 }
 
@@ -310,79 +179,24 @@ void MainWindow::setLanguage(const texts::Language& language) { publish(session_
 void MainWindow::setGifRunning(bool running) { publish(session_.setGifRunning(running)); }
 
 void MainWindow::setZoom(int zoom) {
-    reportArea();
+    zoom_->reportArea();
     publish(session_.choose(session::kWholeZoomTools[static_cast<size_t>(clampZoom(zoom) - 1)]));
 }
 
-void MainWindow::reportArea() {
-    session_.setArea(width(), height(), ExplanationStrip::sizeAt(1).height());
-}
-
-void MainWindow::showZoomChange(session::Zoom::Change change) {
-    showZoom();
-    // Also before the window is first shown, so that it opens at its size.
-    if (change == session::Zoom::Change::Resize) fitWindowToZoom();
-}
-
-void MainWindow::showZoom() {
-    reportArea();
-    const double zoom = session_.zoom().shown();
-    if (!sameZoom(zoom, shownZoom_)) {
-        shownZoom_ = zoom;
-        scene_->setZoom(shownZoom_);
-        zoomChildWidgets(shownZoom_);
-    }
-    strip_->setZoom(this->zoom());
-    alignScene();
-    emit toolsChanged();
-}
-
-void MainWindow::alignScene() {
-    Qt::Alignment alignment = Qt::AlignCenter;
-    if (!fitsToWindow() && !fillsScreen()) {
-        // At its own size the window keeps the scene in its top-left corner, the
-        // frame's slack to the right and below; enlarged by hand, it centres it.
-        const QSize own = zoomed(clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(),
-                                               sceneLayoutSize()),
-                                 zoom()) +
-                          belowScene(zoom());
-        alignment = (width() > own.width() ? Qt::AlignHCenter : Qt::AlignLeft) |
-                    (height() > own.height() ? Qt::AlignVCenter : Qt::AlignTop);
-    }
-    if (scroll_->alignment() != alignment) scroll_->setAlignment(alignment);
-}
-
 void MainWindow::setExplanationShown(bool shown) {
-    if (shown == isExplanationShown()) return;
-    const QSize strip(0, ExplanationStrip::sizeAt(zoom()).height());
-    session::ChangeRecord record = session_.setExplanationShown(shown);
-    strip_->setVisible(shown);
-    // Grown and shrunk by the strip alone, so that switching it off gives back
-    // the window exactly as it was.
-    if (!isFullScreenFit()) askForSize(shown ? size() + strip : size() - strip);
-    publish(std::move(record));
-}
-
-// What the window holds below the scene at a zoom: the explanation's height
-// while it is shown, nothing otherwise.
-QSize MainWindow::belowScene(int zoom) const {
-    return {0, isExplanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0};
+    if (shown != isExplanationShown()) publish(session_.setExplanationShown(shown));
 }
 
 void MainWindow::setFullScreenFit(bool on) {
     if (on == isFullScreenFit()) return;
     session::ChangeRecord record;
     if (on) {
-        geometryBeforeFullScreen_ = geometry();
         record = session_.setFullScreen(true);
-        showFullScreen();
-        // Also where no window manager acts on the full-screen state.
-        setGeometry(screen() != nullptr ? screen()->geometry() : geometry());
+        zoom_->enterFullScreen();
     } else {
         // The zoom comes back once the window has its size again: until then
         // the scene is still the full screen's, and no size is fitted to it.
-        showNormal();
-        setGeometry(geometryBeforeFullScreen_);
+        zoom_->leaveFullScreen();
         record = session_.setFullScreen(false);
     }
     record.zoom = session::Zoom::Change::Shown;
@@ -403,7 +217,9 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    showZoom();
+    // The fit, and with it what the zoom entries offer, follows the window's size.
+    zoom_->show();
+    emit toolsChanged();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -414,66 +230,13 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !activated_) {
         activated_ = true;
-        // Started full screen, the window keeps the screen's size.
-        if (!isFullScreenFit()) fitOuterSizeToFrame();
+        zoom_->activated();
         // The first tab stop takes the focus when the window is first activated.
         if (firstTabStop_ != nullptr && firstTabStop_->isVisible()) firstTabStop_->setFocus(Qt::ActiveWindowFocusReason);
-    } else if (event->type() == QEvent::Move && !fillsScreen() && frameMargins() != fittedFrame_) {
-        // A window that is never activated (no window manager, or one that keeps
-        // new windows from taking the focus) learns its frame when it is placed.
-        fitOuterSizeToFrame();
+    } else if (event->type() == QEvent::Move) {
+        zoom_->moved();
     }
     return QWidget::event(event);
-}
-
-QMargins MainWindow::frameMargins() const {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-void MainWindow::askForSize(const QSize& size) {
-    askedSize_ = size;
-    resize(size);
-    reportArea();
-}
-
-void MainWindow::fitOuterSizeToFrame() {
-    // A window manager that gives the window a size of its own, as a kiosk or
-    // tiling one does, is not asked again: it refuses, and the window would go
-    // on showing what it drew at the refused size.
-    if (size() != askedSize_) return;
-    fittedFrame_ = frameMargins();
-    if (fitsToWindow() || fillsScreen()) return;
-    if (zoom() != 1) {
-        fitWindowToZoom();
-        return;
-    }
-    const QSize client = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frameMargins(), scene_->size()) +
-                         belowScene(1);
-    if (client != size()) askForSize(client);
-}
-
-void MainWindow::fitWindowToZoom() {
-    const QMargins frame = frameMargins();
-    fittedFrame_ = frame;
-    const QSize layoutClient = clientSizeFor(QSize(kWindow.outer.width, kWindow.outer.height), frame, sceneLayoutSize());
-    QSize client = zoomed(layoutClient, zoom()) + belowScene(zoom());
-    if (screen() == nullptr) {
-        askForSize(client);
-        return;
-    }
-    // Within the screen: what does not fit scrolls, and the window moves back
-    // onto the screen where it would stick out.
-    const QRect available = screen()->availableGeometry();
-    client = client.boundedTo(available.size().shrunkBy(frame));
-    askForSize(client);
-    const QSize outer = client.grownBy(frame);
-    QPoint corner = frameGeometry().topLeft();
-    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
-    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
-    if (corner != frameGeometry().topLeft()) move(corner);
 }
 
 }  // namespace kovarex

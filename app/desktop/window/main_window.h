@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <array>
-#include <span>
-#include <vector>
+#include <memory>
 
 #include "form1.h"
-#include "scene/bitmap.h"
+#include "form_widgets.h"
 #include "session/session.h"
+#include "window_zoom.h"
 
 class QScrollArea;
 
@@ -23,7 +21,8 @@ class SceneWidget;
 // and the two buttons. Every click, every timer tick and every tool goes to the
 // session; afterwards the window repaints what the form invalidated, copies the
 // form's properties to the widgets and shows the topics the session's change
-// record names. It decides nothing by itself.
+// record names. It decides nothing by itself. Its zoom's geometry is
+// WindowZoom's; pictures of it are PictureMaker's.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +38,7 @@ public:
     // The widget that shows an element: the scene widget for Panel9, a child
     // widget for the other panels, Label1 and the buttons, none for pictures and
     // paint boxes (the scene draws those).
-    QWidget* widgetFor(ElementId id) const { return widgets_[static_cast<size_t>(indexOf(id))]; }
+    QWidget* widgetFor(ElementId id) const;
     SceneWidget* scene() const { return scene_; }
     ExplanationStrip* explanationStrip() const { return strip_; }
 
@@ -53,17 +52,11 @@ public:
     // Catches the window up with changes made to the form outside an event.
     void syncWithForm();
 
-    // Panel9 with its child widgets at a whole scale, whatever the zoom and the
-    // screen: (633 x 377) x scale pixels, the scene composited at that scale and
-    // the widgets drawn as the window draws them at zoom `scale`; below it the
-    // explanation at that zoom while it is shown. The picture that slides, the
-    // clipboard and GIFs get.
-    Bitmap scenePicture(int scale) const;
-    // The same picture in the window system's format.
-    QImage grabScene(int scale) const;
-    // Draws the child widgets over `picture`, the scene at the whole scale
-    // `scale`, as scenePicture does, but only inside `areas` (its pixels).
-    void drawWidgetsOver(Bitmap& picture, int scale, std::span<const Rect> areas) const;
+    // The widgets of the panels, the label and the buttons, as the window shows
+    // them, and a count of the times they were written (pictures at another
+    // zoom follow it).
+    const FormWidgets& formWidgets() const { return *widgets_; }
+    int widgetsRevision() const { return widgetsRevision_; }
 
     const QTimer& timer() const { return timer_; }
 
@@ -96,7 +89,7 @@ public:
     void fitToWindow() { choose(session::Tool::ZoomFit); }
     bool fitsToWindow() const { return session_.zoom().fitting(); }
     // The factor the window shows now.
-    double shownZoom() const { return shownZoom_; }
+    double shownZoom() const { return zoom_->shown(); }
     // The whole scale of pictures and GIFs of what is shown: the shown factor,
     // or the next whole one above a fractional factor.
     int pictureScale() const { return session_.zoom().pictureScale(); }
@@ -112,7 +105,8 @@ public:
     // off, the window and its zoom are as before.
     void setFullScreenFit(bool on);
     bool isFullScreenFit() const { return session_.zoom().fullScreen(); }
-    // The explanation below the scene; the window grows by its height.
+    // The explanation below the scene, asked of the session; the window shows
+    // it and grows by its height when the session's record says it changed.
     void setExplanationShown(bool shown);
     bool isExplanationShown() const { return session_.explanationShown(); }
     // The language of every text: the session's, shown at once.
@@ -147,44 +141,20 @@ private:
     void syncWidgets(const ElementSet& elements);
     void syncTimer();
     void updateTitle();
-    void fitOuterSizeToFrame();
-    QMargins frameMargins() const;
-    void fitWindowToZoom();
-    // Resizes the window and remembers the size asked for.
-    void askForSize(const QSize& size);
-    void zoomChildWidgets(double zoom);
-    // Where the widget of an element stands at a zoom: the element's rectangle,
-    // a label's widened to its caption.
-    QRect shownGeometry(ElementId id, double zoom) const;
-    // Whether the window fills the screen or is maximised: then the zoom is
-    // bounded by what fits.
-    bool fillsScreen() const { return session_.zoom().fillsScreen(); }
-    // Tells the session the window's size, which the fit depends on.
-    void reportArea();
-    // Shows the factor that the zoom, the fit and the window's size call for.
-    void showZoom();
-    // The Qt side of a change of zoom: the factor shown, and the window's size
-    // when a whole zoom asks for it.
-    void showZoomChange(session::Zoom::Change change);
-    void alignScene();
-    QSize belowScene(int zoom) const;
 
     TForm1& form_;
     FormChanges lastChanges_;
     QScrollArea* scroll_ = nullptr;
     SceneWidget* scene_ = nullptr;
-    std::array<QWidget*, kElementCount> widgets_{};
+    std::unique_ptr<FormWidgets> widgets_;
+    int widgetsRevision_ = 0;
     QWidget* firstTabStop_ = nullptr;
     QTimer timer_;
     bool manualClock_ = false;
     bool activated_ = false;
     session::Session session_;
-    double shownZoom_ = 1;
-    QSize askedSize_;
     ExplanationStrip* strip_ = nullptr;
-    QRect geometryBeforeFullScreen_;
-    // The frame the window's size was last fitted to.
-    QMargins fittedFrame_;
+    std::unique_ptr<WindowZoom> zoom_;
 };
 
 }  // namespace kovarex

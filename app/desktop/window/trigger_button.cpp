@@ -22,6 +22,17 @@ void TriggerButton::setZoom(double zoom) {
     update();
 }
 
+TriggerButton::Look TriggerButton::look() const {
+    return {hasFocus(), window()->testAttribute(Qt::WA_KeyboardFocusChange), underMouse(), isDown(),
+            window()->isActiveWindow(), palette().currentColorGroup()};
+}
+
+void TriggerButton::showLook(const Look& look) {
+    if (look == shownLook_) return;
+    shownLook_ = look;
+    update();
+}
+
 void TriggerButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
@@ -40,6 +51,18 @@ void TriggerButton::paintEvent(QPaintEvent*) {
     painter.scale(zoom_, zoom_);
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (shownLook_) {
+        // As QStyleOption::initFrom and QWidget::palette would have it for the
+        // button whose look this is.
+        const auto set = [&option](QStyle::StateFlag flag, bool on) { option.state.setFlag(flag, on); };
+        set(QStyle::State_HasFocus, shownLook_->focus);
+        set(QStyle::State_KeyboardFocusChange, shownLook_->keyboardFocus);
+        set(QStyle::State_MouseOver, shownLook_->hovered);
+        set(QStyle::State_Sunken, shownLook_->pressed);
+        set(QStyle::State_Raised, !isFlat() && !shownLook_->pressed);
+        set(QStyle::State_Active, shownLook_->activeWindow);
+        option.palette.setCurrentColorGroup(shownLook_->colours);
+    }
     option.rect = QRect(0, 0, qRound(width() / zoom_), qRound(height() / zoom_));
     painter.drawControl(QStyle::CE_PushButton, option);
 }

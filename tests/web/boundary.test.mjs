@@ -132,11 +132,61 @@ test('each string is the caller\'s own, and a record names what the click change
   const [dirty, changed] = [words[0], words[1]];
   assert.ok(dirty > 0 && changed > 0, `${dirty} rectangles, ${changed} elements`);
   const indices = Array.from(words.subarray(recordHeaderWords + 4 * dirty, recordHeaderWords + 4 * dirty + changed));
-  const states = JSON.parse(m.UTF8ToString(record + 4 * (recordHeaderWords + 4 * dirty + changed), words[10])).elements;
+  const states = JSON.parse(m.UTF8ToString(record + 4 * (recordHeaderWords + 4 * dirty + changed), words[9])).elements;
   m._free(record);
   assert.equal(states.length, changed);
   indices.forEach((i, n) => {
     assert.deepEqual(states[n], JSON.parse(text(m, m._kx_element(i, 0))).state, `element ${i}`);
   });
   assert.ok(indices.includes(find('Panel4')), 'the selector clicked');
+});
+
+// A record's header word, and its JSON text (null when it has none).
+function readRecord(m, at) {
+  const words = m.HEAP32.subarray(at >> 2);
+  const [dirty, changed, bytes] = [words[0], words[1], words[9]];
+  const json = bytes > 0 ? JSON.parse(m.UTF8ToString(at + 4 * (recordHeaderWords + 4 * dirty + changed), bytes)) : null;
+  const out = { runs: words[4], interval: words[5], request: words[8], json };
+  m._free(at);
+  return out;
+}
+
+test('a record carries the session\'s state only when it changed, and hands back what the page must do itself', async () => {
+  const m = await loadedProgram();
+  const find = elementIndex(m);
+  const { tools } = JSON.parse(text(m, m._kx_describe()));
+  const tool = (id) => tools.findIndex((t) => t.id === id);
+  m._free(m._kx_set_scale(1));
+  m._free(m._kx_click(find('Panel7')));
+  const ticked = readRecord(m, m._kx_tick());
+  assert.deepEqual([ticked.runs, ticked.interval, ticked.json], [1, 100, null], 'a running tick says nothing of the session');
+
+  const held = readRecord(m, m._kx_choose(tool('pause')));
+  assert.equal(held.runs, 0, 'held, the page\'s timer stops');
+  assert.deepEqual(held.json.session.tools[tool('pause')], { enabled: true, checked: true, text: 'Pokračovat' });
+  assert.equal(held.json.session.tools[tool('step')].enabled, true);
+  assert.equal(held.json.session.title, 'Kovarex – pozastaveno');
+  assert.equal(readRecord(m, m._kx_tick()).json, null, 'a step\'s tick, states unchanged');
+
+  const slower = readRecord(m, m._kx_set(0, 4));
+  assert.deepEqual([slower.runs, slower.interval, slower.json.session.speed], [0, 400, 4]);
+  assert.equal(readRecord(m, m._kx_choose(tool('about'))).request, tool('about'));
+  assert.equal(readRecord(m, m._kx_choose(tool('pause'))).request, -1);
+});
+
+test('a link\'s query is read by the session\'s rules, and the link of the present setting keeps the address\'s other keys', async () => {
+  const m = await loadedProgram();
+  const lesson = (query) => JSON.parse(text(m, call(m, 'kx_lesson', [query])));
+  m._free(m._kx_set_scale(1));
+  // A lesson without a zoom shows the fit, which a link leaves unsaid.
+  m._free(call(m, 'kx_open_lesson', ['', 0]));
+  const read = lesson('?mode=shaper&zoom=9&explain=yes&lang=de&class=3b');
+  assert.deepEqual(read.lesson, { lang: 'de', explain: true });
+  assert.equal(read.messages.length, 1);
+  assert.match(read.messages[0], /^zoom=9 is ignored; it takes /);
+  assert.equal(read.link, 'class=3b&mode=plus&lang=cs', 'reading opens nothing');
+
+  m._free(call(m, 'kx_open_lesson', ['mode=shaper&run&speed=2&zoom=2&class=3b', 0]));
+  m._free(call(m, 'kx_open_lesson', ['mode=shaper&run&speed=2&zoom=2&class=3b', 1]));
+  assert.equal(lesson('from=board&mode=plus&run=maybe').link, 'from=board&mode=shaper&run&speed=2&zoom=2&lang=cs');
 });

@@ -61,7 +61,6 @@ export class Core {
     this.dirty = [];
     this.pendingChanged = new Set();
     this.timerChanged = false;
-    this.activeMode = -1;
     this.live = 0;
     // The page's elements' properties as the records brought them.
     this.known = new Map();
@@ -97,14 +96,13 @@ export class Core {
     this.timer.runs = heap[p + 4] !== 0;
     this.timer.interval = heap[p + 5];
     this.topics = heap[p + 6];
-    this.activeMode = heap[p + 7];
-    this.live = heap[p + 8] >>> 0;
-    this.requested = heap[p + 9];
-    const textBytes = heap[p + 10];
+    this.live = heap[p + 7] >>> 0;
+    this.requested = heap[p + 8];
+    const textBytes = heap[p + 9];
     const out = this.dirty;
     while (out.length < dirtyCount) out.push({ left: 0, top: 0, width: 0, height: 0 });
     out.length = dirtyCount;
-    let q = p + 11;
+    let q = p + 10;
     for (let r = 0; r < dirtyCount; ++r, q += 4) {
       const rect = out[r];
       rect.left = heap[q];
@@ -136,7 +134,7 @@ export class Core {
   isDumpKey(name) { return name !== '' && !name.includes('\n') && this.dumpText(name, -1) !== null; }
 
   // The window's title in the chosen language while the animation runs.
-  runningTitle() { return this.description.title.running; }
+  runningTitle() { return this.description.title; }
 
   setLanguage(code) {
     if (!this.record(this.languageRecord(code))) return false;
@@ -204,11 +202,7 @@ export class Core {
   // Where the program is published, the desktop program with it.
   homepage() { return this.description.homepage; }
 
-  // The words that name the modes in a link, with the selector each clicks.
-  modes() { return this.description.modes.map((m) => ({ ...m })); }
 
-  // The index of the selector whose mode runs, as the last record told it.
-  activeSelector() { return this.activeMode; }
 
   // What the circuit does and what just happened, keys and Czech texts.
   explanation() { return JSON.parse(this.text(this.m._kx_explanation(0))); }

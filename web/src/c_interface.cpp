@@ -30,7 +30,6 @@
 #include "explain/explanation_json.h"
 #include "explain/part_areas.h"
 #include "gif_encoding.h"
-#include "modes/mode_words.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "scaling/scaled_scene.h"
@@ -201,10 +200,6 @@ std::string description() {
         j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
     }
     j.endArray();
-    j.key("modes").beginArray();
-    for (const kovarex::ModeWord& m : kovarex::kModeWords)
-        j.beginObject().key("word").value(m.word).key("selector").value(selectorIndex(m.selector)).endObject();
-    j.endArray();
     j.key("speeds").beginArray();
     for (const session::Pace::Speed& s : session::Pace::kSpeeds)
         j.beginObject().key("slowdown").value(s.slowdown).key("name").value(s.name).endObject();
@@ -245,8 +240,7 @@ std::string description() {
     j.key("timer").beginObject().key("enabled").value(web().form().Timer1.Enabled);
     j.key("runs").value(web().session().timerRuns()).key("interval").value(web().session().timerInterval()).endObject();
     // What depends on the language: asked for again after it changed.
-    j.key("title").beginObject().key("running").value(session::windowTitle(false));
-    j.key("held").value(session::windowTitle(true)).endObject();
+    j.key("title").value(session::windowTitle(false));
     j.key("about").beginObject().key("title").value(kovarex::about::title());
     j.key("version").value(kovarex::about::versionLine()).key("paragraphs").beginArray();
     for (const kovarex::about::Paragraph& p : kovarex::about::paragraphs())
@@ -271,7 +265,6 @@ enum RecordWord {
     kTimerRuns,      // whether the page's timer runs (not while held)
     kTimerInterval,  // its real interval
     kTopics,
-    kActiveMode,
     kPartsLive,
     kRequest,        // the tool the page carries out itself, or -1
     kTextBytes,
@@ -322,7 +315,6 @@ std::int32_t* record() {
     out[kTimerRuns] = session.timerRuns();
     out[kTimerInterval] = session.timerInterval();
     out[kTopics] = static_cast<std::int32_t>(s.topics().to_ulong());
-    out[kActiveMode] = selectorIndex(session.view().mode);
     out[kPartsLive] = static_cast<std::int32_t>(partsLive());
     out[kRequest] = s.request() ? static_cast<std::int32_t>(*s.request()) : -1;
     out[kTextBytes] = static_cast<std::int32_t>(text.size());

@@ -26,7 +26,7 @@ function snapshot(m, bytes) {
 
 // Each export with calls that must be refused: [arguments, description].
 // String arguments are written into the program's memory first; null is 0.
-function badCalls(m, elementCount) {
+function badCalls(m, elementCount, toolCount) {
   const pixels = m._malloc(64);
   return {
     kx_describe: [],
@@ -53,8 +53,14 @@ function badCalls(m, elementCount) {
     kx_gif: [[[99, 0], 'an unknown op'], [[2, 5], 'encode before begin'], [[3, 0], 'size before begin'],
              [[4, 0], 'bytes before begin'], [[5, 0], 'end before begin']],
     kx_scale_for: [[[-0.5], 'a negative ratio'], [[-1], 'ratio -1'], [[NaN], 'NaN'], [[Infinity], 'infinity']],
-    kx_zoom_step: [[[0, 0, 0, 1, 1], 'fit 0'], [[1, 0, 0, -1, 1], 'a negative zoom'], [[1, 0, 0, 1, 0], 'direction 0'],
-                   [[1, 0, 0, 1, 2], 'direction 2'], [[NaN, 0, 0, 1, 1], 'a NaN fit']],
+    kx_choose: [[[-1], 'a negative tool'], [[toolCount], 'the tool after the last'], [[1e6], 'far out of range']],
+    kx_set: [[[-1, 1], 'an unknown setting'], [[4, 1], 'the setting after the last'], [[0, 3], 'speed 3, not the menu\'s'],
+             [[0, 0], 'speed 0'], [[1, 2], 'full screen 2'], [[2, -1], 'GIF running -1'], [[3, 2], 'explanation 2']],
+    kx_set_area: [[[-1, 500, 0], 'a negative width'], [[800, -1, 0], 'a negative height'],
+                  [[800, 500, -1], 'a negative strip']],
+    kx_lesson: [[[null], 'null']],
+    kx_open_lesson: [[[null, 0], 'a null query'], [['mode=shaper', 2], 'an unknown part'],
+                     [['mode=shaper', -1], 'part -1']],
   };
 }
 
@@ -64,7 +70,7 @@ function call(m, name, args) {
   return m.cwrap(name, 'number', types)(...args.map((a) => (a === null ? 0 : a)));
 }
 
-const errorValue = (name) => (['kx_picture', 'kx_gif', 'kx_scale_for', 'kx_zoom_step'].includes(name) ? -1 : 0);
+const errorValue = (name) => (['kx_picture', 'kx_gif', 'kx_scale_for'].includes(name) ? -1 : 0);
 
 test('the module exports at most 20 functions of its own, each with a case below', async () => {
   const m = await loadedProgram();
@@ -77,14 +83,14 @@ test('every export refuses bad arguments with its error value and changes nothin
   const m = await loadedProgram();
   const find = elementIndex(m);
   const at = m._kx_describe();
-  const elementCount = JSON.parse(text(m, at)).elements.length;
+  const { elements, tools } = JSON.parse(text(m, at));
   // Scale 1 redraws the whole scene: its one rectangle is the canvas's size.
   const scaled = m._kx_set_scale(1);
   const canvasBytes = 4 * m.HEAP32[(scaled >> 2) + recordHeaderWords + 2] * m.HEAP32[(scaled >> 2) + recordHeaderWords + 3];
   m._free(scaled);
   m._free(m._kx_click(find('Panel7')));
   for (let i = 0; i < 7; ++i) m._free(m._kx_tick());
-  for (const [name, cases] of Object.entries(badCalls(m, elementCount))) {
+  for (const [name, cases] of Object.entries(badCalls(m, elements.length, tools.length))) {
     for (const [args, what] of cases) {
       const before = snapshot(m, canvasBytes);
       assert.equal(call(m, name, args), errorValue(name), `${name}: ${what}`);
@@ -126,11 +132,61 @@ test('each string is the caller\'s own, and a record names what the click change
   const [dirty, changed] = [words[0], words[1]];
   assert.ok(dirty > 0 && changed > 0, `${dirty} rectangles, ${changed} elements`);
   const indices = Array.from(words.subarray(recordHeaderWords + 4 * dirty, recordHeaderWords + 4 * dirty + changed));
-  const states = JSON.parse(m.UTF8ToString(record + 4 * (recordHeaderWords + 4 * dirty + changed), words[8]));
+  const states = JSON.parse(m.UTF8ToString(record + 4 * (recordHeaderWords + 4 * dirty + changed), words[9])).elements;
   m._free(record);
   assert.equal(states.length, changed);
   indices.forEach((i, n) => {
     assert.deepEqual(states[n], JSON.parse(text(m, m._kx_element(i, 0))).state, `element ${i}`);
   });
   assert.ok(indices.includes(find('Panel4')), 'the selector clicked');
+});
+
+// A record's header word, and its JSON text (null when it has none).
+function readRecord(m, at) {
+  const words = m.HEAP32.subarray(at >> 2);
+  const [dirty, changed, bytes] = [words[0], words[1], words[9]];
+  const json = bytes > 0 ? JSON.parse(m.UTF8ToString(at + 4 * (recordHeaderWords + 4 * dirty + changed), bytes)) : null;
+  const out = { runs: words[4], interval: words[5], request: words[8], json };
+  m._free(at);
+  return out;
+}
+
+test('a record carries the session\'s state only when it changed, and hands back what the page must do itself', async () => {
+  const m = await loadedProgram();
+  const find = elementIndex(m);
+  const { tools } = JSON.parse(text(m, m._kx_describe()));
+  const tool = (id) => tools.findIndex((t) => t.id === id);
+  m._free(m._kx_set_scale(1));
+  m._free(m._kx_click(find('Panel7')));
+  const ticked = readRecord(m, m._kx_tick());
+  assert.deepEqual([ticked.runs, ticked.interval, ticked.json], [1, 100, null], 'a running tick says nothing of the session');
+
+  const held = readRecord(m, m._kx_choose(tool('pause')));
+  assert.equal(held.runs, 0, 'held, the page\'s timer stops');
+  assert.deepEqual(held.json.session.tools[tool('pause')], { enabled: true, checked: true, text: 'Pokračovat' });
+  assert.equal(held.json.session.tools[tool('step')].enabled, true);
+  assert.equal(held.json.session.title, 'Kovarex – pozastaveno');
+  assert.equal(readRecord(m, m._kx_tick()).json, null, 'a step\'s tick, states unchanged');
+
+  const slower = readRecord(m, m._kx_set(0, 4));
+  assert.deepEqual([slower.runs, slower.interval, slower.json.session.speed], [0, 400, 4]);
+  assert.equal(readRecord(m, m._kx_choose(tool('about'))).request, tool('about'));
+  assert.equal(readRecord(m, m._kx_choose(tool('pause'))).request, -1);
+});
+
+test('a link\'s query is read by the session\'s rules, and the link of the present setting keeps the address\'s other keys', async () => {
+  const m = await loadedProgram();
+  const lesson = (query) => JSON.parse(text(m, call(m, 'kx_lesson', [query])));
+  m._free(m._kx_set_scale(1));
+  // A lesson without a zoom shows the fit, which a link leaves unsaid.
+  m._free(call(m, 'kx_open_lesson', ['', 0]));
+  const read = lesson('?mode=shaper&zoom=9&explain=yes&lang=de&class=3b');
+  assert.deepEqual(read.lesson, { lang: 'de', explain: true });
+  assert.equal(read.messages.length, 1);
+  assert.match(read.messages[0], /^zoom=9 is ignored; it takes /);
+  assert.equal(read.link, 'class=3b&mode=plus&lang=cs', 'reading opens nothing');
+
+  m._free(call(m, 'kx_open_lesson', ['mode=shaper&run&speed=2&zoom=2&class=3b', 0]));
+  m._free(call(m, 'kx_open_lesson', ['mode=shaper&run&speed=2&zoom=2&class=3b', 1]));
+  assert.equal(lesson('from=board&mode=plus&run=maybe').link, 'from=board&mode=shaper&run&speed=2&zoom=2&lang=cs');
 });

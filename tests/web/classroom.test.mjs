@@ -79,7 +79,12 @@ test('a lesson link sets mode, run, speed, zoom, language and explanation, alone
     ['lang=de&explain=1', { Panel2: 'clSilver', run: false, speed: 1, width: null, lang: 'de', explained: true }],
     ['lang=xx', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
     ['lang=EN', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
-    ['explain=yes', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
+    // A flag takes what the window's options take: no value, 1, yes or true.
+    ['explain=yes', { Panel2: 'clSilver', run: false, speed: 1, width: null, explained: true }],
+    ['explain=no', { Panel2: 'clSilver', run: false, speed: 1, width: null, warnings: 1 }],
+    ['run=true&zoom=fit', { Panel2: 'clSilver', run: true, speed: 1, width: null }],
+    // A key the program does not know belongs to someone else's page.
+    ['mode=shaper&class=3b', { Panel4: 'clSilver', run: false, speed: 1, width: null }],
     ['mode=common', { Panel8: 'clSilver', run: false, speed: 1, width: null }],
     ['run', { Panel2: 'clSilver', run: true, speed: 1, width: null }],
     ['speed=4', { Panel2: 'clSilver', run: false, speed: 4, width: null }],
@@ -159,7 +164,7 @@ test('the menu\'s link opens the present setting: mode, run, speed, zoom, langua
 });
 
 test('where the browser refuses the clipboard, the teacher is told, and the link stands ready to copy by hand', async () => {
-  await withPage({ url: `${siteUrl}?lang=en`, width: 1366, height: 768 }, async (page) => {
+  await withPage({ url: `${siteUrl}?class=3b&lang=en`, width: 1366, height: 768 }, async (page) => {
     await page.evaluate(() => {
       const refuse = async () => { throw new DOMException('refused', 'NotAllowedError'); };
       navigator.clipboard.write = refuse;
@@ -184,7 +189,7 @@ test('where the browser refuses the clipboard, the teacher is told, and the link
     });
     const link = await notice('#menu-link');
     assert.equal(link.text, 'The browser did not allow copying the link. Copy it from here:');
-    assert.match(link.copyable, /\?mode=plus&lang=en$/);
+    assert.match(link.copyable, /\?class=3b&mode=plus&lang=en$/, 'the address\'s other keys kept');
     assert.equal(link.selected, link.copyable.length, 'selected, ready for Ctrl+C');
   });
 });

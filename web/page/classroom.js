@@ -1,47 +1,59 @@
-// The teacher's tools, the same entries, keys and texts as the desktop's
-// right-click menu: hold and step, speed, zoom, full screen, the explanation,
-// the picture, the last ten seconds as a GIF, a link to the present setting,
-// the language and About. The menu opens on a right click, from the page's
+// The teacher's tools as the session lays them out for both shells: hold and
+// step, speed, zoom, full screen, the explanation, the picture, the last ten
+// seconds as a GIF, a link to the present setting, the language and About.
+// Entries, groups, keys and states all come from the program; the page only
+// shows them and carries out what the session hands back (a file, the
+// clipboard, a dialog). The menu opens on a right click, from the page's
 // button above the program and from the keyboard (the context-menu key,
 // Shift+F10) and is worked with the arrow keys, Return, Space and Escape.
 
+// A tool's keys as the session writes them, "Ctrl++; Ctrl+=": each one
+// Ctrl+KEY or KEY, the first the one the menu shows.
+function parseKeys(keys) {
+  if (keys === '') return [];
+  return keys.split('; ').map((k) => (k.startsWith('Ctrl+') ? { ctrl: true, key: k.slice(5) } : { ctrl: false, key: k }));
+}
+
+// A key as aria-keyshortcuts names it: Control+Plus, F11.
+const ariaKey = ({ ctrl, key }) => (ctrl ? 'Control+' : '') + (key === '+' ? 'Plus' : key);
+
+// Whether a keydown is the key: a letter in either case; without Ctrl, only
+// with Shift up, as Shift with a key means another.
+function isKey(e, { ctrl, key }) {
+  if ((e.ctrlKey || e.metaKey) !== ctrl || (!ctrl && e.shiftKey)) return false;
+  return e.key.length === 1 ? e.key.toUpperCase() === key.toUpperCase() : e.key === key;
+}
+
+// The tool whose key may repeat while held down: one tick after another.
+const kRepeating = 'step';
+
 export class Classroom {
   // t(czech): a text in the page's language.
-  // languages: [{ code, name }] as the core lists them; about(): the About
-  // box's texts in the page's language; fileName(extension, date): the name
-  // the desktop proposes for a file of the picture.
-  // hold(held): stops or restarts the real-time timer.
-  // running(): whether the program's timer runs; tick(): one tick, followed
-  // through the page.
-  // speeds: [{ slowdown, name }] in the menu's order; speed(), setSpeed(slowdown).
-  // zoom: { current() ('fit' or a whole zoom), maxScale, step(d) (the zoom a
-  // step in d goes to, or null), set(zoom) }.
-  // explanation: { shown, setShown(shown) }; lastSeconds: { saving,
-  // gif(onStart) }; language: { code, choose(code) }.
+  // tools, menu: the session's tools and the menu's rows, as Core lists them;
+  // speeds: [{ slowdown, name }]; languages: [{ code, name }].
+  // session(): the session's state now (the tools', the speed).
+  // choose(index): a tool chosen, followed through the page, which hands any
+  // request back to carryOut(id); setSpeed(slowdown); setGifRunning(running).
+  // about(): the About box's texts in the page's language; fileName(extension,
+  // date): the name the desktop proposes for a file of the picture.
+  // lastSeconds: { gif(onStart) }; language: { code, choose(code) }.
   // picture(): the PNG of what the page shows, a promise of a Blob.
   // link(): the address of the present setting.
   // scene: the scene's node, where a menu from the keyboard opens when no
   // button has the focus.
-  constructor({ t, languages, about, fileName, hold, running, tick, speeds, speed, setSpeed, zoom, explanation,
+  constructor({ t, tools, menu, speeds, languages, session, choose, setSpeed, setGifRunning, about, fileName,
                 lastSeconds, language, picture, link, scene }) {
     this.t = t;
+    this.tools = tools;
+    this.session = session;
+    this.setGifRunning = setGifRunning;
     this.aboutTexts = about;
     this.fileName = fileName;
-    this.hold = hold;
-    this.running = running;
-    this.tick = tick;
-    this.speeds = speeds;
-    this.speed = speed;
-    this.zoom = zoom;
-    this.explanation = explanation;
     this.lastSeconds = lastSeconds;
     this.language = language;
     this.picture = picture;
     this.link = link;
     this.scene = scene;
-    this.held = false;
-    // Each text as a call, so that a change of language can show it anew.
-    this.texts = { pause: () => t('Pozastavit'), resume: () => t('Pokračovat') };
     this.menu = document.createElement('div');
     this.menu.className = 'menu';
     this.menu.setAttribute('role', 'menu');
@@ -49,38 +61,33 @@ export class Classroom {
     this.menu.hidden = true;
     this.items = [];
     this.groups = [];
-    this.entry = {};
-    this.add('menuitem', 'pause', this.texts.pause, 'P', () => this.setHeld(!this.held));
-    this.add('menuitem', 'step', () => t('Krok'), 'N', () => this.step());
-    this.group(() => t('Rychlost'));
-    for (const { slowdown, name } of speeds) {
-      this.add('menuitemradio', `speed-${slowdown}`, () => t(name), '', () => setSpeed(slowdown));
+    this.groupNode = null;
+    this.toolItems = [];  // { index, item } of each tool's entry
+    this.speedItems = [];  // { slowdown, item }
+    this.languageItems = [];  // { code, item }
+    this.keys = [];  // { key, index } of every tool's keys
+    for (const row of menu) {
+      switch (row.row) {
+        case 'tool': this.addTool(tools.findIndex((tool) => tool.id === row.tool), choose); break;
+        case 'separator': this.separator(); break;
+        case 'group': this.group(() => t(row.title)); break;
+        case 'end': this.groupNode = null; break;
+        case 'speeds':
+          for (const { slowdown, name } of speeds) {
+            const item = this.add('menuitemradio', `speed-${slowdown}`, () => t(name), [], () => setSpeed(slowdown));
+            this.speedItems.push({ slowdown, item });
+          }
+          break;
+        case 'languages':
+          // As on the desktop: each language in its own name, the choice kept.
+          for (const { code, name } of languages) {
+            const item = this.add('menuitemradio', `lang-${code}`, () => name, [], () => language.choose(code));
+            item.lang = code;
+            this.languageItems.push({ code, item });
+          }
+          break;
+      }
     }
-    this.group(() => t('Zvětšení'));
-    this.add('menuitem', 'zoom-in', () => t('Zvětšit'), 'Ctrl++', () => this.zoomBy(1));
-    this.add('menuitem', 'zoom-out', () => t('Zmenšit'), 'Ctrl+-', () => this.zoomBy(-1));
-    for (let k = 1; k <= zoom.maxScale; ++k) {
-      this.add('menuitemradio', `zoom-${k}`, () => `${k}×`, k === 1 ? 'Ctrl+0' : '', () => this.setZoom(k));
-    }
-    this.add('menuitemradio', 'zoom-fit', () => t('Přizpůsobit oknu'), '', () => this.setZoom('fit'));
-    this.separator();
-    this.add('menuitemcheckbox', 'fullscreen', () => t('Celá obrazovka'), 'F11', () => this.toggleFullScreen());
-    this.add('menuitemcheckbox', 'explanation', () => t('Vysvětlení'), 'F2',
-             () => explanation.setShown(!explanation.shown));
-    this.separator();
-    this.add('menuitem', 'save', () => t('Uložit obrázek…'), 'Ctrl+S', () => this.savePicture());
-    this.add('menuitem', 'copy', () => t('Kopírovat obrázek'), 'Ctrl+C', () => this.copyPicture());
-    this.add('menuitem', 'gif', () => t('Uložit posledních 10 s jako GIF…'), 'Ctrl+G', () => this.saveGif());
-    this.add('menuitem', 'link', () => t('Kopírovat odkaz'), '', () => this.copyLink());
-    // As on the desktop: each language in its own name, the choice kept.
-    this.group(() => t('Jazyk / Language'));
-    this.languages = languages.map(({ code, name }) => {
-      const item = this.add('menuitemradio', `lang-${code}`, () => name, '', () => language.choose(code));
-      item.lang = code;
-      return { code, item };
-    });
-    this.separator();
-    this.add('menuitem', 'about', () => t('O programu'), 'F1', () => this.about());
     document.body.appendChild(this.menu);
     this.status = document.body.appendChild(document.createElement('div'));
     this.status.className = 'status';
@@ -91,6 +98,18 @@ export class Classroom {
     this.retranslate();
   }
 
+  // A tool's entry: a choice among its group's when it can be checked inside
+  // one, a switch of its own when it can be checked alone.
+  addTool(index, choose) {
+    const tool = this.tools[index];
+    const role = !tool.checkable ? 'menuitem' : this.groupNode ? 'menuitemradio' : 'menuitemcheckbox';
+    const keys = parseKeys(tool.keys);
+    const item = this.add(role, tool.id, () => this.t(this.session().tools[index].text), keys, () => choose(index));
+    item.tool = index;
+    this.toolItems.push({ index, item });
+    for (const key of keys) this.keys.push({ key, index, item });
+  }
+
   // Shows every text of the menu in the current language.
   retranslate() {
     this.menu.setAttribute('aria-label', this.label());
@@ -99,7 +118,7 @@ export class Classroom {
     const ctrl = this.t('Ctrl');
     for (const item of this.items) {
       item.firstChild.textContent = item.label();
-      if (item.keys) item.lastChild.textContent = item.keys.replace('Ctrl+', `${ctrl}+`);
+      if (item.keys.length > 0) item.lastChild.textContent = (item.keys[0].ctrl ? `${ctrl}+` : '') + item.keys[0].key;
     }
     for (const g of this.groups) {
       g.node.setAttribute('aria-label', g.label());
@@ -117,24 +136,21 @@ export class Classroom {
     item.tabIndex = -1;
     item.className = 'menu-item';
     item.label = text;
+    item.keys = keys;
     item.appendChild(document.createElement('span')).textContent = text();
-    if (keys) {
-      const k = item.appendChild(document.createElement('span'));
-      k.className = 'menu-keys';
-      item.keys = keys;
-      item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl++', 'Control+Plus').replace('Ctrl+', 'Control+'));
+    if (keys.length > 0) {
+      item.appendChild(document.createElement('span')).className = 'menu-keys';
+      item.setAttribute('aria-keyshortcuts', keys.map(ariaKey).join(' '));
     }
     item.run = run;
     item.addEventListener('click', () => this.activate(item));
     item.addEventListener('mousemove', () => { if (document.activeElement !== item) item.focus(); });
     (this.groupNode || this.menu).appendChild(item);
     this.items.push(item);
-    this.entry[id.replace(/-(\w)/g, (_, c) => c.toUpperCase())] = item;
     return item;
   }
 
   group(label) {
-    this.separator();
     this.groupNode = this.menu.appendChild(document.createElement('div'));
     this.groupNode.setAttribute('role', 'group');
     const heading = this.groupNode.appendChild(document.createElement('div'));
@@ -144,60 +160,38 @@ export class Classroom {
   }
 
   separator() {
-    this.groupNode = null;
-    this.menu.appendChild(document.createElement('div')).setAttribute('role', 'separator');
+    (this.groupNode || this.menu).appendChild(document.createElement('div')).setAttribute('role', 'separator');
   }
 
+  // A tool the session does not let be chosen now stays as it is.
   activate(item) {
-    if (item.getAttribute('aria-disabled') === 'true') return;
+    if (item.tool !== undefined && !this.session().tools[item.tool].enabled) return;
     this.close();
     item.run();
-    this.refresh();
   }
 
-  // Shows each entry's present state.
+  // Shows each entry as the session has it now, and the language shown.
   refresh() {
-    this.entry.pause.firstChild.textContent = this.held ? this.texts.resume() : this.texts.pause();
-    this.entry.step.setAttribute('aria-disabled', String(!(this.held && this.running())));
-    for (const { slowdown } of this.speeds) {
-      this.entry[`speed${slowdown}`].setAttribute('aria-checked', String(this.speed() === slowdown));
+    const { tools, speed } = this.session();
+    for (const { index, item } of this.toolItems) {
+      const state = tools[index];
+      item.firstChild.textContent = this.t(state.text);
+      item.setAttribute('aria-disabled', String(!state.enabled));
+      if (this.tools[index].checkable) item.setAttribute('aria-checked', String(state.checked));
     }
-    const zoom = this.zoom.current();
-    for (let k = 1; k <= this.zoom.maxScale; ++k) this.entry[`zoom${k}`].setAttribute('aria-checked', String(zoom === k));
-    this.entry.zoomFit.setAttribute('aria-checked', String(zoom === 'fit'));
-    this.entry.zoomIn.setAttribute('aria-disabled', String(this.zoom.step(1) === null));
-    this.entry.zoomOut.setAttribute('aria-disabled', String(this.zoom.step(-1) === null));
-    this.entry.fullscreen.setAttribute('aria-checked', String(document.fullscreenElement !== null));
-    this.entry.explanation.setAttribute('aria-checked', String(this.explanation.shown));
-    this.entry.gif.setAttribute('aria-disabled', String(this.lastSeconds.saving));
-    for (const { code, item } of this.languages) item.setAttribute('aria-checked', String(this.language.code === code));
+    for (const { slowdown, item } of this.speedItems) item.setAttribute('aria-checked', String(speed === slowdown));
+    for (const { code, item } of this.languageItems) item.setAttribute('aria-checked', String(this.language.code === code));
   }
 
-  // After an event: the menu shows its entries' states when it opens; closed,
-  // nothing reads them.
-  afterEvent() {
-    if (!this.menu.hidden) this.refresh();
-  }
-
-  setHeld(held) {
-    this.held = held;
-    this.hold(held);
-  }
-
-  step() {
-    if (this.held && this.running()) this.tick();
-  }
-
-  zoomBy(d) {
-    const zoom = this.zoom.step(d);
-    if (zoom !== null) this.zoom.set(zoom);
-  }
-
-  setZoom(zoom) { this.zoom.set(zoom); }
-
-  toggleFullScreen() {
-    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-    done.catch((e) => console.warn(`Kovarex: full screen refused: ${e.message}`)).finally(() => this.refresh());
+  // What the session hands back for the page to do, by the tool's id.
+  carryOut(id) {
+    switch (id) {
+      case 'save': this.savePicture(); break;
+      case 'copy': this.copyPicture(); break;
+      case 'gif': this.saveGif(); break;
+      case 'link': this.copyLink(); break;
+      case 'about': this.about(); break;
+    }
   }
 
   // Offers `blob` as a download under `name`.
@@ -219,14 +213,16 @@ export class Classroom {
 
   // The last ten seconds of the page's picture, under the name the desktop
   // proposes for the moment asked. While the frames are encoded a line says
-  // so and the entry waits.
+  // so and the session lets the entry wait.
   async saveGif() {
     const name = this.fileName('gif', new Date());
+    let started = false;
     try {
       const blob = await this.lastSeconds.gif(() => {
+        started = true;
         this.status.textContent = this.t('Ukládám GIF…');
         this.status.hidden = false;
-        this.refresh();
+        this.setGifRunning(true);
       });
       if (blob === null) this.notice(this.t('Animace ještě neběžela: zatím není co uložit. Spusťte ji tlačítkem START.'));
       else Classroom.download(blob, name);
@@ -234,7 +230,7 @@ export class Classroom {
       console.warn(`Kovarex: ${e.message}`);
     } finally {
       this.status.hidden = true;
-      this.refresh();
+      if (started) this.setGifRunning(false);
     }
   }
 
@@ -360,32 +356,17 @@ export class Classroom {
     return [r.left + Math.min(r.width, 16), r.top + Math.min(r.height, 16)];
   }
 
+  // The entry whose key `e` is, or null.
   shortcut(e) {
     const ctrl = e.ctrlKey || e.metaKey;
     if (e.altKey) return null;
     // A letter typed into the list of languages chooses there (P: Polski).
     const typing = e.target instanceof Element && e.target.closest('select, input, textarea, [contenteditable]');
     if (typing && !ctrl && e.key.length === 1) return null;
-    if (!ctrl && !e.shiftKey) {
-      switch (e.key) {
-        case 'p': case 'P': return this.entry.pause;
-        case 'n': case 'N': return this.entry.step;
-        case 'F11': return this.entry.fullscreen;
-        case 'F2': return this.entry.explanation;
-        case 'F1': return this.entry.about;
-      }
-    }
-    if (ctrl) {
-      switch (e.key) {
-        case '+': case '=': return this.entry.zoomIn;
-        case '-': return this.entry.zoomOut;
-        case '0': return this.entry.zoom1;
-        case 's': case 'S': return this.entry.save;
-        case 'g': case 'G': return this.entry.gif;
-        case 'c': case 'C': return window.getSelection().isCollapsed ? this.entry.copy : null;
-      }
-    }
-    return null;
+    // With text selected, Ctrl+C is the browser's copy of it.
+    if (ctrl && e.key.toUpperCase() === 'C' && !window.getSelection().isCollapsed) return null;
+    const found = this.keys.find(({ key }) => isKey(e, key));
+    return found === undefined ? null : found.item;
   }
 
   attach() {
@@ -426,8 +407,7 @@ export class Classroom {
       const item = this.shortcut(e);
       if (!item) return;
       e.preventDefault();
-      if (!e.repeat || item === this.entry.step) this.activate(item);
+      if (!e.repeat || this.tools[item.tool].id === kRepeating) this.activate(item);
     });
-    document.addEventListener('fullscreenchange', () => this.refresh());
   }
 }

@@ -7,6 +7,9 @@
 
 const kNone = Object.freeze([]);
 
+// What kx_set sets, as the C interface numbers it.
+const kSettings = { speed: 0, fullScreen: 1, gifRunning: 2, explanation: 3 };
+
 export class Core {
   // The program, without a picture until setScale composites one at the
   // scale the page's first layout asks for.
@@ -58,7 +61,6 @@ export class Core {
     this.dirty = [];
     this.pendingChanged = new Set();
     this.timerChanged = false;
-    this.activeMode = -1;
     this.live = 0;
     // The page's elements' properties as the records brought them.
     this.known = new Map();
@@ -67,6 +69,14 @@ export class Core {
     // A panel's 3D frame, lit from the top left, as 0xRRGGBB.
     this.bevelColours = this.description.bevelColours;
     this.timer = { ...this.description.timer };
+    this.takeSession(this.description.session);
+    this.topicBits = Object.fromEntries(this.description.topics.map((name, bit) => [name, 1 << bit]));
+    this.topics = 0;
+    this.requested = -1;
+    const lesson = module.cwrap('kx_lesson', 'number', ['string']);
+    this.lessonText = (query) => text(lesson(query));
+    const openLesson = module.cwrap('kx_open_lesson', 'number', ['string', 'number']);
+    this.openLessonRecord = (query, part) => openLesson(query, part);
     this.find = (name) => {
       const e = this.description.elements.find((d) => d.name === name);
       return e === undefined ? -1 : e.index;
@@ -83,15 +93,16 @@ export class Core {
     const changedCount = heap[p + 1];
     if (heap[p + 2] !== 0) this.timerChanged = true;
     this.timer.enabled = heap[p + 3] !== 0;
-    this.timer.interval = heap[p + 4];
-    this.topics = heap[p + 5];
-    this.activeMode = heap[p + 6];
+    this.timer.runs = heap[p + 4] !== 0;
+    this.timer.interval = heap[p + 5];
+    this.topics = heap[p + 6];
     this.live = heap[p + 7] >>> 0;
-    const propertiesBytes = heap[p + 8];
+    this.requested = heap[p + 8];
+    const textBytes = heap[p + 9];
     const out = this.dirty;
     while (out.length < dirtyCount) out.push({ left: 0, top: 0, width: 0, height: 0 });
     out.length = dirtyCount;
-    let q = p + 9;
+    let q = p + 10;
     for (let r = 0; r < dirtyCount; ++r, q += 4) {
       const rect = out[r];
       rect.left = heap[q];
@@ -99,15 +110,22 @@ export class Core {
       rect.width = heap[q + 2];
       rect.height = heap[q + 3];
     }
-    if (changedCount > 0) {
-      const states = JSON.parse(m.UTF8ToString((q + changedCount) * 4, propertiesBytes));
+    if (textBytes > 0) {
+      const { elements, session } = JSON.parse(m.UTF8ToString((q + changedCount) * 4, textBytes));
       for (let c = 0; c < changedCount; ++c) {
         this.pendingChanged.add(heap[q + c]);
-        this.known.set(heap[q + c], states[c]);
+        this.known.set(heap[q + c], elements[c]);
       }
+      if (session !== undefined) this.takeSession(session);
     }
     m._free(at);
     return true;
+  }
+
+  // The session's state as the description or a record brought it.
+  takeSession(session) {
+    session.zoom.shown = Number(session.zoom.shown);
+    this.session = session;
   }
 
   // The program's description anew after the language changed.
@@ -115,14 +133,49 @@ export class Core {
 
   isDumpKey(name) { return name !== '' && !name.includes('\n') && this.dumpText(name, -1) !== null; }
 
-  // The window's title in the chosen language, held or running.
-  windowTitle(held) { return held ? this.description.title.held : this.description.title.running; }
+  // The window's title in the chosen language while the animation runs.
+  runningTitle() { return this.description.title; }
 
   setLanguage(code) {
     if (!this.record(this.languageRecord(code))) return false;
     this.describeAgain();
     return true;
   }
+
+  // The teacher's tools as the session lists them, in its order: { id, text,
+  // checkedText, keys, checkable, shells }, and the menu's rows: { row,
+  // tool (an id), title }.
+  tools() { return this.description.tools.map((t) => ({ ...t })); }
+  menu() { return this.description.menu.map((r) => ({ ...r })); }
+
+  // The session's topics the last record named (session::Topic's bits).
+  changed(topic) { return (this.topics & this.topicBits[topic]) !== 0; }
+
+  // Whether the last record and those before it that the page has not yet
+  // followed changed nothing at all.
+  changedNothing() {
+    return this.dirty.length === 0 && this.pendingChanged.size === 0 && !this.timerChanged && this.topics === 0;
+  }
+
+  // The index of the tool the last record asks the page to carry out, or -1.
+  request() { return this.requested; }
+
+  // A tool, by its index in tools(), as the menu or its key chooses it.
+  choose(tool) { return this.record(this.m._kx_choose(tool)); }
+  setSpeed(slowdown) { return this.record(this.m._kx_set(kSettings.speed, slowdown)); }
+  setFullScreen(on) { return this.record(this.m._kx_set(kSettings.fullScreen, on ? 1 : 0)); }
+  setGifRunning(running) { return this.record(this.m._kx_set(kSettings.gifRunning, running ? 1 : 0)); }
+  setExplanationShown(shown) { return this.record(this.m._kx_set(kSettings.explanation, shown ? 1 : 0)); }
+  // The room the program has, in whole CSS pixels.
+  setArea(width, height, stripHeight) { return this.record(this.m._kx_set_area(width, height, stripHeight)); }
+
+  // A link's query read by the session's rules: { lesson: { lang, explain },
+  // messages, link (the query of a link to the program as it is now) }.
+  lesson(query) { return JSON.parse(this.lessonText(query)); }
+  // What of the lesson the page's window shows (the zoom or the fit, the
+  // explanation), and then the session's clicks (speed, mode, START).
+  showLesson(query) { return this.record(this.openLessonRecord(query, 0)); }
+  openLesson(query) { return this.record(this.openLessonRecord(query, 1)); }
 
   // The program's texts are Czech; this shows one in the chosen language.
   tr(czech) { return this.translated(czech); }
@@ -149,11 +202,7 @@ export class Core {
   // Where the program is published, the desktop program with it.
   homepage() { return this.description.homepage; }
 
-  // The words that name the modes in a link, with the selector each clicks.
-  modes() { return this.description.modes.map((m) => ({ ...m })); }
 
-  // The index of the selector whose mode runs, as the last record told it.
-  activeSelector() { return this.activeMode; }
 
   // What the circuit does and what just happened, keys and Czech texts.
   explanation() { return JSON.parse(this.text(this.m._kx_explanation(0))); }
@@ -179,14 +228,6 @@ export class Core {
     const s = this.known.get(i) || this.element(i, 0).state;
     return { left: s.left, top: s.top, width: s.width, height: s.height, visible: s.visible,
              caption: s.caption, color: s.color, bevel: s.bevel, pressed: s.pressed };
-  }
-
-  // The zoom one step from `current` in `direction` (+1, -1), by the
-  // desktop's steps: the whole zooms and the fit while it is shown
-  // (`fitting`); filling the screen, none larger than it. `current` itself
-  // where there is none that way.
-  nextZoomStep(fit, fitting, fillsScreen, current, direction) {
-    return this.m._kx_zoom_step(fit, fitting ? 1 : 0, fillsScreen ? 1 : 0, current, direction);
   }
 
   // Where label `i` stands with a caption `captionWidth` layout pixels wide:
@@ -216,7 +257,10 @@ export class Core {
 
   click(i) { this.record(this.m._kx_click(i)); }
   tick() { this.record(this.m._kx_tick()); }
+  // Whether Timer1 is enabled, as the form has it; whether the page's timer
+  // runs (not while held) and its real interval, as the session decides.
   timerEnabled() { return this.timer.enabled; }
+  timerRuns() { return this.timer.runs; }
   timerInterval() { return this.timer.interval; }
 
   // What the last event or scale change redrew, in layout pixels. The array

@@ -8,12 +8,10 @@ export class Explanation {
   // host: where the strip goes (the program's area; the stage places it
   // under the scene); canvas: the scene's canvas, above which the parts name
   // themselves; width: the scene's in layout pixels; shown: whether the strip
-  // shows at first; onShown: called after the strip is switched on or off, as
-  // the program's size changes with it.
-  constructor(core, host, canvas, width, shown, onShown) {
+  // shows at first; onToggle: the switch was pressed, and the session decides.
+  constructor(core, host, canvas, width, shown, onToggle) {
     const t = (czech) => core.tr(czech);
     this.core = core;
-    this.onShown = onShown;
     this.strip = document.createElement('div');
     this.strip.className = 'explanation';
     this.strip.style.width = width + 'px';
@@ -24,7 +22,7 @@ export class Explanation {
     this.toggle = document.createElement('button');
     this.toggle.type = 'button';
     this.toggle.className = 'explanation-toggle';
-    this.toggle.addEventListener('click', () => this.setShown(!this.shown));
+    this.toggle.addEventListener('click', onToggle);
     host.appendChild(this.strip);
 
     // Above the canvas, below the panels and buttons, bottom to top.
@@ -60,10 +58,10 @@ export class Explanation {
     this.sync();
   }
 
+  // Shows the strip or hides it, as the session has it now.
   setShown(shown) {
     this.show(shown);
     this.sync();
-    this.onShown();
   }
 
   show(shown) {

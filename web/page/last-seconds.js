@@ -64,7 +64,6 @@ export class LastSeconds {
       document.addEventListener(type, focusMayShow, true);
     }
     this.scratch = null;
-    this.saving = false;
     this.stale = true;
     for (const index of windows.nodes.keys()) this.noteWindow(index);
   }
@@ -168,7 +167,6 @@ export class LastSeconds {
     const count = core.gifBegin();
     try {
       if (count === 0) return null;
-      this.saving = true;
       onStart();
       for (;;) {
         const done = core.gifEncode(kFramesPerTurn);
@@ -179,7 +177,6 @@ export class LastSeconds {
       return new Blob([core.gifBytes()], { type: 'image/gif' });
     } finally {
       core.gifEnd();
-      this.saving = false;
     }
   }
 }

@@ -13,7 +13,6 @@ import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
 import { Language } from './language.js';
 import { LastSeconds } from './last-seconds.js';
-import { lessonLink, readLesson } from './lesson.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
@@ -39,9 +38,7 @@ export class Page {
     this.core = core;
     this.area = area;
     this.t = (czech) => core.tr(czech);
-    this.modes = core.modes();
-    this.speeds = core.speeds();
-    this.held = false;
+    this.tools = core.tools();
     this.classroom = null;  // the teacher's tools, once the first picture is out
     this.ratioQuery = null;
     this.onRatioChange = () => this.relayout();
@@ -51,15 +48,16 @@ export class Page {
     const { width, height } = core.state(core.find(scene.id));
     this.sceneSize = { width, height };
     this.canvas = new SceneCanvas(core, scene, width, height);
-    const lesson = readLesson(location.search, this.modes.map((m) => m.word), this.speeds.map((s) => s.slowdown),
-                              core.maxScale, core.languages().map((l) => l.code));
-    this.speed = lesson.speed || 1;
-    // Off unless the address asks for it (?explain=1). Switching it changes
-    // the program's height, so the stage places everything anew.
-    this.explanation = new Explanation(core, area, this.canvas.canvas, width, lesson.explain === true,
-                                       () => this.relayout());
+    // The address's lesson as the session reads it; what it leaves out is
+    // said on the console. Its zoom (the fit unless it asks for one: a page
+    // fills its window) and its explanation come first, since they change
+    // the program's size.
+    const lesson = core.lesson(location.search);
+    for (const message of lesson.messages) console.warn(`Kovarex: ${message}`);
+    core.showLesson(location.search);
+    this.explanation = new Explanation(core, area, this.canvas.canvas, width, core.session.explanation,
+                                       () => this.choose(this.toolIndex('explanation')));
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
-    if (lesson.zoom) this.stage.setZoom(lesson.zoom);
     const cssScale = () => this.stage.cssScale;
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
@@ -70,24 +68,25 @@ export class Page {
     this.language = new Language(core, () => this.retranslate());
     this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
                            (x, y, byKeyboard) => { if (this.classroom) this.classroom.open(x, y, byKeyboard); });
-    this.language.show(this.language.initial(lesson.lang));
+    this.language.show(this.language.initial(lesson.lesson.lang));
 
     // The size follows the browser window, the screen it is on and the
     // browser's zoom.
     this.relayout();
     new ResizeObserver(() => this.relayout()).observe(area);
 
-    // The lesson's clicks, as the pupil would make them; the layout has
-    // already put the picture on the canvas. Each click is followed through
-    // like a pupil's: what it redrew goes on the canvas before the next click
-    // redraws something else.
-    if (lesson.mode) this.click(this.modes.find((m) => m.word === lesson.mode).selector);
-    if (lesson.run && !core.timerEnabled()) this.click(core.find('Panel7'));
+    // The lesson's speed, mode and START, as the session opens it; the
+    // layout has already put the picture on the canvas, and what they redrew
+    // goes on it now. Without them, the page's part of the picture waits
+    // until the first frame is out.
+    if (core.openLesson(location.search) && !core.changedNothing()) this.afterEvent();
 
     this.keyboard.attach(document);
     document.addEventListener('visibilitychange', () => this.clock.setHidden(document.hidden));
+    document.addEventListener('fullscreenchange', () => this.fullScreenChanged());
     this.clock.setHidden(document.hidden);
     this.syncClock();
+    this.showTitle();
 
     // The first picture goes out first; then come the teacher's tools and
     // the page's part of the picture the GIF keeps, and, as when the desktop
@@ -100,26 +99,20 @@ export class Page {
   }
 
   startTools() {
-    const { core, stage, canvas, windows, explanation, language } = this;
-    const cssScale = () => stage.cssScale;
+    const { core, canvas, windows, explanation, language } = this;
+    const cssScale = () => this.stage.cssScale;
     this.classroom = new Classroom({
       t: this.t,
+      tools: this.tools,
+      menu: core.menu(),
+      speeds: core.speeds(),
       languages: core.languages(),
+      session: () => core.session,
+      choose: (index) => this.choose(index),
+      setSpeed: (slowdown) => this.follow(core.setSpeed(slowdown)),
+      setGifRunning: (running) => this.follow(core.setGifRunning(running)),
       about: () => core.about(),
       fileName: (extension, date) => core.proposedFileName(extension, date),
-      hold: (held) => this.hold(held),
-      running: () => core.timerEnabled(),
-      tick: () => this.tick(),
-      speeds: this.speeds,
-      speed: () => this.speed,
-      setSpeed: (s) => this.setSpeed(s),
-      zoom: {
-        current: () => stage.zoom,
-        maxScale: stage.maxScale,
-        step: (d) => this.zoomStep(d),
-        set: (zoom) => this.setZoom(zoom),
-      },
-      explanation,
       lastSeconds: this.lastSeconds,
       language,
       picture: () => picture(core, canvas, windows, cssScale()),
@@ -131,11 +124,13 @@ export class Page {
     window.kovarex = automation({
       core, windows, keyboard: this.keyboard, clock: this.clock, cssScale, sceneSize: this.sceneSize,
       tickOnce: () => this.tick(),
-      showExplanation: (shown) => explanation.setShown(shown),
+      showExplanation: (shown) => this.follow(core.setExplanationShown(shown)),
       chooseLanguage: (code) => language.choose(code),
     });
     installOffline();
   }
+
+  toolIndex(id) { return this.tools.findIndex((tool) => tool.id === id); }
 
   click(index) {
     this.core.click(index);
@@ -147,12 +142,27 @@ export class Page {
     this.afterEvent();
   }
 
-  // After a click or a tick: the canvas, the elements and the explanation
-  // show what the program changed, the GIF's frame is kept, and the timer
-  // follows the program's.
+  // A teacher's tool: the session carries it out, or hands it back for the
+  // page to do (a file, the clipboard, a dialog).
+  choose(index) {
+    if (!this.core.choose(index)) return;
+    const request = this.core.request();
+    this.afterEvent();
+    if (request >= 0 && this.classroom) this.classroom.carryOut(this.tools[request].id);
+  }
+
+  // After a record that is not a click or a tick.
+  follow(accepted) {
+    if (accepted) this.afterEvent();
+    return accepted;
+  }
+
+  // After each record: the canvas, the elements and the explanation show
+  // what the program changed, the GIF's frame is kept, the timer follows the
+  // session's, and what the session changed of the page (title, entries,
+  // zoom, full screen, the strip) shows.
   afterEvent() {
     const { core } = this;
-    if (Stage.ratio() !== this.stage.ratio) this.relayout();
     const dirty = core.dirtyRects();
     this.canvas.copy(dirty);
     const changed = this.windows.sync();
@@ -161,14 +171,29 @@ export class Page {
     this.explanation.sync();
     this.lastSeconds.afterEvent(dirty, changed);
     if (core.takeTimerChanged()) this.syncClock();
-    if (this.classroom) this.classroom.afterEvent();
+    // Read before a layout, whose own record names the area's topics.
+    const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
+    if (title) this.showTitle();
+    if (this.classroom && (tools || pace)) this.classroom.refresh();
+    if (core.session.explanation !== this.explanation.shown) {
+      this.explanation.setShown(core.session.explanation);
+      this.relayout();
+    } else if (zoom || Stage.ratio() !== this.stage.ratio) {
+      this.relayout();
+    }
+    if (zoom) this.followFullScreen();
   }
 
-  // Places the program anew. A query on the current ratio tells when the
-  // ratio changes without a resize; the check after every event catches what
-  // it may miss.
+  // Places the program anew: the area goes to the session, and the zoom it
+  // shows comes back. A query on the current ratio tells when the ratio
+  // changes without a resize; the check after every event catches what it
+  // may miss.
   relayout() {
-    const factor = this.stage.layout();
+    const { core } = this;
+    const room = this.stage.room();
+    core.setArea(room.width, room.height, 0);
+    if (this.classroom && core.changed('tools')) this.classroom.refresh();
+    const factor = this.stage.layout(core.session.zoom.shown);
     if (factor !== this.canvas.ratio) {
       this.canvas.setRatio(factor);
       this.lastSeconds.redrawAll();
@@ -178,10 +203,25 @@ export class Page {
     this.ratioQuery.addEventListener('change', this.onRatioChange);
   }
 
+  // The browser goes to full screen or leaves it as the session's zoom says;
+  // where it refuses, the session learns it.
+  followFullScreen() {
+    const wanted = this.core.session.zoom.fullScreen;
+    if (wanted === (document.fullscreenElement !== null)) return;
+    const done = wanted ? document.documentElement.requestFullscreen() : document.exitFullscreen();
+    done.catch((e) => {
+      console.warn(`Kovarex: full screen refused: ${e.message}`);
+      this.fullScreenChanged();
+    });
+  }
+
+  // Full screen as the browser has it (Escape leaves it without the page).
+  fullScreenChanged() { this.follow(this.core.setFullScreen(document.fullscreenElement !== null)); }
+
   // Every text in the page's language, after a change of it.
   retranslate() {
     this.showTitle();
-    this.canvas.setLabel(this.core.windowTitle(false));
+    this.canvas.setLabel(this.core.runningTitle());
     this.intro.retranslate();
     this.language.retranslate();
     this.windows.retranslate();
@@ -190,48 +230,16 @@ export class Page {
     if (this.classroom) this.classroom.retranslate();
   }
 
-  // As the desktop window's title: the caption, and while held, that it is.
-  showTitle() { document.title = this.core.windowTitle(this.held); }
+  // The window's title as the session words it: held or not.
+  showTitle() { document.title = this.core.session.title; }
 
-  // The teacher holds the real-time timer (P) or lets it go on.
-  hold(held) {
-    this.held = held;
-    if (held) this.clock.pause();
-    else this.clock.resume();
-    this.showTitle();
-  }
+  syncClock() { this.clock.sync(this.core.timerRuns(), this.core.timerInterval()); }
 
-  syncClock() { this.clock.sync(this.core.timerEnabled(), this.core.timerInterval() * this.speed); }
-
-  // How many times slower than the program's timer the page's runs.
-  setSpeed(slowdown) {
-    this.speed = slowdown;
-    this.syncClock();
-  }
-
-  setZoom(zoom) {
-    this.stage.setZoom(zoom);
-    this.relayout();
-  }
-
-  // The zoom a step in `d` (+1 larger, -1 smaller) goes to, by the desktop's
-  // steps: 'fit', a whole zoom, or null where there is no step that way.
-  zoomStep(d) {
-    const { stage } = this;
-    const fitting = stage.zoom === 'fit';
-    const current = fitting ? stage.fit : stage.zoom;
-    const next = this.core.nextZoomStep(stage.fit, fitting, document.fullscreenElement !== null, current, d);
-    if (next === current) return null;
-    return next === stage.fit ? 'fit' : next;
-  }
-
-  // The address of the lesson as it stands.
+  // The address of the lesson as it stands, by the session's rules, with
+  // whatever else the address holds.
   link() {
-    const { core } = this;
-    return lessonLink(location.href, {
-      mode: this.modes.find((m) => m.selector === core.activeSelector()).word,
-      run: core.timerEnabled(), speed: this.speed, zoom: this.stage.zoom,
-      lang: this.language.code, explain: this.explanation.shown,
-    });
+    const url = new URL(location.href);
+    url.search = this.core.lesson(location.search).link;
+    return url.href;
   }
 }

@@ -1,6 +1,6 @@
-// The program's place in the browser window: as large as fits the area below
-// the page's heading (or at a chosen zoom), centred, on whole device pixels.
-// The scene and its panels grow by one CSS transform; the canvas inside gets a
+// The program's place in the browser window: centred in the area below the
+// page's heading, on whole device pixels, at the zoom the session shows. The
+// scene and its panels grow by one CSS transform; the canvas inside gets a
 // backing store of one pixel per device pixel at that size, so the browser
 // never enlarges its picture. The explanation, while shown, is part of the
 // program's window as on the desktop: below the scene, at the same scale.
@@ -17,27 +17,36 @@ export class Stage {
     this.width = width;
     this.height = height;
     this.maxScale = maxScale;
-    this.zoom = 'fit';
     this.cssScale = 1;
-    this.fit = 1;  // the scale a fit shows, whatever the zoom
     this.factor = 1;
     this.below = below;
   }
 
   static ratio() { return window.devicePixelRatio || 1; }
 
-  // 'fit', or 1 to maxScale layout pixels as that many CSS pixels.
-  setZoom(zoom) { this.zoom = zoom; }
+  belowHeight() { return this.below && !this.below.hidden ? this.below.offsetHeight : 0; }
 
-  // Places the scene; returns the device pixels per layout pixel.
-  layout() {
+  // The room the scene has, in whole CSS pixels, as the session's zoom takes
+  // it. The page's strip grows with the scene, at the fit too, so the scene's
+  // share of the area is its room, and nothing stands below it apart.
+  room() {
+    const box = this.area.getBoundingClientRect();
+    const share = this.height / (this.height + this.belowHeight());
+    return { width: Math.floor(box.width), height: Math.floor(box.height * share) };
+  }
+
+  // Places the scene at `zoom` CSS pixels per layout pixel, no larger than
+  // the drawings allow on this screen; returns the device pixels per layout
+  // pixel.
+  layout(zoom) {
     const ratio = Stage.ratio();
     const box = this.area.getBoundingClientRect();
-    const below = this.below && !this.below.hidden ? this.below.offsetHeight : 0;
+    const below = this.belowHeight();
     const height = this.height + below;
-    const fit = Math.min(box.width / this.width, box.height / height);
-    const wanted = this.zoom === 'fit' ? fit : this.zoom;
-    const factor = Math.min(wanted * ratio, this.maxScale);
+    // An area with no room at all shows nothing; the session's fit counts
+    // what is less than a pixel as one.
+    const room = box.width >= 1 && box.height >= 1;
+    const factor = room ? Math.min(zoom * ratio, this.maxScale) : 0;
     const cssScale = factor / ratio;
     const snap = (at, origin) => Math.round((origin + at) * ratio) / ratio - origin;
     const left = snap(Math.max(0, (box.width - this.width * cssScale) / 2), box.left);
@@ -47,7 +56,6 @@ export class Stage {
       this.below.style.transform = `translate(${left}px, ${top + this.height * cssScale}px) scale(${cssScale})`;
     }
     this.ratio = ratio;
-    this.fit = Math.min(fit * ratio, this.maxScale) / ratio;
     this.cssScale = cssScale;
     this.factor = factor;
     return factor;

@@ -11,13 +11,16 @@
 // number, and changes nothing.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "about/about.h"
@@ -27,15 +30,14 @@
 #include "explain/explanation_json.h"
 #include "explain/part_areas.h"
 #include "gif_encoding.h"
-#include "modes/mode_words.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "scaling/scaled_scene.h"
-#include "scaling/zoom_steps.h"
 #include "scene/art.h"
 #include "scene/element_table.h"
 #include "scene/font_faces.h"
 #include "scene/label_box.h"
+#include "session/lesson.h"
 #include "session/pace.h"
 #include "session/tools.h"
 #include "session/view.h"
@@ -97,6 +99,22 @@ std::string_view shellsName(kovarex::session::Shells s) {
     return s == kovarex::session::Shells::PageOnly ? "page" : "both";
 }
 
+std::string_view topicName(kovarex::session::Topic t) {
+    using kovarex::session::Topic;
+    switch (t) {
+        case Topic::Tools: return "tools";
+        case Topic::Title: return "title";
+        case Topic::Pace: return "pace";
+        case Topic::Zoom: return "zoom";
+        case Topic::Description: return "description";
+        case Topic::Strip: return "strip";
+        case Topic::Pointer: return "pointer";
+        case Topic::Language: return "language";
+        case Topic::Count: break;
+    }
+    return {};
+}
+
 std::string_view rowName(kovarex::session::Row r) {
     using kovarex::session::Row;
     switch (r) {
@@ -145,6 +163,27 @@ void writeElementState(JsonWriter& j, int i) {
     j.endObject();
 }
 
+// What the session decides for the page besides the form: the tools' states
+// (enabled, checked, the Czech text), the zoom, the pace, whether the
+// explanation shows and the title.
+void writeSession(JsonWriter& j) {
+    const kovarex::session::Session& s = web().session();
+    j.beginObject().key("tools").beginArray();
+    for (const kovarex::session::ToolState& t : s.tools())
+        j.beginObject().key("enabled").value(t.enabled).key("checked").value(t.checked).key("text").value(t.text).endObject();
+    j.endArray();
+    const kovarex::session::Zoom& z = s.zoom();
+    // The factor as text: the writer has no fractions, and the page needs
+    // every digit to size the canvas as the session meant it.
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.17g", z.shown());
+    j.key("zoom").beginObject().key("shown").value(shown).key("whole").value(z.whole());
+    j.key("fitting").value(z.fitting()).key("fullScreen").value(z.fullScreen()).endObject();
+    j.key("speed").value(s.pace().slowdown()).key("held").value(s.pace().held());
+    j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
+    j.endObject();
+}
+
 std::string description() {
     namespace session = kovarex::session;
     JsonWriter j;
@@ -160,10 +199,6 @@ std::string description() {
         j.key("role").value(p.role).key("left").value(p.area.left).key("top").value(p.area.top);
         j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
     }
-    j.endArray();
-    j.key("modes").beginArray();
-    for (const kovarex::ModeWord& m : kovarex::kModeWords)
-        j.beginObject().key("word").value(m.word).key("selector").value(selectorIndex(m.selector)).endObject();
     j.endArray();
     j.key("speeds").beginArray();
     for (const session::Pace::Speed& s : session::Pace::kSpeeds)
@@ -189,17 +224,23 @@ std::string description() {
         j.endObject();
     }
     j.endArray();
+    // The names of a record's topic bits, bit 0 first.
+    j.key("topics").beginArray();
+    for (size_t t = 0; t < static_cast<size_t>(session::Topic::Count); ++t)
+        j.value(topicName(static_cast<session::Topic>(t)));
+    j.endArray();
     j.key("maxScale").value(kovarex::kMaxScale);
     j.key("bevelColours").beginObject();
     j.key("light").value(rgbWord(kovarex::palette::bevelLight)).key("shadow").value(rgbWord(kovarex::palette::bevelShadow));
     j.endObject();
     j.key("homepage").value(kovarex::kHomepage);
+    // The session as it is now; a record says it again when it changed.
+    writeSession(j.key("session"));
     // Timer1 as it is now; each record says it again.
     j.key("timer").beginObject().key("enabled").value(web().form().Timer1.Enabled);
-    j.key("interval").value(web().form().Timer1.Interval).endObject();
+    j.key("runs").value(web().session().timerRuns()).key("interval").value(web().session().timerInterval()).endObject();
     // What depends on the language: asked for again after it changed.
-    j.key("title").beginObject().key("running").value(session::windowTitle(false));
-    j.key("held").value(session::windowTitle(true)).endObject();
+    j.key("title").value(session::windowTitle(false));
     j.key("about").beginObject().key("title").value(kovarex::about::title());
     j.key("version").value(kovarex::about::versionLine()).key("paragraphs").beginArray();
     for (const kovarex::about::Paragraph& p : kovarex::about::paragraphs())
@@ -212,18 +253,21 @@ std::string description() {
 // The record of the last event, in 32-bit words: a header of kRecordHeader
 // words, the dirty rectangles (left, top, width, height in layout pixels), the
 // indices of the page's elements whose properties changed, and then, when
-// there are any, those elements' new properties as UTF-8 JSON text. After a
-// tick there are none, so that the page parses nothing ten times a second.
+// there is anything to say, a UTF-8 JSON object: "elements", those elements'
+// new properties, and "session", the session's state, when a topic of it
+// changed. A running tick has neither, so that the page parses nothing ten
+// times a second.
 enum RecordWord {
     kDirtyCount,
     kChangedCount,
-    kTimerChanged,
-    kTimerEnabled,
-    kTimerInterval,
+    kTimerChanged,   // Timer1 or the pace changed: the page's timer follows
+    kTimerEnabled,   // Timer1 as the form has it
+    kTimerRuns,      // whether the page's timer runs (not while held)
+    kTimerInterval,  // its real interval
     kTopics,
-    kActiveMode,
     kPartsLive,
-    kPropertiesBytes,
+    kRequest,        // the tool the page carries out itself, or -1
+    kTextBytes,
     kRecordHeader,
 };
 
@@ -235,30 +279,45 @@ std::uint32_t partsLive() {
     return live;
 }
 
+bool sessionChanged(const kovarex::session::Topics& topics) {
+    using kovarex::session::Topic;
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Language})
+        if (topics.test(static_cast<size_t>(t))) return true;
+    return false;
+}
+
 std::int32_t* record() {
     WebSession& s = web();
     const kovarex::ElementSet changed = s.takeChangedElements();
-    std::string properties;
-    if (changed.any()) {
+    const bool sessionText = sessionChanged(s.topics());
+    std::string text;
+    if (changed.any() || sessionText) {
         JsonWriter j;
-        j.beginArray();
-        for (int i = 0; i < kovarex::kElementCount; ++i)
-            if (changed.test(static_cast<size_t>(i))) writeElementState(j, i);
-        j.endArray();
-        properties = j.text();
+        j.beginObject();
+        if (changed.any()) {
+            j.key("elements").beginArray();
+            for (int i = 0; i < kovarex::kElementCount; ++i)
+                if (changed.test(static_cast<size_t>(i))) writeElementState(j, i);
+            j.endArray();
+        }
+        if (sessionText) writeSession(j.key("session"));
+        j.endObject();
+        text = j.text();
     }
     const size_t words = kRecordHeader + 4 * s.dirty().size() + changed.count();
-    auto* out = static_cast<std::int32_t*>(std::malloc(words * 4 + properties.size() + 1));
+    auto* out = static_cast<std::int32_t*>(std::malloc(words * 4 + text.size() + 1));
     if (out == nullptr) return nullptr;
+    const kovarex::session::Session& session = s.session();
     out[kDirtyCount] = static_cast<std::int32_t>(s.dirty().size());
     out[kChangedCount] = static_cast<std::int32_t>(changed.count());
-    out[kTimerChanged] = s.takeTimerChanged();
+    out[kTimerChanged] = s.takeTimerChanged() || s.topics().test(static_cast<size_t>(kovarex::session::Topic::Pace));
     out[kTimerEnabled] = s.form().Timer1.Enabled;
-    out[kTimerInterval] = s.form().Timer1.Interval;
+    out[kTimerRuns] = session.timerRuns();
+    out[kTimerInterval] = session.timerInterval();
     out[kTopics] = static_cast<std::int32_t>(s.topics().to_ulong());
-    out[kActiveMode] = selectorIndex(s.session().view().mode);
     out[kPartsLive] = static_cast<std::int32_t>(partsLive());
-    out[kPropertiesBytes] = static_cast<std::int32_t>(properties.size());
+    out[kRequest] = s.request() ? static_cast<std::int32_t>(*s.request()) : -1;
+    out[kTextBytes] = static_cast<std::int32_t>(text.size());
     std::int32_t* at = out + kRecordHeader;
     for (const kovarex::Rect& r : s.dirty()) {
         *at++ = r.left;
@@ -268,10 +327,52 @@ std::int32_t* record() {
     }
     for (int i = 0; i < kovarex::kElementCount; ++i)
         if (changed.test(static_cast<size_t>(i))) *at++ = i;
-    char* text = reinterpret_cast<char*>(at);
-    std::memcpy(text, properties.data(), properties.size());
-    text[properties.size()] = '\0';
+    char* chars = reinterpret_cast<char*>(at);
+    std::memcpy(chars, text.data(), text.size());
+    chars[text.size()] = '\0';
     return out;
+}
+
+// A link's query (after the "?", with it or without) as the session reads it,
+// and the messages about the values it leaves out.
+kovarex::session::Lesson lessonOf(std::string_view query, std::vector<std::string>* messages) {
+    namespace session = kovarex::session;
+    const std::vector<std::pair<std::string, std::string>> pairs = session::queryPairs(query);
+    const std::vector<std::pair<std::string_view, std::string_view>> views(pairs.begin(), pairs.end());
+    session::Lesson lesson;
+    std::vector<std::string> said = session::readLesson(lesson, views);
+    if (messages != nullptr) *messages = std::move(said);
+    return lesson;
+}
+
+// A link's query read by the session's rules: the lesson, the messages about
+// the values left out, and the query of a link to the program as it is now,
+// which keeps whatever else the address holds, as it was written.
+std::string lessonJson(std::string_view query) {
+    namespace session = kovarex::session;
+    std::vector<std::string> messages;
+    const session::Lesson lesson = lessonOf(query, &messages);
+    JsonWriter j;
+    j.beginObject().key("lesson").beginObject().key("lang");
+    if (lesson.language == nullptr) j.null(); else j.value(lesson.language->code);
+    j.key("explain").value(lesson.explain).endObject();
+    j.key("messages").beginArray();
+    for (const std::string& m : messages) j.value(m);
+    j.endArray();
+    std::string link;
+    if (query.starts_with('?')) query.remove_prefix(1);
+    while (!query.empty()) {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::vector<std::pair<std::string, std::string>> named = session::queryPairs(pair);
+        if (named.empty() || session::lessonKey(named.front().first) != nullptr) continue;
+        link.append(link.empty() ? "" : "&").append(pair);
+    }
+    const std::string now = session::lessonQuery(web().session().currentLesson());
+    if (!now.empty()) link.append(link.empty() ? "" : "&").append(now);
+    j.key("link").value(link).endObject();
+    return j.text();
 }
 
 std::vector<std::string> splitLines(std::string_view s) {
@@ -292,6 +393,15 @@ enum class GifOp { RecordFrame, Begin, Encode, Size, Bytes, End };
 
 // What kx_pixels returns.
 enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled };
+
+// What kx_set tells the session.
+enum class Setting { Speed, FullScreen, GifRunning, Explanation };
+
+// What of a lesson kx_open_lesson opens: what the page's window shows (the
+// zoom, the explanation), or the session's part (speed, mode, START).
+enum class LessonPart { Shown, Clicked };
+
+bool validFlag(int on) { return on == 0 || on == 1; }
 
 }  // namespace
 
@@ -444,13 +554,63 @@ EMSCRIPTEN_KEEPALIVE int kx_gif(int op, int n) {
 EMSCRIPTEN_KEEPALIVE int kx_scale_for(double ratio) {
     return std::isfinite(ratio) && ratio >= 0 ? kovarex::compositeScaleFor(ratio) : -1;
 }
-// The zoom a step in `direction` (+1 larger, -1 smaller) goes to from
-// `current`, by the desktop's steps; `current` itself where there is none that
-// way.
-EMSCRIPTEN_KEEPALIVE double kx_zoom_step(double fit, int fitting, int fillsScreen, double current, int direction) {
-    if (!std::isfinite(fit) || fit <= 0 || !std::isfinite(current) || current <= 0 || (direction != 1 && direction != -1))
-        return -1;
-    return kovarex::nextZoomStep(kovarex::zoomStepsNow(fit, fitting != 0, fillsScreen != 0), current, direction);
+// A teacher's tool, by its index in the session's table, chosen from the menu
+// or by its key. The record's request names a tool the page carries out.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_choose(int tool) {
+    if (tool < 0 || tool >= static_cast<int>(kovarex::session::kToolCount)) return nullptr;
+    web().choose(static_cast<kovarex::session::Tool>(tool));
+    return record();
+}
+
+// What the page tells the session: the speed (a slowdown of the menu's), full
+// screen as the browser gives it, a GIF being saved, the explanation shown
+// (0 or 1 for the last three).
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_set(int what, int value) {
+    switch (static_cast<Setting>(what)) {
+        case Setting::Speed:
+            if (!kovarex::session::Pace::isSpeed(value)) return nullptr;
+            web().setSpeed(value);
+            return record();
+        case Setting::FullScreen:
+            if (!validFlag(value)) return nullptr;
+            web().setFullScreen(value == 1);
+            return record();
+        case Setting::GifRunning:
+            if (!validFlag(value)) return nullptr;
+            web().setGifRunning(value == 1);
+            return record();
+        case Setting::Explanation:
+            if (!validFlag(value)) return nullptr;
+            web().setExplanationShown(value == 1);
+            return record();
+    }
+    return nullptr;
+}
+
+// The room the program has on the page, in CSS pixels, for the scene and what
+// stands below it at 1x while the explanation shows.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_set_area(int width, int height, int stripHeight) {
+    if (width < 0 || height < 0 || stripHeight < 0) return nullptr;
+    web().setArea(width, height, stripHeight);
+    return record();
+}
+
+// The lesson of a link's query, as JSON: { lesson: { lang (null when not
+// given), explain }, messages (for the console), link (the query of a link to
+// the program as it is now, the address's other keys kept) }.
+EMSCRIPTEN_KEEPALIVE char* kx_lesson(const char* query) {
+    return query == nullptr ? nullptr : handOver(lessonJson(query));
+}
+
+// Opens part of the lesson of a link's query (LessonPart); the language is the
+// page's to show.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
+    if (query == nullptr) return nullptr;
+    switch (static_cast<LessonPart>(part)) {
+        case LessonPart::Shown: web().showLesson(lessonOf(query, nullptr)); return record();
+        case LessonPart::Clicked: web().openLesson(lessonOf(query, nullptr)); return record();
+    }
+    return nullptr;
 }
 
 }  // extern "C"

@@ -18,33 +18,50 @@ void WebSession::setScale(int scale) {
     dirty_ = {kSceneRect};
 }
 
-void WebSession::click(ElementId id) {
-    const bool wasRunning = form_.Timer1.Enabled;
-    afterEvent(session_.click(id));
-    if (!wasRunning && form_.Timer1.Enabled) toRecord_ = Shown::Start;
+void WebSession::click(ElementId id) { afterEvent(session_.click(id)); }
+
+void WebSession::tick() { afterEvent(session_.tick()); }
+
+void WebSession::choose(session::Tool tool) { afterEvent(session_.choose(tool)); }
+
+void WebSession::setSpeed(int slowdown) { afterEvent(session_.setSpeed(slowdown)); }
+
+void WebSession::setArea(int width, int height, int stripHeight) {
+    afterEvent(session_.setArea(width, height, stripHeight));
 }
 
-void WebSession::tick() {
-    afterEvent(session_.tick());
-    toRecord_ = Shown::Tick;
+void WebSession::setFullScreen(bool on) { afterEvent(session_.setFullScreen(on)); }
+
+void WebSession::setGifRunning(bool running) { afterEvent(session_.setGifRunning(running)); }
+
+void WebSession::setExplanationShown(bool shown) { afterEvent(session_.setExplanationShown(shown)); }
+
+void WebSession::showLesson(const session::Lesson& lesson) {
+    const auto& wholes = session::kWholeZoomTools;
+    const bool whole = lesson.zoom && *lesson.zoom >= 1 && static_cast<size_t>(*lesson.zoom) <= wholes.size();
+    session::ChangeRecord record =
+        session_.choose(whole ? wholes[static_cast<size_t>(*lesson.zoom - 1)] : session::Tool::ZoomFit);
+    record.merge(session_.setExplanationShown(lesson.explain));
+    afterEvent(record);
 }
+
+void WebSession::openLesson(const session::Lesson& lesson) { afterEvent(session_.openLesson(lesson)); }
 
 void WebSession::recordFrame() {
-    switch (std::exchange(toRecord_, Shown::Nothing)) {
-        case Shown::Start: pictures_.restart(); break;
-        case Shown::Tick: pictures_.addFrame(); break;
-        case Shown::Nothing: break;
+    session::Recorder& recorder = session_.recorder();
+    switch (recorder.due()) {
+        case session::Recorder::Due::Restart: pictures_.restart(); break;
+        case session::Recorder::Due::Frame: pictures_.addFrame(); break;
+        case session::Recorder::Due::Nothing: break;
     }
+    recorder.setDue(session::Recorder::Due::Nothing);
 }
 
-void WebSession::setLanguage(const texts::Language& language) {
-    const session::ChangeRecord record = session_.setLanguage(language);
-    topics_ = record.topics;
-    dirty_.clear();
-}
+void WebSession::setLanguage(const texts::Language& language) { afterEvent(session_.setLanguage(language)); }
 
 void WebSession::afterEvent(const session::ChangeRecord& record) {
     topics_ = record.topics;
+    request_ = record.request;
     dirty_.clear();
     const FormChanges& changes = record.form;
     // The page keeps nodes for its widgets only; the pictures a tick moves

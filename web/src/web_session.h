@@ -29,6 +29,8 @@ public:
     // topics the last event changed.
     const session::Session& session() const { return session_; }
     const session::Topics& topics() const { return topics_; }
+    // The tool the last event asks the page to carry out itself, if any.
+    const std::optional<session::Tool>& request() const { return request_; }
     // The language the page shows its texts in.
     void setLanguage(const texts::Language& language);
 
@@ -36,6 +38,19 @@ public:
     // leaves in dirty() the layout rectangles whose pixels changed.
     void click(ElementId id);
     void tick();
+    // The teacher's tools and what the page tells the session about itself;
+    // each is an event like a click, with its dirty rectangles and topics.
+    void choose(session::Tool tool);
+    void setSpeed(int slowdown);
+    void setArea(int width, int height, int stripHeight);
+    void setFullScreen(bool on);
+    void setGifRunning(bool running);
+    void setExplanationShown(bool shown);
+    // What a lesson asks of the page's window: its zoom, the fit when it asks
+    // for none (a page fills its window), and the explanation.
+    void showLesson(const session::Lesson& lesson);
+    // Its speed, mode and START, as the session opens a lesson.
+    void openLesson(const session::Lesson& lesson);
 
     // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);
@@ -66,14 +81,12 @@ public:
     // The page's picture and its last ten seconds: the scene's part is kept up
     // to date here, the page's own elements are put over it by the page.
     PictureHistory& pictures() { return pictures_; }
-    // Once the page has drawn its part of the last event: START begins the
-    // history anew and a tick adds a frame to it; a click between ticks only
-    // changes the next frame.
+    // Once the page has drawn its part of the last event, what the session's
+    // recorder says is due: START begins the history anew and a running tick
+    // adds a frame to it; a click between ticks only changes the next frame.
     void recordFrame();
 
 private:
-    enum class Shown { Nothing, Start, Tick };
-
     void afterEvent(const session::ChangeRecord& record);
 
     TForm1 form_;
@@ -89,7 +102,7 @@ private:
     bool timerChanged_ = false;
     CanvasPixels fresh_;
     PictureHistory pictures_;
-    Shown toRecord_ = Shown::Nothing;
+    std::optional<session::Tool> request_;
 };
 
 }  // namespace kovarex::web

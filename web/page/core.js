@@ -19,22 +19,25 @@ export class Core {
   }
 
   // From disk a browser fetches no file beside the page, but it runs a
-  // script: the program's bytes come in one, in base64.
-  static wasmFromScript() {
-    return new Promise((resolve, reject) => {
+  // script: the program's bytes come in one, gzipped and in base64, so that
+  // the copy for the disk costs the site less than a third of the program.
+  static async wasmFromScript() {
+    const text = await new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = 'kovarex-core-wasm.js';
       script.onload = () => {
-        const text = atob(window.kovarexCoreWasm);
+        const base64 = window.kovarexCoreWasm;
         delete window.kovarexCoreWasm;
         script.remove();
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-        resolve(bytes);
+        resolve(atob(base64));
       };
       script.onerror = () => reject(new Error('kovarex-core-wasm.js could not be loaded'));
       document.head.appendChild(script);
     });
+    const gzipped = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) gzipped[i] = text.charCodeAt(i);
+    const unzipped = new Blob([gzipped]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(unzipped).arrayBuffer());
   }
 
   constructor(module) {

@@ -108,7 +108,6 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Zoom: return "zoom";
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
-        case Topic::Pointer: return "pointer";
         case Topic::Language: return "language";
         case Topic::Count: break;
     }

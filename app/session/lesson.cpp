@@ -99,13 +99,35 @@ const LessonKey* lessonKey(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+// A value as a message quotes it: a link may carry megabytes, a console line
+// should not. Cut at a character, not inside one.
+constexpr size_t kQuoted = 60;
+
+std::string quoted(std::string_view value) {
+    if (value.size() <= kQuoted) return std::string(value);
+    size_t end = kQuoted;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return std::string(value.substr(0, end)) + "…";
+}
+
+}  // namespace
+
 std::vector<std::string> readLesson(Lesson& lesson,
                                     std::span<const std::pair<std::string_view, std::string_view>> pairs) {
     std::vector<std::string> messages;
-    for (const auto& [name, value] : pairs) {
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [name, value] = pairs[i];
         const LessonKey* key = lessonKey(name);
-        if (key == nullptr || key->read(lesson, value)) continue;
-        messages.push_back(std::string(name) + "=" + std::string(value) + " is ignored; it takes " + key->allowed());
+        if (key == nullptr) continue;
+        const std::string pair = std::string(name) + "=" + quoted(value);
+        // The last of a key counts, as the last of an option does on the
+        // command line; the ones before it are said to be left out.
+        const bool repeated = std::any_of(pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1, pairs.end(),
+                                          [name](const auto& later) { return later.first == name; });
+        if (repeated) messages.push_back(pair + " is ignored; " + std::string(name) + " is given again later");
+        else if (!key->read(lesson, value)) messages.push_back(pair + " is ignored; it takes " + key->allowed());
     }
     return messages;
 }

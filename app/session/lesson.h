@@ -46,10 +46,11 @@ extern const std::array<LessonKey, 6> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 
-// A key and its value as a link or an option gives them. Unknown keys are
-// someone else's (a link may carry more); a bad value is left out with a
-// message. Returns the messages, one per value left out, in English for the
-// console: "zoom=4 is ignored; it takes 1, 2, 3, fit".
+// A link's keys and values. Unknown keys are someone else's (a link may carry
+// more); a bad value is left out with a message, and so is every value of a
+// key given again later, the last one counting. Returns the messages, one per
+// value left out, in English for the console: "zoom=4 is ignored; it takes
+// 1, 2, 3, fit", the value quoted up to 60 bytes.
 std::vector<std::string> readLesson(Lesson& lesson, std::span<const std::pair<std::string_view, std::string_view>> pairs);
 
 // A link's query (after the "?"), split into its pairs and unescaped.

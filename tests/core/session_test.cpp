@@ -174,7 +174,7 @@ namespace {
 // carries besides is someone else's, and a bad value is left out alone.
 TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
     struct Case {
-        std::string_view query;
+        std::string query;
         Lesson lesson;
         std::vector<std::string> messages;
     };
@@ -185,7 +185,16 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
              Case{"?mode=shaper&run&speed=2", {.mode = ElementId::Panel4, .run = true, .speed = 2}, {}},
              Case{"run=yes&explain=true&zoom=fit", {.run = true, .fit = true, .explain = true}, {}},
              Case{"zoom=3&lang=en&utm_source=mail", {.zoom = 3, .language = english}, {}},
-             Case{"zoom=fit&zoom=2", {.zoom = 2}, {}},
+             Case{"zoom=fit&zoom=2", {.zoom = 2}, {"zoom=fit is ignored; zoom is given again later"}},
+             Case{"speed=2&speed=9", {}, {"speed=2 is ignored; speed is given again later",
+                                          "speed=9 is ignored; it takes 1, 2, 4"}},
+             Case{"speed=2.0&zoom=0x2&mode=" + std::string(70, 'x'),
+                  {},
+                  {"speed=2.0 is ignored; it takes 1, 2, 4", "zoom=0x2 is ignored; it takes 1, 2, 3, fit",
+                   "mode=" + std::string(60, 'x') + "… is ignored; it takes plus, minus, single, common, shaper, divider"}},
+             Case{"mode=" + std::string(59, 'x') + "\u010d",
+                  {},
+                  {"mode=" + std::string(59, 'x') + "… is ignored; it takes plus, minus, single, common, shaper, divider"}},
              Case{"mode=square&speed=3&zoom=02&run=no&lang=en-GB",
                   {},
                   {"mode=square is ignored; it takes plus, minus, single, common, shaper, divider",

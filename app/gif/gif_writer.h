@@ -34,7 +34,9 @@ public:
 
     // Writes to a file created now, before the frames exist, so that a file
     // that cannot be written is known before any tick is spent on it. Empty
-    // with `error` set when it cannot.
+    // with `error` set when it cannot. The GIF takes the name at finish(): a
+    // writer that fails or is dropped before leaves a file of that name as it
+    // was (FileSink).
     static std::unique_ptr<GifWriter> create(const std::string& path, int delayCentiseconds, std::string& error);
 
     // Appends a frame shown for the delay. The first one sets the size of the

@@ -5,10 +5,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
 
 #include "classroom_window.h"
 #include "form1.h"
+#include "support/bad_streams.h"
 
 namespace kovarex::test {
 namespace {
@@ -100,6 +107,103 @@ TEST_F(SaveDialogs, AFailedSaveSaysWhy) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("Nelze zapsat %1: No such file or directory").arg(path));
     box->close();
+}
+
+// The warning the window shows now, closed once read; empty when none.
+QString shownWarning(QWidget& window) {
+    QString text;
+    for (QMessageBox* b : window.findChildren<QMessageBox*>())
+        if (b->isVisible()) {
+            text = b->text();
+            b->close();
+        }
+    return text;
+}
+
+// However the bytes fail to reach the disk, the picture or GIF that was there
+// stays byte for byte and nothing is left beside it; the window says why. A
+// cancelled GIF leaves it as well.
+TEST_F(SaveDialogs, AFailedSaveLeavesTheOldFileAsItWas) {
+    startAndTick(40);
+    const QByteArray oldBytes = "the picture of last week's lesson";
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> during;  // the condition, lifted when the pointer goes
+        bool readOnlyFolder;
+        const char* file;  // "full" names a link to /dev/full
+    };
+    const auto sizeLimit = [] {
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        test::limitFileSize(20480);
+        return std::shared_ptr<void>(nullptr, [before, handler](void*) {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        });
+    };
+    const auto noOverrides = [] { return std::shared_ptr<void>(std::make_shared<test::FileOverridesDropped>()); };
+    for (const Tool tool : {Tool::SavePicture, Tool::SaveGif}) {
+        const QString extension = tool == Tool::SavePicture ? QStringLiteral(".png") : QStringLiteral(".gif");
+        for (const Case& c : {
+                 Case{"a file-size limit", sizeLimit, false, "lesson"},
+                 Case{"a read-only folder", noOverrides, true, "lesson"},
+                 Case{"a full disk", [] { return std::shared_ptr<void>(); }, false, "full"},
+             }) {
+            const std::string what = std::string(c.what) + " " + extension.toStdString();
+            const QString folder = scratch.filePath(QStringLiteral("bad streams"));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString path = folder + "/" + QString::fromLatin1(c.file) + extension;
+            const bool full = std::string_view(c.file) == "full";
+            if (full) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+            } else {
+                QFile old(path);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(oldBytes) == oldBytes.size());
+            }
+            const std::set<std::string> names = test::namesIn(folder.toStdString());
+            QFileDialog* dialog = openDialog(window, action(tool));
+            ASSERT_NE(dialog, nullptr) << what;
+            {
+                const std::shared_ptr<void> condition = c.during();
+                if (c.readOnlyFolder) QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                QSignalSpy finished(&tools().gifExport(), &GifExport::finished);
+                emit dialog->fileSelected(path);
+                if (tool == Tool::SaveGif) {
+                    ASSERT_TRUE(finished.wait(120000)) << what;
+                    EXPECT_NE(finished.front().at(1).toString(), QString()) << what;
+                }
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+            dialog->reject();
+            const QString warning = shownWarning(window);
+            EXPECT_TRUE(warning.contains(path)) << what << ": " << warning.toStdString();
+            if (full) {
+                EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << what;
+            } else {
+                QFile old(path);
+                EXPECT_TRUE(old.open(QIODevice::ReadOnly) && old.readAll() == oldBytes) << what;
+            }
+            EXPECT_EQ(test::namesIn(folder.toStdString()), names) << what;
+            QDir(folder).removeRecursively();
+        }
+    }
+
+    const QString path = scratch.filePath(QStringLiteral("cancelled.gif"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(oldBytes) == oldBytes.size());
+    old.close();
+    QSignalSpy finished(&tools().gifExport(), &GifExport::finished);
+    QFileDialog* dialog = openDialog(window, action(Tool::SaveGif));
+    ASSERT_NE(dialog, nullptr);
+    emit dialog->fileSelected(path);
+    dialog->reject();
+    tools().gifExport().cancel();
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_TRUE(finished.front().at(2).toBool()) << "cancelled";
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), oldBytes) << "a cancelled GIF leaves the old one";
+    EXPECT_EQ(test::namesIn(scratch.path().toStdString()).count("cancelled.gif"), 1u);
 }
 
 }  // namespace

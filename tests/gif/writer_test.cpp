@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "gif/gif_palette.h"
+#include "support/bad_streams.h"
 #include "support/gif_reader.h"
+#include "support/read_file.h"
 #include "gif/gif_writer.h"
 
 namespace kovarex::gif {
@@ -232,6 +236,8 @@ TEST(GifWriter, TheFileHasTheUsualPermissionsAndWriteErrorsAreReported) {
     auto gif = GifWriter::create(path, 10, error);
     ::umask(before);
     ASSERT_NE(gif, nullptr) << error;
+    EXPECT_EQ(gif->add(Bitmap(3, 2)), "");
+    EXPECT_EQ(gif->finish(), "");
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
@@ -239,6 +245,104 @@ TEST(GifWriter, TheFileHasTheUsualPermissionsAndWriteErrorsAreReported) {
     auto full = GifWriter::create("/dev/full", 10, error);
     ASSERT_NE(full, nullptr) << error;
     EXPECT_EQ(full->add(Bitmap(3, 2)), std::strerror(ENOSPC));
+}
+
+// A folder of its own, empty, with a GIF of last week in it.
+struct Folder {
+    explicit Folder(const char* name) : path(tempFile(name)) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        std::ofstream(old, std::ios::binary) << kOldBytes;
+    }
+    ~Folder() {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        std::filesystem::remove_all(path);
+    }
+    static constexpr const char* kOldBytes = "GIF89a of last week's lesson";
+    std::filesystem::path path;
+    std::string old = (path / "lesson.gif").string();
+};
+
+// Two frames of noise, far more than 20 KiB of GIF.
+std::string writeNoise(const std::string& path, bool finish = true) {
+    std::string error;
+    auto gif = GifWriter::create(path, 10, error);
+    if (!gif) return error;
+    error = gif->add(noise(633, 377, 256, 5));
+    if (error.empty()) error = gif->add(noise(633, 377, 256, 6));
+    if (error.empty() && finish) error = gif->finish();
+    return error;
+}
+
+// What writing the noise to `path` comes to in a child process after `setUp`.
+std::string writeNoiseInChild(void (*setUp)(), const std::string& path) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        setUp();
+        const std::string error = writeNoise(path);
+        const ssize_t ignored = ::write(pipe[1], error.data(), error.size());
+        static_cast<void>(ignored);
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string error;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child died of " << status;
+    return error;
+}
+
+// However the bytes fail to reach the disk, the GIF that was there stays byte
+// for byte, and nothing else is left in the folder.
+TEST(GifWriter, AFailedWriteLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char* what;
+        void (*setUp)();
+        bool readOnlyFolder;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{"a file-size limit", [] { test::limitFileSize(20480); }, false, std::strerror(EFBIG)},
+             Case{"a read-only folder", [] { static test::FileOverridesDropped dropped; }, true, std::strerror(EACCES)},
+         }) {
+        Folder folder("kovarex_gif_bad_streams");
+        const std::set<std::string> names = test::namesIn(folder.path);
+        if (c.readOnlyFolder) std::filesystem::permissions(folder.path, std::filesystem::perms(0555));
+        EXPECT_EQ(writeNoiseInChild(c.setUp, folder.old), c.error) << c.what;
+        EXPECT_TRUE(test::readFile(folder.old) == Folder::kOldBytes) << c.what;
+        EXPECT_EQ(test::namesIn(folder.path), names) << c.what;
+    }
+
+    Folder folder("kovarex_gif_full_disk");
+    const std::string full = (folder.path / "full.gif").string();
+    std::filesystem::create_symlink("/dev/full", full);
+    EXPECT_EQ(writeNoiseInChild([] {}, full), std::strerror(ENOSPC));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device was written over";
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
+
+    EXPECT_EQ(writeNoise(folder.old, false), "");
+    EXPECT_TRUE(test::readFile(folder.old) == Folder::kOldBytes) << "a GIF never finished";
+    EXPECT_EQ(test::namesIn(folder.path), (std::set<std::string>{"full.gif", "lesson.gif"}));
+}
+
+// A finished GIF takes the old one's place with its permissions, and through a
+// link the file linked to.
+TEST(GifWriter, AFinishedGifReplacesTheOldFileKeepingItsPermissionsAndLinks) {
+    Folder folder("kovarex_gif_replaced");
+    std::filesystem::permissions(folder.old, std::filesystem::perms(0604));
+    const std::string link = (folder.path / "link.gif").string();
+    std::filesystem::create_symlink("lesson.gif", link);
+    EXPECT_EQ(writeNoise(link), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(test::readGif(folder.old).frames.size(), 2u);
+    EXPECT_EQ(std::filesystem::status(folder.old).permissions(), std::filesystem::perms(0604));
+    EXPECT_EQ(test::namesIn(folder.path), (std::set<std::string>{"lesson.gif", "link.gif"}));
 }
 
 TEST(GifWriter, MisuseAndUnwritablePathsAreRefused) {

@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +20,7 @@
 #include "support/scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "support/bad_streams.h"
 #include "support/read_file.h"
 #include "texts/languages.h"
 
@@ -457,6 +461,105 @@ TEST(ScenarioTool, ErrorsStopTheRunWithTheLineAndStatusTwo) {
     }
 }
 
+// However the bytes fail to reach the disk, the picture that was there stays
+// byte for byte and nothing is left beside it; the message is one line, the
+// program's, in English after lang as before it.
+TEST(ScenarioTool, AFailedShotOrRecordLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void()> inChild;
+        bool readOnlyFolder;
+        const char* file;  // in the run's folder; "full" names a link to /dev/full
+        std::string reason;
+    };
+    const QByteArray oldBytes = "the picture of last week's lesson";
+    for (const std::string command : {"shot", "record"}) {
+        const std::string extension = command == "shot" ? ".png" : ".gif";
+        for (const Case& c : {
+                 Case{"a file-size limit", [] { test::limitFileSize(20480); }, false, "lesson", "File too large"},
+                 Case{"a read-only folder", test::dropFileOverridesForGood, true, "lesson", "Permission denied"},
+                 Case{"a full disk", {}, false, "full", "No space left on device"},
+             }) {
+            const std::string what = command + " under " + c.what;
+            ScenarioRun r;
+            const std::string file = pathIn(r, (c.file + extension).c_str());
+            if (std::string_view(c.file) == "full") {
+                std::filesystem::create_symlink("/dev/full", file);
+            } else {
+                QFile old(QString::fromStdString(file));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(oldBytes) == oldBytes.size());
+            }
+            const std::set<std::string> names = test::namesIn(r.dir.path().toStdString());
+            if (c.readOnlyFolder) {
+                ASSERT_TRUE(QFile::setPermissions(r.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+            const std::string line = command + " \"" + file + "\"" + (command == "record" ? " 3 3" : " 3");
+            runScenarioWith(r, {}, Input::Piped, QByteArray::fromStdString("lang de\n" + line + "\ndump Phase\n"), c.inChild);
+            QFile::setPermissions(r.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            EXPECT_EQ(r.exitCode, 2) << what;
+            EXPECT_EQ(r.errors.toStdString(), "line 2: cannot write '" + file + "': " + c.reason + "\n") << what;
+            EXPECT_EQ(r.output, "") << what;
+            if (std::string_view(c.file) == "full") {
+                EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << what;
+            } else {
+                EXPECT_TRUE(readFile(file) == oldBytes.toStdString()) << what;
+            }
+            EXPECT_EQ(test::namesIn(r.dir.path().toStdString()), names) << what;
+        }
+    }
+}
+
+// Whatever is lost on the way to standard output is said, and the run fails.
+TEST(ScenarioTool, OutputThatCannotBeWrittenIsAnError) {
+    struct Stream {
+        const char* what;
+        std::function<void()> inChild;
+        std::string reason;
+    };
+    for (const Stream& stream : {
+             Stream{"a full disk", [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); }, "No space left on device"},
+             Stream{"a closed output", [] { ::close(STDOUT_FILENO); }, "Bad file descriptor"},
+         }) {
+        struct Case {
+            QStringList arguments;
+            std::string script;
+            std::string errors;
+        };
+        for (const Case& c : {
+                 Case{{}, "dump Phase\n", "line 1: "},
+                 Case{{}, "click Panel7\ntick 3\nexplain\n", "line 3: "},
+                 Case{{"--help"}, "", "kovarex-scenario: "},
+                 Case{{"--version"}, "", "kovarex-scenario: "},
+             }) {
+            const std::string what = std::string(stream.what) + ": " + c.arguments.join(' ').toStdString() + c.script;
+            ScenarioRun r;
+            runScenarioWith(r, c.arguments, Input::Piped, QByteArray::fromStdString(c.script + "dump Phase\n"), stream.inChild);
+            EXPECT_EQ(r.exitCode, 2) << what;
+            EXPECT_EQ(r.errors.toStdString(), c.errors + "cannot write standard output: " + stream.reason + "\n") << what;
+        }
+    }
+    // A file opened later does not take the place of a closed output.
+    ScenarioRun r;
+    runScenarioWith(r, {}, Input::Piped, e2e::withPlaceholders(r, "shot @a.png\ndump Phase\nshot @b.png\n"),
+                    [] { ::close(STDOUT_FILENO); });
+    EXPECT_EQ(r.errors.toStdString(), "wrote " + pathIn(r, "a.png") + " (633 × 377)\nline 2: cannot write standard output: Bad file descriptor\n");
+    EXPECT_EQ(readPng(pathIn(r, "a.png")).width(), 633);
+    EXPECT_FALSE(QFile::exists(r.path("b.png")));
+}
+
+// A name with a NUL would write the file named by what comes before it.
+TEST(ScenarioTool, ABadFileNameWritesNothing) {
+    ScenarioRun r;
+    QFile notes(r.path("notes"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("a teacher's notes") > 0);
+    notes.close();
+    runScenarioWith(r, {}, Input::Piped, e2e::withPlaceholders(r, QString::fromLatin1("shot \"@notes\0.png\"\n", 19)));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errors.toStdString(), "line 1: bad file name: it holds a control character (\\x00)\n");
+    EXPECT_EQ(readFile(pathIn(r, "notes")), "a teacher's notes");
+    EXPECT_EQ(test::namesIn(r.dir.path().toStdString()), (std::set<std::string>{"notes"}));
+}
+
 TEST(ScenarioTool, WhatEarlierLinesWroteStaysWritten) {
     ScenarioRun r;
     runScenario(r, "dump Phase\nshot @kept.png\nclick Nowhere\nshot @never.png\n");
@@ -502,6 +605,7 @@ TEST(ScenarioTool, CommandLineAndStandardInput) {
              Case{{folder.dir.path()}, Input::Piped, 2, "",
                   "kovarex-scenario: '" + folder.dir.path().toStdString() + "' is a folder, not a script\n"},
              Case{{"a", "b"}, Input::Piped, 2, "", usage},
+             Case{{"/dev/zero"}, Input::Piped, 2, "", "line 1: longer than 8192 bytes\n"},
              Case{{}, Input::Closed, 2, "", usage},
              Case{{}, Input::Terminal, 2, "", usage},
          }) {

@@ -221,6 +221,81 @@ TEST(Script, LinesSkipTheByteOrderMarkAndWindowsLineEnds) {
         << "only the first line may start with the mark";
 }
 
+// A name the system would read otherwise than the script says is refused before
+// anything is written: a NUL would cut it short, a byte that is not UTF-8
+// would become another character, and a control character would play tricks
+// on the screen that echoes it.
+TEST(Script, FileNamesThatTheSystemWouldReadOtherwiseAreRefused) {
+    struct Case {
+        std::string name;
+        std::string error;
+    };
+    const std::string control = "bad file name: it holds a control character ";
+    const std::string notUtf8 = "bad file name: it is not UTF-8 ";
+    for (const Case& c : {
+             Case{std::string("notes\0.png", 10), control + "(\\x00)"},
+             Case{"a\x01.png", control + "(\\x01)"},
+             Case{"a\tb.png", control + "(\\x09)"},
+             Case{"\x1B[2J.png", control + "(\\x1B)"},
+             Case{"a\x7F.png", control + "(\\x7F)"},
+             Case{"a\xC2\x85.png", control + "(\\xC2\\x85)"},
+             Case{"x\xFF.png", notUtf8 + "(byte \\xFF)"},
+             Case{"x\xC3.png", notUtf8 + "(byte \\xC3)"},
+             Case{"x\xC0\xAF.png", notUtf8 + "(byte \\xC0)"},
+             Case{"x\xE0\x80\xAF.png", notUtf8 + "(byte \\xE0)"},
+             Case{"x\xED\xA0\x80.png", notUtf8 + "(byte \\xED)"},
+             Case{"x\xF4\x90\x80\x80.png", notUtf8 + "(byte \\xF4)"},
+             Case{"x\xE2\x82.png", notUtf8 + "(byte \\xE2)"},
+         }) {
+        for (const std::string& line : {"shot \"" + c.name + "\"", "record \"" + c.name + "\" 3"}) {
+            const ParsedLine p = parseLine(line);
+            EXPECT_FALSE(p.command.has_value()) << line;
+            EXPECT_EQ(p.error, c.error) << line;
+        }
+    }
+    for (const char* name : {"obvod ř.png", "\xF0\x9F\x93\x88 graf.png", "\xEF\xBF\xBD.png"}) {
+        const ParsedLine p = parseLine("shot \"" + std::string(name) + "\"");
+        EXPECT_EQ(p.error, "") << name;
+        EXPECT_EQ(std::get<Shot>(p.command.value_or(Tick{})).file, name);
+    }
+}
+
+// However long or strange the word, the message quotes a readable piece of it.
+TEST(Script, MessagesQuoteAtMostSixtyCharactersOfAWord) {
+    const std::string sixty(60, 'x');
+    EXPECT_EQ(parseLine("fly" + std::string(10'000'000, 'y')).error, "unknown command 'fly" + std::string(57, 'y') + "…'");
+    EXPECT_EQ(parseLine(sixty).error, "unknown command '" + sixty + "'");
+    EXPECT_EQ(parseLine(sixty + "x").error, "unknown command '" + sixty + "…'");
+    std::string accents;
+    for (int i = 0; i < 100; ++i) accents += "ř";
+    std::string sixtyAccents;
+    for (int i = 0; i < 60; ++i) sixtyAccents += "ř";
+    EXPECT_EQ(parseLine("tick " + accents).error, "bad number '" + sixtyAccents + "…'") << "cut between characters";
+    EXPECT_EQ(parseLine("key \x1B[2J\xFF").error, "unknown key '\\x1B[2J\\xFF' (Tab, Space or Return)");
+    EXPECT_EQ(scenario::quoted(std::string(59, 'a') + "\xFF\xFE"), "'" + std::string(59, 'a') + "\\xFF…'");
+}
+
+// A line past the limit stops the reading there: the rest of it is never read.
+TEST(Script, ALineLongerThanTheLimitEndsTheScript) {
+    const std::string longest(kMaxLineBytes, 'x');
+    std::istringstream fits(longest + "\r\n" + longest + "\ndump");
+    ScriptLines fitting(fits);
+    std::vector<std::string> read;
+    for (std::string line; fitting.next(line);) read.push_back(line);
+    EXPECT_EQ(read, (std::vector<std::string>{longest, longest, "dump"}));
+    EXPECT_FALSE(fitting.tooLong());
+
+    std::istringstream in("dump\n" + longest + "y" + std::string(1'000'000, 'z') + "\ndump\n");
+    ScriptLines lines(in);
+    std::string line;
+    ASSERT_TRUE(lines.next(line));
+    EXPECT_FALSE(lines.next(line));
+    EXPECT_TRUE(lines.tooLong());
+    EXPECT_EQ(lines.number(), 2);
+    EXPECT_LE(line.size(), kMaxLineBytes);
+    EXPECT_EQ(static_cast<size_t>(in.tellg()), 5 + kMaxLineBytes + 1) << "read no further than the first byte too many";
+}
+
 TEST(Script, EveryKindOfMistakeIsNamed) {
     struct Case {
         const char* line;

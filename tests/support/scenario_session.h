@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,10 @@ struct ScenarioRun {
 enum class Input { Piped, Closed, Terminal };
 
 // Runs kovarex-scenario with `arguments`, piping `script` in (Input::Piped) or
-// giving it a closed standard input or a terminal instead.
+// giving it a closed standard input or a terminal instead; `inChild` runs in
+// the child before the program starts (a limit, another standard output).
 inline void runScenarioWith(ScenarioRun& run, const QStringList& arguments, Input input = Input::Piped,
-                            const QByteArray& script = {}) {
+                            const QByteArray& script = {}, std::function<void()> inChild = {}) {
     QProcess p;
     // The terminal lives as long as its master side stays open.
     int master = -1;
@@ -47,9 +49,12 @@ inline void runScenarioWith(ScenarioRun& run, const QStringList& arguments, Inpu
         master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
             terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-        p.setChildProcessModifier([terminal] { ::dup2(terminal, STDIN_FILENO); });
     }
-    if (input == Input::Closed) p.setChildProcessModifier([] { ::close(STDIN_FILENO); });
+    p.setChildProcessModifier([input, terminal, inChild] {
+        if (input == Input::Terminal) ::dup2(terminal, STDIN_FILENO);
+        if (input == Input::Closed) ::close(STDIN_FILENO);
+        if (inChild) inChild();
+    });
     p.start(KOVAREX_SCENARIO, arguments);
     if (input == Input::Piped) p.write(script);
     p.closeWriteChannel();

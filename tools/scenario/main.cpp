@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "gif/byte_sink.h"
 #include "modes/mode_table.h"
 #include "scenario_runner.h"
 #include "script.h"
@@ -108,13 +110,33 @@ std::string usage() {
 // hand that nobody means to type.
 bool standardInputHoldsAScript() { return ::fcntl(STDIN_FILENO, F_GETFD) != -1 && ::isatty(STDIN_FILENO) == 0; }
 
-// ": why" when the system gave a reason.
-std::string reason(int error) { return error == 0 ? std::string() : std::string(": ").append(std::strerror(error)); }
+// ": why" when the system gave a reason, in English as the message is.
+std::string reason(int error) { return error == 0 ? std::string() : ": " + kovarex::gif::systemReason(error); }
 
 // Standard error carries the script's errors and warnings and nothing else: Qt's
 // debug output and warnings about the headless platform are left out.
 void keepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// A closed standard output would go to the first file opened, and a dump would
+// end up inside a picture; /dev/null opened for reading holds its place, and a
+// write to it fails as a write to a closed output does.
+void holdAClosedStandardOutput() {
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1) return;
+    const int fd = ::open("/dev/null", O_RDONLY);
+    if (fd < 0 || fd == STDOUT_FILENO) return;
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+}
+
+// The usage or the version, which a full disk or a closed output may lose.
+int printOnStandardOutput(std::string_view text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "kovarex-scenario: cannot write standard output" << reason(errno) << "\n";
+    return kScriptError;
 }
 
 int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner, bool quiet) {
@@ -130,27 +152,29 @@ int play(std::istream& script, kovarex::scenario::ScenarioRunner& runner, bool q
         if (!outcome.warning.empty()) std::cerr << "line " << lines.number() << ": warning: " << outcome.warning << '\n';
         if (!outcome.wrote.empty() && !quiet) std::cerr << outcome.wrote << '\n';
     }
+    if (lines.tooLong()) {
+        std::cerr << "line " << lines.number() << ": longer than " << kovarex::scenario::kMaxLineBytes << " bytes\n";
+        return kScriptError;
+    }
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    holdAClosedStandardOutput();
+    // Past a file-size limit a write then fails with a reason the message can
+    // give, and the temporary file goes, instead of the program dying mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     bool quiet = false;
     std::vector<std::string_view> scripts;
     for (const std::string_view argument : std::vector<std::string_view>(argv + 1, argv + argc)) {
-        if (argument == "--help" || argument == "-h") {
-            std::cout << usage();
-            return 0;
-        }
-        if (argument == "--version") {
-            std::cout << "kovarex-scenario " << kovarex::kVersion << "\n";
-            return 0;
-        }
+        if (argument == "--help" || argument == "-h") return printOnStandardOutput(usage());
+        if (argument == "--version") return printOnStandardOutput("kovarex-scenario " + std::string(kovarex::kVersion) + "\n");
         if (argument == "-q") {
             quiet = true;
         } else if (argument.starts_with('-') && argument != "-") {
-            std::cerr << "kovarex-scenario: unknown option '" << argument << "'\n" << kSynopsis;
+            std::cerr << "kovarex-scenario: unknown option " << kovarex::scenario::quoted(argument) << "\n" << kSynopsis;
             return kScriptError;
         } else {
             scripts.push_back(argument);

@@ -1,10 +1,12 @@
 #include "scenario_runner.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QTest>
+#include <cerrno>
 
+#include "gif/byte_sink.h"
 #include "gif/gif_writer.h"
 #include "dump/state_dump.h"
 #include "explain/explanation.h"
@@ -19,6 +21,17 @@ namespace {
 
 Outcome cannotWrite(const std::string& file, const std::string& why) {
     return {"cannot write '" + file + "': " + why, {}, {}};
+}
+
+// A line lost on the way out is an error like a picture that could not be
+// written: whoever reads the output would otherwise take a part for the whole.
+Outcome printed(std::ostream& out, const std::string& line) {
+    errno = 0;
+    out << line << '\n' << std::flush;
+    if (out) return {};
+    const int error = errno;
+    out.clear();
+    return {"cannot write standard output" + (error == 0 ? std::string() : ": " + gif::systemReason(error)), {}, {}};
 }
 
 }  // namespace
@@ -63,19 +76,20 @@ ElementId ScenarioRunner::focusedElement() const {
 }
 
 Outcome ScenarioRunner::perform(const Dump& d) {
-    out_ << dump::dumpState(window_.form(), focusedElement(), d.names) << '\n' << std::flush;
-    return {};
+    return printed(out_, dump::dumpState(window_.form(), focusedElement(), d.names));
 }
 
+// The PNG is made in memory and written as the GIFs are: whole or not at all,
+// with the system's reason in English as the rest of the message is.
 Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = pictures_.grabScene(s.scale);
-    // Saved through a file of our own, whose error says why a save failed.
-    QFile file(QString::fromStdString(s.file));
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(s.file, file.errorString().toStdString());
-    const bool encoded = image.save(&file, "PNG");
-    file.close();
-    if (file.error() != QFileDevice::NoError) return cannotWrite(s.file, file.errorString().toStdString());
-    if (!encoded) return cannotWrite(s.file, "the PNG could not be encoded");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return cannotWrite(s.file, "the PNG could not be encoded");
+    const std::string why =
+        gif::writeWholeFile(s.file, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<size_t>(png.size())});
+    if (!why.empty()) return cannotWrite(s.file, why);
     return {{}, {}, "wrote " + s.file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
 }
 
@@ -95,8 +109,8 @@ Outcome ScenarioRunner::perform(const Record& r) {
 }
 
 Outcome ScenarioRunner::perform(const Explain& e) {
-    if (e.shown) window_.setExplanationShown(*e.shown);
-    else out_ << explain::toJson(explain::explain(window_.form()), texts::currentLanguage()) << '\n' << std::flush;
+    if (!e.shown) return printed(out_, explain::toJson(explain::explain(window_.form()), texts::currentLanguage()));
+    window_.setExplanationShown(*e.shown);
     return {};
 }
 

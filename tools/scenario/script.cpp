@@ -67,11 +67,71 @@ bool endsWithIgnoringCase(std::string_view name, std::string_view ending) {
     return true;
 }
 
-std::string quoted(std::string_view word) {
-    std::string out(1, '\'');
-    out.append(word);
-    out += '\'';
+// One character of UTF-8 at the start of `text`: its code point and length,
+// or -1 and 1 for a byte that starts none (overlong forms and surrogates
+// included).
+struct Utf8Character {
+    int codePoint = -1;
+    size_t length = 1;
+};
+
+Utf8Character firstCharacter(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    // The length, the bits of the lead byte, and the range the second byte must
+    // fall in for the shortest form of a code point that is no surrogate.
+    size_t length = 0;
+    int value = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {};
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return {};
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {};
+        value = value << 6 | (byte(i) & 0x3F);
+    }
+    return {value, length};
+}
+
+// C0, DEL and C1: characters that move the cursor or mean nothing on a screen.
+bool isControl(int codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+std::string escaped(std::string_view bytes) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        out.append("\\x").append(1, kDigits[b >> 4]).append(1, kDigits[b & 0xF]);
+    }
     return out;
+}
+
+// A file name the system would take differently from the script: a NUL ends it
+// early, and a byte that is not UTF-8 comes back as another character.
+std::string checkFileName(std::string_view file) {
+    for (size_t i = 0; i < file.size();) {
+        const Utf8Character c = firstCharacter(file.substr(i));
+        if (c.codePoint < 0) return "bad file name: it is not UTF-8 (byte " + escaped(file.substr(i, 1)) + ")";
+        if (isControl(c.codePoint)) return "bad file name: it holds a control character (" + escaped(file.substr(i, c.length)) + ")";
+        i += c.length;
+    }
+    return {};
 }
 
 ParsedLine fail(std::string message) { return {std::nullopt, std::move(message)}; }
@@ -201,6 +261,7 @@ ParsedLine parseDump(const std::vector<std::string>& w) {
 ParsedLine parseShot(const std::vector<std::string>& w) {
     if (w.size() < 2) return fail("shot needs a file name");
     if (w.size() > 3) return fail("shot takes a file name and a scale");
+    if (std::string error = checkFileName(w[1]); !error.empty()) return fail(error);
     if (std::string error = checkExtension("shot", w[1], "PNG"); !error.empty()) return fail(error);
     Shot shot{w[1]};
     if (w.size() == 3) {
@@ -214,6 +275,7 @@ ParsedLine parseShot(const std::vector<std::string>& w) {
 ParsedLine parseRecord(const std::vector<std::string>& w) {
     if (w.size() < 3) return fail("record needs a file name and a number of ticks");
     if (w.size() > 4) return fail("record takes a file name, a number of ticks and a scale");
+    if (std::string error = checkFileName(w[1]); !error.empty()) return fail(error);
     if (std::string error = checkExtension("record", w[1], "GIF"); !error.empty()) return fail(error);
     Record record{w[1]};
     const CountResult n = parseCount(w[2], kMaxRecordTicks, "an hour of frames");
@@ -242,6 +304,24 @@ ParsedLine parseLang(const std::vector<std::string>& w) {
 }
 
 }  // namespace
+
+std::string quoted(std::string_view word) {
+    std::string out(1, '\'');
+    size_t shown = 0;
+    for (size_t i = 0; i < word.size(); ++shown) {
+        if (shown == kMostQuotedCharacters) {
+            out.append("\u2026");
+            break;
+        }
+        const Utf8Character c = firstCharacter(word.substr(i));
+        const std::string_view bytes = word.substr(i, c.length);
+        if (c.codePoint < 0 || isControl(c.codePoint)) out.append(escaped(bytes));
+        else out.append(bytes);
+        i += c.length;
+    }
+    out += '\'';
+    return out;
+}
 
 ClickTarget clickTarget(const Click& click, const Form& form) {
     if (click.element != ElementId::None) return {click.element, {}};
@@ -275,8 +355,21 @@ ParsedLine parseLine(std::string_view line) {
 }
 
 bool ScriptLines::next(std::string& line) {
-    if (!std::getline(in_, line)) return false;
-    if (++number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    line.clear();
+    std::streambuf& in = *in_.rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
+    int c = in.sbumpc();
+    if (c == kEnd) return false;
+    ++number_;
+    for (; c != kEnd && c != '\n'; c = in.sbumpc()) {
+        // A CR before the line end comes on top of the limit.
+        if (line.size() >= kMaxLineBytes && !(c == '\r' && line.size() == kMaxLineBytes)) {
+            tooLong_ = true;
+            return false;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (number_ == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     if (line.ends_with('\r')) line.pop_back();
     return true;
 }

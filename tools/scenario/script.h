@@ -19,6 +19,15 @@ namespace kovarex::scenario {
 inline constexpr int kMaxTicks = 864'000;
 inline constexpr int kMaxRecordTicks = 36'000;
 
+// The longest line a script may hold, not counting its line end: a file name
+// as long as the system takes one, and room to spare. Past it the script is
+// refused rather than read on, so that a file of no lines (/dev/zero, a
+// picture named by mistake) is not read into memory whole.
+inline constexpr size_t kMaxLineBytes = 8192;
+// The most characters of a word a message quotes, so that a line stays
+// readable whatever the word was.
+inline constexpr size_t kMostQuotedCharacters = 60;
+
 enum class KeyName { Tab, Space, Return };
 
 // An element named by its form name, known when the line is read, or by a
@@ -73,6 +82,11 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view line);
 
+// `word` in single quotes for a message: at most kMostQuotedCharacters of it,
+// cut at a character and marked "…" when longer, with control characters and
+// bytes that are not UTF-8 shown as \xNN.
+std::string quoted(std::string_view word);
+
 // The element a click reaches on `form` as it is now, or why there is none; the
 // message then lists the captions shown now and every form name.
 struct ClickTarget {
@@ -88,14 +102,18 @@ class ScriptLines {
 public:
     explicit ScriptLines(std::istream& in) : in_(in) {}
 
-    // Reads the next line into `line`; false at the end of the script.
+    // Reads the next line into `line`; false at the end of the script, and at
+    // a line longer than kMaxLineBytes, which is read no further.
     bool next(std::string& line);
     // The number of the line read last, from 1.
     int number() const { return number_; }
+    // Whether the script stopped at a line too long rather than at its end.
+    bool tooLong() const { return tooLong_; }
 
 private:
     std::istream& in_;
     int number_ = 0;
+    bool tooLong_ = false;
 };
 
 }  // namespace kovarex::scenario

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "about_box.h"
@@ -69,6 +72,28 @@ QString proposedName(const Form& form, std::string_view extension) {
 
 QString cannotWrite(const QString& path, const QString& reason) {
     return toQString(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
+}
+
+// Writes `picture` as a PNG at `path`; returns why it could not, empty when it
+// did. The picture is encoded in memory first, so that a disk that fails stops
+// nothing halfway in the encoder, and it takes the path's name only once it is
+// whole: a failed save leaves the old file as it was. A device or a pipe has no
+// old file to keep and is written directly.
+QString savePng(const QImage& picture, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(picture)) return encoder.errorString();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(path);
+        if (device.open(QIODevice::WriteOnly) && device.write(png) == png.size() && device.flush()) return {};
+        return device.errorString();
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) return {};
+    return file.errorString();
 }
 
 // `text` gives the warning in the current language, again when it changes.
@@ -273,9 +298,8 @@ void ClassroomMenu::askForPicturePath() {
                                      N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
         rememberSaveFolder(path);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG")) return;
-        warn(&window_, [path, reason = file.errorString()] { return cannotWrite(path, reason); });
+        const QString reason = savePng(picture, path);
+        if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
     });
     dialog->open();
 }

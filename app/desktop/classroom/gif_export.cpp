@@ -1,7 +1,6 @@
 #include "gif_export.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 #include <string>
 
@@ -23,32 +22,35 @@ void GifExport::start(const QString& path, history::FrameHistory::Recording reco
     const int count = static_cast<int>(recording.frameCount());
     thread_ = QThread::create([this, path, recording = std::move(recording), count] {
         std::string error;
+        bool cancelled = false;
+        // A writer dropped unfinished leaves whatever the path held as it was.
         const std::unique_ptr<gif::GifWriter> gif =
             gif::GifWriter::create(path.toStdString(), gif::kSceneFrameDelay, error);
         if (gif) {
             int done = 0;
             recording.play([&](const Bitmap& frame) {
-                if (cancelled_) return false;
+                cancelled = cancelled_;
+                if (cancelled) return false;
                 error = gif->add(frame);
                 ++done;
                 QMetaObject::invokeMethod(this, [this, done, count] { emit progress(done, count); }, Qt::QueuedConnection);
                 return error.empty();
             });
-            if (error.empty() && !cancelled_) error = gif->finish();
+            cancelled = cancelled || (error.empty() && cancelled_);
+            if (error.empty() && !cancelled) error = gif->finish();
         }
         const QString message = QString::fromStdString(error);
-        QMetaObject::invokeMethod(this, [this, path, message] { report(path, message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, path, message, cancelled] { report(path, message, cancelled); },
+                                  Qt::QueuedConnection);
     });
     thread_->start();
 }
 
-void GifExport::report(const QString& path, const QString& error) {
+void GifExport::report(const QString& path, const QString& error, bool cancelled) {
     if (thread_ == nullptr) return;
     thread_->wait();
     delete thread_;
     thread_ = nullptr;
-    const bool cancelled = cancelled_;
-    if (cancelled) QFile::remove(path);
     emit finished(path, error, cancelled);
 }
 

@@ -30,11 +30,12 @@ public:
 
 signals:
     void progress(int framesDone, int frameCount);
-    // `error` is empty when the file was written; a cancelled file is removed.
+    // `error` is empty when the file was written. A file that fails or is
+    // cancelled never takes the path's name: what was there stays as it was.
     void finished(const QString& path, const QString& error, bool cancelled);
 
 private:
-    void report(const QString& path, const QString& error);
+    void report(const QString& path, const QString& error, bool cancelled);
 
     QThread* thread_ = nullptr;
     std::atomic<bool> cancelled_ = false;

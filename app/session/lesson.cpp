@@ -118,7 +118,9 @@ std::vector<std::string> readLesson(Lesson& lesson,
                                     std::span<const std::pair<std::string_view, std::string_view>> pairs) {
     std::vector<std::string> messages;
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const auto& [name, value] = pairs[i];
+        // Named, not bound: the browser edition's compiler captures no binding.
+        const std::string_view name = pairs[i].first;
+        const std::string_view value = pairs[i].second;
         const LessonKey* key = lessonKey(name);
         if (key == nullptr) continue;
         const std::string pair = std::string(name) + "=" + quoted(value);

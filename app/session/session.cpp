@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "modes/selector_look.h"
+#include "saving/file_name.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
@@ -16,7 +18,7 @@ ChangeRecord Session::click(ElementId id) {
     const Before was = before();
     const bool wasRunning = form_.Timer1.Enabled;
     form_.click(id);
-    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     return finish(was);
 }
 
@@ -33,7 +35,7 @@ ChangeRecord Session::tick() {
 ChangeRecord Session::catchUp() {
     const Before was = before();
     const bool wasRunning = view_.running;
-    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     return finish(was);
 }
 
@@ -130,6 +132,11 @@ Lesson Session::currentLesson() const {
     lesson.language = language_;
     lesson.explain = explanationShown_;
     return lesson;
+}
+
+std::string Session::proposedFileName(const WallClock& time, std::string_view extension) const {
+    const ElementId shown = extension == kGifExtension ? recorder_.mode() : activeSelector(form_);
+    return kovarex::proposedFileName(form_, shown, time, extension);
 }
 
 ChangeRecord Session::setGifRunning(bool running) {

@@ -95,6 +95,20 @@ TEST_F(SessionTest, TheRecorderRestartsAtStartAndAddsAFramePerRunningTick) {
     EXPECT_EQ(session.recorder().due(), Recorder::Due::Nothing);
 }
 
+// A GIF shows the frames recorded since the last START, so its name says the
+// mode they were recorded in; a picture shows the present, and says its mode.
+TEST_F(SessionTest, AGifIsNamedAfterTheModeItsFramesWereRecordedIn) {
+    constexpr WallClock kTime{2026, 12, 16, 10, 30};
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-2026-12-16-10-30.gif") << "nothing recorded yet";
+    session.click(ElementId::Panel4);
+    runInto(150);
+    session.click(ElementId::Panel2);  // another mode stops the animation; the frames stay the shaper's
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-tvarovac-2026-12-16-10-30.gif");
+    EXPECT_EQ(session.proposedFileName(kTime, "png"), "kovarex-kladny-impuls-2026-12-16-10-30.png");
+    session.click(ElementId::Panel7);
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-kladny-impuls-2026-12-16-10-30.gif");
+}
+
 TEST_F(SessionTest, FullScreenAndAMaximisedWindowShowTheFitAndGiveBackTheZoom) {
     session.choose(Zoom2);
     EXPECT_EQ(session.zoom().shown(), 2);

@@ -60,11 +60,11 @@ void rememberSaveFolder(const QString& path) {
     programSettings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
 }
 
-QString proposedName(const Form& form, std::string_view extension) {
+QString proposedName(const session::Session& session, std::string_view extension) {
     const QDateTime now = QDateTime::currentDateTime();
     const WallClock clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                           now.time().minute()};
-    return toQString(proposedFileName(form, clock, extension));
+    return toQString(session.proposedFileName(clock, extension));
 }
 
 QString cannotWrite(const QString& path, const QString& reason) {
@@ -269,7 +269,7 @@ void ClassroomMenu::copyPicture() {
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
     const QImage picture = pictures_.grabScene(window_.pictureScale());
-    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.form(), "png"),
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.session(), "png"),
                                      N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
         rememberSaveFolder(path);
@@ -288,7 +288,7 @@ void ClassroomMenu::askForGifPath() {
         return;
     }
     const history::FrameHistory::Recording recording = history().recording();
-    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.form(), "gif"),
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.session(), "gif"),
                                      N_("Animace GIF (*.gif)"), QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
         rememberSaveFolder(path);

@@ -104,6 +104,9 @@ private:
     int stripHeight_ = 0;
     const texts::Language* language_;
     View view_;
+    // What the strip tells while a click made held waits for the step that
+    // shows it in the picture.
+    std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
 };

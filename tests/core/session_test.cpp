@@ -182,7 +182,8 @@ TEST_F(SessionTest, TheExplanationTakesItsHeightFromTheFit) {
     EXPECT_TRUE(shown.has(Topic::Strip));
     EXPECT_TRUE(session.tool(Explanation).checked);
     EXPECT_LT(session.zoom().shown(), without);
-    EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, (kHeight - kStrip) / 377.0));
+    // The strip is drawn at the scene's factor: the two fill the height together.
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, kHeight / (377.0 + kStrip)));
 }
 
 TEST_F(SessionTest, ToolsThatNeedTheShellComeBackAsItsRequest) {

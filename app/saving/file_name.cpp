@@ -121,8 +121,12 @@ std::string fileNameWord(std::string_view caption) {
 }
 
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension) {
+    return proposedFileName(form, activeSelector(form), time, extension);
+}
+
+std::string proposedFileName(const Form& form, ElementId mode, const WallClock& time, std::string_view extension) {
     std::string name = "kovarex";
-    if (const ElementId mode = activeSelector(form); mode != ElementId::None)
+    if (mode != ElementId::None)
         if (const std::string word = fileNameWord(texts::tr(form[mode].caption())); !word.empty()) name += '-' + word;
     std::array<char, 80> stamp{};
     std::snprintf(stamp.data(), stamp.size(), "-%04d-%02d-%02d-%02d-%02d.", time.year, time.month, time.day, time.hour,

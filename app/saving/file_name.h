@@ -27,5 +27,10 @@ std::string fileNameWord(std::string_view caption);
 // each is, e.g. "kovarex-tvarovac-2026-12-16-10-30.png"; "kovarex" alone before
 // the time when no mode is active, or when its caption leaves no word.
 std::string proposedFileName(const Form& form, const WallClock& time, std::string_view extension);
+// The same for a picture of `mode`, which need not be the one active now
+// (a GIF's frames show the mode they were recorded in).
+std::string proposedFileName(const Form& form, ElementId mode, const WallClock& time, std::string_view extension);
+
+inline constexpr std::string_view kGifExtension = "gif";
 
 }  // namespace kovarex

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "history/frame_history.h"
+#include "scene/element_def.h"
 
 namespace kovarex::session {
 
@@ -24,6 +25,14 @@ public:
     // What the last event asks the shell to record.
     Due due() const { return due_; }
     void setDue(Due due) { due_ = due; }
+    // START in `mode`: the history is to start anew, and what it holds from
+    // now on shows that mode, whatever is chosen after it.
+    void startAnew(ElementId mode) {
+        due_ = Due::Restart;
+        mode_ = mode;
+    }
+    // The mode the frames were recorded in; None before the first START.
+    ElementId mode() const { return mode_; }
 
     // The picture after the event that started the animation: the history
     // starts anew with it.
@@ -36,6 +45,7 @@ public:
 private:
     history::FrameHistory history_;
     Due due_ = Due::Nothing;
+    ElementId mode_ = ElementId::None;
 };
 
 }  // namespace kovarex::session

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "modes/selector_look.h"
+#include "saving/file_name.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
@@ -15,8 +17,15 @@ Session::Session(TForm1& form)
 ChangeRecord Session::click(ElementId id) {
     const Before was = before();
     const bool wasRunning = form_.Timer1.Enabled;
+    // Held, the picture shows what a click on the running circuit did only at
+    // the next step: until then the strip keeps telling what the picture
+    // shows, so that it gives nothing away before the step does.
+    const bool waitsForStep = pace_.held() && wasRunning;
+    const explain::Strip shownBefore = waitsForStep && !stripUntilStep_ ? explain::stripOf(form_) : explain::Strip{};
     form_.click(id);
-    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
+    if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
+    else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
     return finish(was);
 }
 
@@ -24,6 +33,7 @@ ChangeRecord Session::tick() {
     const Before was = before();
     const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
+    stripUntilStep_.reset();
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
     if (runs && recorder_.due() == Recorder::Due::Nothing) recorder_.setDue(Recorder::Due::Frame);
@@ -33,7 +43,7 @@ ChangeRecord Session::tick() {
 ChangeRecord Session::catchUp() {
     const Before was = before();
     const bool wasRunning = view_.running;
-    if (!wasRunning && form_.Timer1.Enabled) recorder_.setDue(Recorder::Due::Restart);
+    if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     return finish(was);
 }
 
@@ -132,6 +142,11 @@ Lesson Session::currentLesson() const {
     return lesson;
 }
 
+std::string Session::proposedFileName(const WallClock& time, std::string_view extension) const {
+    const ElementId shown = extension == kGifExtension ? recorder_.mode() : activeSelector(form_);
+    return kovarex::proposedFileName(form_, shown, time, extension);
+}
+
 ChangeRecord Session::setGifRunning(bool running) {
     const Before was = before();
     gifRunning_ = running;
@@ -164,6 +179,7 @@ ToolStates Session::toolStates() const {
 ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
+    if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);

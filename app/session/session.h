@@ -8,6 +8,7 @@
 #include "lesson.h"
 #include "pace.h"
 #include "recorder.h"
+#include "saving/file_name.h"
 #include "texts/languages.h"
 #include "tools.h"
 #include "view.h"
@@ -72,6 +73,10 @@ public:
     int timerInterval() const { return pace_.realInterval(form_.Timer1.Interval); }
     bool timerRuns() const { return form_.Timer1.Enabled && form_.Timer1.Interval > 0 && !pace_.held(); }
 
+    // The name a picture or a GIF is offered under: a picture's names the
+    // mode shown now, a GIF's the mode its frames were recorded in.
+    std::string proposedFileName(const WallClock& time, std::string_view extension) const;
+
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
@@ -99,6 +104,9 @@ private:
     int stripHeight_ = 0;
     const texts::Language* language_;
     View view_;
+    // What the strip tells while a click made held waits for the step that
+    // shows it in the picture.
+    std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
 };

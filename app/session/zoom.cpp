@@ -17,8 +17,8 @@ void Zoom::setArea(int width, int height, int belowHeight) {
 }
 
 double Zoom::fitFactor() const {
-    // What stands below the scene keeps its height; the scene fits in the rest.
-    return largestFactorThatFits(kSceneRect.width, kSceneRect.height, width_, height_ - below_ * whole_);
+    // What stands below the scene grows with it: the two fit together.
+    return largestFactorThatFits(kSceneRect.width, kSceneRect.height + below_, width_, height_);
 }
 
 double Zoom::shown() const { return fitting_ ? fitFactor() : whole_; }

@@ -18,7 +18,8 @@ public:
 
     // The area the scene may fill now, in the shell's pixels of one layout
     // pixel at 1x, and the layout height of what stands below the scene at
-    // 1x (the explanation, while it is shown), which grows with the whole zoom.
+    // 1x (the explanation, while it is shown), which grows with the factor
+    // shown, fractional included.
     void setArea(int width, int height, int belowHeight);
 
     // A whole zoom, clamped to 1 to 3. Filling the screen, one larger than

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "classroom_window.h"
+#include "desktop/window/explanation_strip.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
 #include "desktop/window/zoom.h"
@@ -97,6 +98,46 @@ TEST_F(FullScreen, TheZoomKeysStepDownToWholeFactorsAndBackToTheFitWithoutOverfl
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(window.shownZoom(), 1);
     EXPECT_EQ(window.frameGeometry().size(), QSize(646, 412)) << "the window as it was";
+}
+
+// F2 in full screen: the strip is drawn at the scene's factor, its text laid
+// out at that size, as wide as the scene and right under it; the fit leaves
+// room for both, so nothing scrolls.
+TEST_F(FullScreen, TheExplanationFollowsTheScenesFactorUnderItWithoutScrollBars) {
+    form.click(ElementId::Panel5);
+    form.click(ElementId::Panel7);
+    window.syncWithForm();
+    key(Qt::Key_F2);
+    QCoreApplication::processEvents();
+    const double factor = window.shownZoom();
+    EXPECT_DOUBLE_EQ(factor, std::min(screen().width() / 633.0, screen().height() / (377.0 + 55.0)));
+    const QSize scene = zoomed(QSize(633, 377), factor);
+    EXPECT_EQ(window.scene()->size(), scene);
+    const QRect strip(corner() + QPoint(0, scene.height()), ExplanationStrip::sizeAt(factor));
+    EXPECT_EQ(strip.width(), scene.width());
+    EXPECT_LE(strip.bottom(), screen().height() - 1);
+    EXPECT_LE(std::abs(2 * corner().x() + scene.width() - screen().width()), 1) << "centred across";
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+
+    // The window's own pixels: the scene at its factor, the strip under it at the same.
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.copy(QRect(corner(), scene)), window.scene()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const ExplanationStrip& shown = *window.explanationStrip();
+    EXPECT_FALSE(shown.body().isEmpty());
+    EXPECT_EQ(shot.copy(strip), shown.picture(factor));
+    EXPECT_NE(shown.picture(factor), shown.picture(1).scaled(strip.size())) << "laid out at that size, not enlarged";
+    // Its text reaches across the scene's width, as at 1x it reaches across 633 pixels.
+    int rightmost = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            if (qGray(shot.pixel(strip.left() + x, strip.top() + y)) < 64) rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, strip.width() * 3 / 4);
+
+    key(Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window.shownZoom(), fit()) << "without it, the scene alone fills the screen again";
+    expectCentredWithoutScrollBars("the explanation hidden again");
 }
 
 TEST_F(FullScreen, EscLeavesItAndDoesNothingInAWindow) {

@@ -6,19 +6,22 @@
 
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "classroom_window.h"
 #include "desktop/classroom/gif_export.h"
 #include "desktop/classroom/remembered_language.h"
+#include "desktop/classroom/settings.h"
 #include "desktop/window/captioned_widget.h"
 #include "desktop/window/scene_widget.h"
 #include "dump/state_dump.h"
+#include "support/settings_folder.h"
 #include "texts/translation.h"
 
 namespace kovarex::test {
@@ -28,7 +31,6 @@ const texts::Language& language(std::string_view code) { return *texts::language
 
 class LanguageTest : public ClassroomWindow {
 protected:
-    LanguageTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
     ~LanguageTest() override { choose(texts::czech()); }
 
     void choose(const texts::Language& l) { tools().languageAction(l)->trigger(); }
@@ -53,6 +55,7 @@ protected:
     }
 
     QTemporaryDir settings;
+    SettingsFolder settingsFolder{settings.path()};
 };
 
 TEST_F(LanguageTest, SwitchingWhileRunningChangesEveryTextAndNothingElse) {
@@ -129,6 +132,29 @@ TEST_F(LanguageTest, TheMenuListsEachLanguageInItsOwnNameAndRemembersTheChoice) 
     EXPECT_EQ(names.at(0), tools().languageAction(texts::czech())->text()) << "names do not follow the language";
     choose(texts::czech());
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+}
+
+// Where the settings cannot be written, the choice still shows, and the
+// teacher hears once, in the language chosen, that it will not be kept.
+TEST_F(LanguageTest, AChoiceThatCannotBeKeptIsToldOnce) {
+    // A file where the settings' folder should be: not even root can write them.
+    QFile blocker(QDir(settings.path()).filePath(QStringLiteral("Kovarex")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto boxes = [this] { return window.findChildren<QMessageBox*>(); };
+    choose(language("de"));
+    EXPECT_EQ(&texts::currentLanguage(), &language("de"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().front()->isVisible());
+    EXPECT_EQ(boxes().front()->text(),
+              QStringLiteral("Diese Auswahl kann sich das Programm nicht bis zum nächsten Start merken: Die "
+                             "Einstellungsdatei %1 lässt sich nicht schreiben.")
+                  .arg(settingsFile()));
+    choose(language("pl"));
+    EXPECT_EQ(&texts::currentLanguage(), &language("pl"));
+    EXPECT_EQ(boxes().size(), 1) << "told once";
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech()) << "nothing was kept";
+    boxes().front()->close();
 }
 
 // Qt's own words without their mnemonic marks, which differ between the languages.

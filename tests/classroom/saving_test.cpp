@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
@@ -30,8 +29,7 @@ protected:
         savedHome = qgetenv("HOME");
         savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", home.toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("settings")));
+        qputenv("XDG_CONFIG_HOME", scratch.filePath(QStringLiteral("settings")).toUtf8());
         ClassroomWindow::SetUp();
     }
     void TearDown() override {
@@ -204,6 +202,28 @@ TEST_F(SaveDialogs, AFailedSaveLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), oldBytes) << "a cancelled GIF leaves the old one";
     EXPECT_EQ(test::namesIn(scratch.path().toStdString()).count("cancelled.gif"), 1u);
+}
+
+TEST_F(SaveDialogs, AFolderThatCannotBeRememberedIsToldOnceAndTheSaveStillDone) {
+    // A file where the settings' folder should be: not even root can write them.
+    QFile blocker(scratch.filePath(QStringLiteral("settings/Kovarex")));
+    ASSERT_TRUE(QDir().mkpath(scratch.filePath(QStringLiteral("settings"))));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const char* name : {"first.png", "second.png"}) {
+        QFileDialog* dialog = openDialog(window, action(Tool::SavePicture));
+        ASSERT_NE(dialog, nullptr);
+        const QString path = scratch.filePath(QString::fromLatin1(name));
+        emit dialog->fileSelected(path);
+        dialog->reject();
+        EXPECT_TRUE(QFileInfo(path).isFile()) << name;
+    }
+    const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1) << "told once";
+    EXPECT_EQ(boxes.front()->text(), QStringLiteral("Tuto volbu si program do příštího spuštění nezapamatuje: soubor "
+                                                    "nastavení %1 nelze zapsat.")
+                                         .arg(scratch.filePath(QStringLiteral("settings/Kovarex/kovarex.conf"))));
+    boxes.front()->close();
 }
 
 }  // namespace

@@ -95,6 +95,51 @@ TEST_F(SessionTest, TheRecorderRestartsAtStartAndAddsAFramePerRunningTick) {
     EXPECT_EQ(session.recorder().due(), Recorder::Due::Nothing);
 }
 
+// A GIF shows the frames recorded since the last START, so its name says the
+// mode they were recorded in; a picture shows the present, and says its mode.
+TEST_F(SessionTest, AGifIsNamedAfterTheModeItsFramesWereRecordedIn) {
+    constexpr WallClock kTime{2026, 12, 16, 10, 30};
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-2026-12-16-10-30.gif") << "nothing recorded yet";
+    session.click(ElementId::Panel4);
+    runInto(150);
+    session.click(ElementId::Panel2);  // another mode stops the animation; the frames stay the shaper's
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-tvarovac-2026-12-16-10-30.gif");
+    EXPECT_EQ(session.proposedFileName(kTime, "png"), "kovarex-kladny-impuls-2026-12-16-10-30.png");
+    session.click(ElementId::Panel7);
+    EXPECT_EQ(session.proposedFileName(kTime, "gif"), "kovarex-kladny-impuls-2026-12-16-10-30.gif");
+}
+
+// Held, a trigger button's click shows in the picture at the next step (N):
+// the strip tells its news and the new state with that step, not before, and
+// at once when the animation is not held.
+TEST_F(SessionTest, HeldAClickIsExplainedWithTheStepThatShowsIt) {
+    session.choose(Explanation);
+    runInto(30);
+    session.choose(Pause);
+    const explain::Strip before = session.view().strip;
+    for (ElementId trigger : {ElementId::Button3, ElementId::Button5}) {
+        const ChangeRecord click = session.click(trigger);
+        EXPECT_FALSE(click.has(Topic::Strip)) << "the picture has not changed yet";
+        EXPECT_EQ(session.view().strip, before);
+    }
+    const ChangeRecord step = session.choose(Step);
+    EXPECT_TRUE(step.has(Topic::Strip));
+    EXPECT_EQ(session.view().strip, explain::stripOf(form));
+    EXPECT_EQ(session.view().strip.lead, explain::explain(form).event) << "the click is the news";
+    EXPECT_NE(session.view().strip, before);
+
+    session.choose(Pause);
+    const explain::Strip running = session.view().strip;
+    EXPECT_TRUE(session.click(ElementId::Button3).has(Topic::Strip)) << "running, the strip tells it at once";
+    EXPECT_EQ(session.view().strip, explain::stripOf(form));
+    EXPECT_NE(session.view().strip, running);
+
+    session.choose(Pause);
+    session.click(ElementId::Button5);
+    EXPECT_TRUE(session.click(ElementId::Panel7).has(Topic::Strip)) << "STOP shows in the picture at once, and so in the strip";
+    EXPECT_EQ(session.view().strip, explain::stripOf(form));
+}
+
 TEST_F(SessionTest, FullScreenAndAMaximisedWindowShowTheFitAndGiveBackTheZoom) {
     session.choose(Zoom2);
     EXPECT_EQ(session.zoom().shown(), 2);
@@ -137,7 +182,8 @@ TEST_F(SessionTest, TheExplanationTakesItsHeightFromTheFit) {
     EXPECT_TRUE(shown.has(Topic::Strip));
     EXPECT_TRUE(session.tool(Explanation).checked);
     EXPECT_LT(session.zoom().shown(), without);
-    EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, (kHeight - kStrip) / 377.0));
+    // The strip is drawn at the scene's factor: the two fill the height together.
+    EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, kHeight / (377.0 + kStrip)));
 }
 
 TEST_F(SessionTest, ToolsThatNeedTheShellComeBackAsItsRequest) {

@@ -8,6 +8,7 @@
 
 #include <QMenu>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop/classroom/classroom_menu.h"
@@ -28,6 +28,7 @@
 #include "desktop/startup/command_line.h"
 #include "desktop/window/main_window.h"
 #include "modes/mode_words.h"
+#include "support/settings_folder.h"
 #include "support/shown_language.h"
 #include "texts/translation.h"
 #include "version.h"
@@ -270,7 +271,8 @@ Answer runProgram(const std::string& arguments, const std::string& config) {
     const std::string stem = ::testing::TempDir() + "kovarex_command_line_" + std::to_string(::getpid());
     const std::string out = stem + ".out";
     const std::string err = stem + ".err";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
+    // A program that hangs is ended, and its status says so.
+    const std::string command = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
                                 "' '" + KOVAREX_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status)) return {std::nullopt, "", "ended by a signal"};
@@ -312,7 +314,7 @@ TEST_F(CommandLineInEnglish, TheProgramAnswersWithoutADisplay) {
 TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
     const QTemporaryDir config;
     // Where the program started with XDG_CONFIG_HOME=config keeps its settings.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const test::SettingsFolder settings(config.path());
     const auto helpStart = [&](const std::string& arguments) {
         const std::string out = runProgram(arguments, config.path().toStdString()).out;
         return out.substr(0, out.find('['));
@@ -333,9 +335,33 @@ TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
     EXPECT_EQ(bad.err, "kovarex: --lang nimmt " + texts::languageCodes() + ", nicht „xx“; siehe „kovarex --help“\n");
 
     // A code the program does not speak (an edited file, a later version's) is no choice.
-    programSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
+    ASSERT_TRUE(keepProgramSetting(QStringLiteral("language"), QStringLiteral("fr")));
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
     EXPECT_EQ(helpStart("--help"), "Použití: kovarex ");
+}
+
+// A FIFO where the settings file should be would hold the program up while it
+// reads: anything but a regular file is no settings, said once on stderr, and
+// --version does not even look.
+TEST(CommandLine, ASettingsFileThatIsNoRegularFileIsNoSettings) {
+    const QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkdir(QStringLiteral("Kovarex")));
+    const std::string fifo = config.filePath(QStringLiteral("Kovarex/kovarex.conf")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const Answer version = runProgram("--version", config.path().toStdString());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kovarex " + std::string(kVersion) + "\n");
+    EXPECT_EQ(version.err, "");
+
+    const Answer help = runProgram("--help", config.path().toStdString());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, help.out.find('[')), "Použití: kovarex ") << "no settings: Czech";
+    EXPECT_EQ(help.err, "kovarex: " + fifo + " není obyčejný soubor, nastavení se z něj nečtou\n");
+
+    const test::SettingsFolder settings(config.path());
+    EXPECT_EQ(&rememberedLanguage(), &texts::czech());
+    EXPECT_FALSE(rememberLanguage(language("de"))) << "nor is anything written to it";
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ ProgramRun runProgram(const std::string& environment, const std::string& argumen
     const std::string dir = ::testing::TempDir();
     const std::string out = dir + "kovarex_startup.out";
     const std::string err = dir + "kovarex_startup.err";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
+    // A program that opens its window after all is ended, and its status says so.
+    const std::string command = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " +
                                 environment + " '" KOVAREX_BINARY "' --lang en " + arguments + " >'" + out + "' 2>'" +
                                 err + "'";
     const int status = std::system(command.c_str());
@@ -86,6 +87,12 @@ TEST(StartupFailure, TheProgramSaysWhatWasTriedInOneLineAndExitsWithOne) {
              Case{"DISPLAY=:4711", "-display :4712", "kovarex: cannot open the display ':4712'; "},
              Case{"QT_QPA_PLATFORM=bogus", "", "kovarex: cannot load the Qt platform plugin 'bogus'; the installed "},
              Case{"XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-4711", "", "kovarex: no display found; "},
+             // Drawn at such a ratio the window's sizes overflow, or take gigabytes.
+             Case{"QT_SCALE_FACTOR=0", "-platform offscreen", "kovarex: the screen's device pixel ratio 0 lies outside "},
+             Case{"QT_SCALE_FACTOR=nan", "-platform offscreen", "kovarex: the screen's device pixel ratio nan lies "},
+             Case{"QT_SCALE_FACTOR=1000", "-platform offscreen",
+                  "kovarex: the screen's device pixel ratio 1000 lies outside the range 0.25 to 8; set QT_SCALE_FACTOR"},
+             Case{"QT_SCALE_FACTOR=0.1", "-platform offscreen", "kovarex: the screen's device pixel ratio 0.1 lies "},
          }) {
         SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
         const ProgramRun run = runProgram(c.environment, c.arguments);

@@ -480,7 +480,7 @@ EMSCRIPTEN_KEEPALIVE char* kx_file_name(int year, int month, int day, int hour, 
     if (extension == nullptr || *extension == '\0' || year < 0 || month < 1 || month > 12 || day < 1 || day > 31 ||
         hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return nullptr;
-    return handOver(kovarex::proposedFileName(web().form(), {year, month, day, hour, minute}, extension));
+    return handOver(web().session().proposedFileName({year, month, day, hour, minute}, extension));
 }
 
 // RGBA pixels where they lie in the program's memory, valid until the next

@@ -53,21 +53,21 @@ const char* const kSaveFolderKey = "saving/folder";
 // The folder a save dialog opens in: where the last save went while it is
 // there, otherwise the user's pictures, otherwise home.
 QString saveFolder() {
-    const QString last = programSettings().value(QString::fromLatin1(kSaveFolderKey)).toString();
+    const QString last = programSetting(QString::fromLatin1(kSaveFolderKey)).toString();
     if (!last.isEmpty() && QDir(last).exists()) return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-void rememberSaveFolder(const QString& path) {
-    programSettings().setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
+bool rememberSaveFolder(const QString& path) {
+    return keepProgramSetting(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
 }
 
-QString proposedName(const Form& form, std::string_view extension) {
+QString proposedName(const session::Session& session, std::string_view extension) {
     const QDateTime now = QDateTime::currentDateTime();
     const WallClock clock{now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                           now.time().minute()};
-    return toQString(proposedFileName(form, clock, extension));
+    return toQString(session.proposedFileName(clock, extension));
 }
 
 QString cannotWrite(const QString& path, const QString& reason) {
@@ -180,12 +180,24 @@ void ClassroomMenu::createActions() {
         auto* a = new QAction(toQString(texts::ownName(language)), this);
         a->setCheckable(true);
         a->setData(toQString(language.code));
-        connect(a, &QAction::triggered, this, [&language] {
-            rememberLanguage(language);
+        connect(a, &QAction::triggered, this, [this, &language] {
+            const bool kept = rememberLanguage(language);
             showLanguage(language);
+            if (!kept) choiceNotKept();
         });
         languages_->addAction(a);
     }
+}
+
+void ClassroomMenu::choiceNotKept() {
+    // Once a run: the next choice would only hear it again.
+    if (std::exchange(toldChoiceNotKept_, true)) return;
+    warn(&window_, [] {
+        // TRANSLATORS: %1 is the settings file's path.
+        return toQString(texts::arg(texts::tr(N_("Tuto volbu si program do příštího spuštění nezapamatuje: soubor "
+                                                  "nastavení %1 nelze zapsat.")),
+                                    {settingsFile().toStdString()}));
+    });
 }
 
 void ClassroomMenu::retranslate() {
@@ -294,10 +306,10 @@ void ClassroomMenu::copyPicture() {
 void ClassroomMenu::askForPicturePath() {
     // The picture of the moment the teacher asked for, not of when the dialog closes.
     const QImage picture = pictures_.grabScene(window_.pictureScale());
-    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.form(), "png"),
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit obrázek"), proposedName(window_.session(), "png"),
                                      N_("Obrázky PNG (*.png)"), QStringLiteral("png"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, picture](const QString& path) {
-        rememberSaveFolder(path);
+        if (!rememberSaveFolder(path)) choiceNotKept();
         const QString reason = savePng(picture, path);
         if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
     });
@@ -312,10 +324,10 @@ void ClassroomMenu::askForGifPath() {
         return;
     }
     const history::FrameHistory::Recording recording = history().recording();
-    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.form(), "gif"),
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit posledních 10 s jako GIF"), proposedName(window_.session(), "gif"),
                                      N_("Animace GIF (*.gif)"), QStringLiteral("gif"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, recording](const QString& path) {
-        rememberSaveFolder(path);
+        if (!rememberSaveFolder(path)) choiceNotKept();
         if (gifExport_.running()) {
             warn(&window_, [] { return toQString(texts::tr("Ještě se ukládá předchozí GIF.")); });
             return;

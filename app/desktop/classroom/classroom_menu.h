@@ -65,6 +65,9 @@ private:
     void askForPicturePath();
     void askForGifPath();
     void gifFinished(const QString& path, const QString& error, bool cancelled);
+    // A choice to be remembered (the language, the save folder) could not be
+    // written to the settings: the teacher is told, once.
+    void choiceNotKept();
 
     MainWindow& window_;
     std::array<QAction*, session::kToolCount> actions_{};
@@ -77,6 +80,7 @@ private:
     PictureMaker pictures_;
     LivePicture live_;
     GifExport gifExport_;
+    bool toldChoiceNotKept_ = false;
 };
 
 }  // namespace kovarex

@@ -12,13 +12,13 @@ const QString kKey = QStringLiteral("language");
 }  // namespace
 
 const texts::Language& rememberedLanguage() {
-    const std::string code = programSettings().value(kKey).toString().toStdString();
+    const std::string code = programSetting(kKey).toString().toStdString();
     // Only a whole code counts: the setting is the program's own, not a locale.
     for (const texts::Language& language : texts::languages())
         if (language.code == code) return language;
     return texts::czech();
 }
 
-void rememberLanguage(const texts::Language& language) { programSettings().setValue(kKey, toQString(language.code)); }
+bool rememberLanguage(const texts::Language& language) { return keepProgramSetting(kKey, toQString(language.code)); }
 
 }  // namespace kovarex

@@ -9,7 +9,7 @@ namespace kovarex {
 // application object, so that --help can answer in it.
 const texts::Language& rememberedLanguage();
 
-// Keeps the choice for the next start.
-void rememberLanguage(const texts::Language& language);
+// Keeps the choice for the next start; false when the settings cannot be written.
+bool rememberLanguage(const texts::Language& language);
 
 }  // namespace kovarex

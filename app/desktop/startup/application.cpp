@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,6 +45,11 @@ int runApplication(int argc, char** argv, const CommandLine& commandLine) {
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     startupLog.clear();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (const std::string line = ratioFailureLine(screen->devicePixelRatio()); !line.empty()) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            return 1;
+        }
     // Desktops find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(QByteArrayView(kApplicationId)));
     QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganisation));

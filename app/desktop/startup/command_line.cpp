@@ -263,6 +263,10 @@ std::string helpText() {
     return text;
 }
 
+bool speaksALanguage(const CommandLine& commandLine) {
+    return !commandLine.version || commandLine.help || !commandLine.mistake.empty();
+}
+
 std::optional<int> answerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     if (!commandLine.mistake.empty()) {
         err << mistakeLine(commandLine) << '\n';

@@ -43,6 +43,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 // The text of --help in the current language, listing every option of the table.
 std::string helpText();
 
+// Whether what the command line asks for says anything in words: all but
+// --version alone, which needs neither a language nor the settings.
+bool speaksALanguage(const CommandLine& commandLine);
+
 // Prints what --help, --version or a mistake ask for and returns the exit
 // status; nothing when the window is to be opened.
 std::optional<int> answerWithoutWindow(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

@@ -1,5 +1,7 @@
 #include "startup_failure.h"
 
+#include <array>
+#include <cstdio>
 #include <optional>
 
 #include "texts/translation.h"
@@ -21,6 +23,13 @@ using texts::tr;
 
 std::string hint(std::string_view program) {
     return arg(tr("; spusťte jej v sezení pracovní plochy nebo pod xvfb-run: xvfb-run %1"), {program});
+}
+
+// A ratio as the user would write it: 0.25, 8, nan.
+std::string number(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", value);
+    return text.data();
 }
 
 std::string_view trimmed(std::string_view s) {
@@ -76,6 +85,15 @@ std::string startupFailureLine(std::span<const StartupMessage> log, std::string_
                hint(program);
     const std::string_view last = log.empty() ? std::string_view() : trimmed(log.back().text);
     return arg(tr("kovarex: okenní systém se nepodařilo spustit: %1"), {last.substr(0, last.find('\n'))});
+}
+
+std::string ratioFailureLine(double ratio) {
+    // Written so that nan, which compares false, is refused too.
+    if (ratio >= kLowestRatio && ratio <= kHighestRatio) return {};
+    // TRANSLATORS: %1 is the ratio the toolkit was given, %2 and %3 the range the program draws at.
+    return arg(tr("kovarex: poměr pixelů obrazovky %1 leží mimo rozsah %2 až %3; nastavte QT_SCALE_FACTOR v tomto "
+                  "rozsahu"),
+               {number(ratio), number(kLowestRatio), number(kHighestRatio)});
 }
 
 }  // namespace kovarex

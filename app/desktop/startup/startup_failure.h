@@ -18,4 +18,13 @@ struct StartupMessage {
 // start, else the toolkit's last word.
 std::string startupFailureLine(std::span<const StartupMessage> log, std::string_view program);
 
+// The device pixel ratios the window is drawn at: beyond them its sizes
+// overflow or its pictures take gigabytes (QT_SCALE_FACTOR=0, nan or 1000).
+inline constexpr double kLowestRatio = 0.25;
+inline constexpr double kHighestRatio = 8;
+
+// The one line to print instead of opening the window at the device pixel
+// ratio `ratio`; empty when the window can be drawn at it.
+std::string ratioFailureLine(double ratio);
+
 }  // namespace kovarex

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "qt_conversions.h"
 #include "scene/compositor.h"
@@ -26,7 +27,10 @@ constexpr QRgb kTextColor = 0x000000;
 constexpr const char* kFace = "Liberation Sans";
 constexpr const char* kName = N_("Vysvětlení");
 
-int textWidth(int zoom) { return (kSceneRect.width - 2 * kMargin) * zoom; }
+double textWidth(double zoom) { return (kSceneRect.width - 2 * kMargin) * zoom; }
+
+// The strip's place in layout pixels, below the scene.
+constexpr QRect kLayoutRect(0, kSceneRect.height, kSceneRect.width, kRule + 2 * kMargin + ExplanationStrip::kLines * kLineHeight);
 
 QString translated(const explain::Text& t) { return t.empty() ? QString() : toQString(texts::tr(t.czech)); }
 
@@ -37,7 +41,7 @@ QString paragraphOf(const QString& lead, const QString& body) {
 
 // Breaks the paragraph into lines of the strip's width, kLineHeight apart,
 // the lead in bold. Returns how many lines it took.
-int layOut(QTextLayout& layout, const QString& lead, const QString& body, int zoom) {
+int layOut(QTextLayout& layout, const QString& lead, const QString& body, double zoom) {
     layout.setText(paragraphOf(lead, body));
     layout.setFont(ExplanationStrip::textFont(zoom, false));
     QTextCharFormat bold;
@@ -67,28 +71,29 @@ ExplanationStrip::ExplanationStrip(QWidget* parent) : QWidget(parent) {
     setZoom(1);
 }
 
-QFont ExplanationStrip::textFont(int zoom, bool bold) {
+QFont ExplanationStrip::textFont(double zoom, bool bold) {
     QFont font(QString::fromLatin1(kFace));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kPixelSize * zoom);
+    font.setPixelSize(qRound(kPixelSize * zoom));
     font.setBold(bold);
     return font;
 }
 
-QSize ExplanationStrip::sizeAt(int zoom) {
-    return {kSceneRect.width * zoom, (kRule + 2 * kMargin + kLines * kLineHeight) * zoom};
-}
+QSize ExplanationStrip::sizeAt(double zoom) { return zoomed(kLayoutRect, zoom).size(); }
 
-int ExplanationStrip::linesOf(const explain::Strip& s, int zoom) {
+int ExplanationStrip::linesOf(const explain::Strip& s, double zoom) {
     QTextLayout layout;
     return layOut(layout, translated(s.lead), translated(s.body), zoom);
 }
 
-void ExplanationStrip::setZoom(int zoom) {
+void ExplanationStrip::setZoom(double zoom) {
+    if (zoom == zoom_ && height() == sizeAt(zoom).height()) return;
     zoom_ = zoom;
     setFixedHeight(sizeAt(zoom).height());
     update();
 }
+
+void ExplanationStrip::standUnder(const QWidget* scene) { scene_ = scene; }
 
 bool ExplanationStrip::setStrip(const explain::Strip& s) {
     if (s == strip_ && shown_) return false;
@@ -110,14 +115,15 @@ void ExplanationStrip::retranslate() {
 void ExplanationStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(kWindow.color));
-    painter.drawImage(QPoint(0, 0), picture(zoom_));
+    const int left = scene_ == nullptr ? 0 : scene_->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    painter.drawImage(QPoint(left, 0), picture(zoom_));
 }
 
-QImage ExplanationStrip::picture(int zoom) const {
+QImage ExplanationStrip::picture(double zoom) const {
     QImage image(sizeAt(zoom), QImage::Format_RGB32);
     image.fill(toQColor(kWindow.color));
     QPainter painter(&image);
-    painter.fillRect(QRect(0, 0, image.width(), kRule * zoom), QColor(kRuleColor));
+    painter.fillRect(QRect(0, 0, image.width(), std::max(1, qRound(kRule * zoom))), QColor(kRuleColor));
     QTextLayout layout;
     layOut(layout, lead_, body_, zoom);
     painter.setPen(QColor(kTextColor));

@@ -13,7 +13,9 @@ namespace kovarex {
 
 // The explanation below the scene, in the current language: one paragraph of
 // at most three lines, its lead in bold. Its height holds three lines at each
-// zoom, so that the window keeps its size whatever the texts say.
+// zoom, so that the window keeps its size whatever the texts say. At a
+// fractional factor (the fit, full screen) it is drawn at the scene's factor,
+// its text laid out at that size, as wide as the scene and under it.
 class ExplanationStrip : public QWidget {
     Q_OBJECT
 public:
@@ -32,21 +34,28 @@ public:
     QString lead() const { return lead_; }
     QString body() const { return body_; }
 
-    void setZoom(int zoom);
-    int zoom() const { return zoom_; }
+    // The scene's factor, whole or not.
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    // The scene the strip stands under: its picture is drawn where the scene
+    // is across the window, centred or scrolled as the scroll area has it.
+    void standUnder(const QWidget* scene);
 
     // The lines the strip holds.
     static constexpr int kLines = 3;
-    // The strip's size at a zoom: the scene's width, and the height of its lines.
-    static QSize sizeAt(int zoom);
+    // The strip's size at a zoom: the scene's width, and the height of its
+    // lines; at a fractional zoom its edges land where the scene's layout
+    // below the scene would, so that scene and strip together take the
+    // height the session's fit leaves them.
+    static QSize sizeAt(double zoom);
     // The lines `s` takes at zoom `zoom` in the current language.
-    static int linesOf(const explain::Strip& s, int zoom);
+    static int linesOf(const explain::Strip& s, double zoom);
     // The strip as the window shows it at zoom `zoom`, for pictures.
-    QImage picture(int zoom) const;
+    QImage picture(double zoom) const;
 
-    // The face the strip is written in, at zoom 1: a fixed one shipped with
+    // The face the strip is written in at a zoom: a fixed one shipped with
     // fonts-liberation, so that lines break alike on every machine.
-    static QFont textFont(int zoom, bool bold);
+    static QFont textFont(double zoom, bool bold);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +65,8 @@ private:
     bool shown_ = false;  // whether strip_ has been translated into lead_ and body_
     QString lead_;
     QString body_;
-    int zoom_ = 1;
+    double zoom_ = 1;
+    const QWidget* scene_ = nullptr;
     int revision_ = 0;
 };
 

@@ -50,6 +50,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scroll_->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The strip stands right under the scene: the window grows by its height alone.
+    layout->setSpacing(0);
     layout->addWidget(scroll_);
     strip_ = new ExplanationStrip(this);
     strip_->hide();
@@ -59,6 +61,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scene_ = new SceneWidget(form_, nullptr);
     createWidgets();
     scroll_->setWidget(scene_);
+    strip_->standUnder(scene_);
+    // The scene moves across without a resize: scrolled, or placed anew.
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, strip_, qOverload<>(&QWidget::update));
     zoom_ = std::make_unique<WindowZoom>(WindowZoom::Parts{*this, *scroll_, *scene_, *widgets_, *strip_}, session_);
 
     timer_.setTimerType(Qt::PreciseTimer);
@@ -128,6 +133,8 @@ void MainWindow::publish(session::ChangeRecord record) {
     if (record.has(Topic::Title)) updateTitle();
     const bool zoomed = record.zoom != session::Zoom::Change::None;
     if (zoomed) zoom_->showChange(record.zoom);
+    // The explanation shown or hidden changes the fit, with no resize to tell.
+    else if (record.has(Topic::Zoom)) zoom_->show();
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);

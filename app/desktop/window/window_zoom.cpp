@@ -44,7 +44,9 @@ void WindowZoom::show() {
         parts_.scene.setZoom(shown_);
         parts_.widgets.setZoom(shown_);
     }
-    parts_.strip.setZoom(zoom().whole());
+    // The strip stands under the scene at its factor, whole or not: the fit
+    // leaves room for it at that factor.
+    parts_.strip.setZoom(shown_);
     alignScene();
 }
 
@@ -64,7 +66,7 @@ void WindowZoom::alignScene() {
 void WindowZoom::stripShown(bool shown) {
     parts_.strip.setVisible(shown);
     if (zoom().fullScreen()) return;
-    const QSize strip(0, ExplanationStrip::sizeAt(zoom().whole()).height());
+    const QSize strip(0, ExplanationStrip::sizeAt(shown_).height());
     const QSize size = parts_.window.size();
     askForSize(shown ? size + strip : size - strip);
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "desktop/startup/command_line.h"
 #include "desktop/window/captioned_widget.h"
 #include "saving/file_name.h"
+#include "support/settings_folder.h"
 #include "support/shown_language.h"
 #include "texts/translation.h"
 
@@ -80,12 +80,12 @@ TEST(SixthLanguage, NamesTheModeOfASavedFileInItsWords) {
 
 class SixthLanguageWindow : public ClassroomWindow {
 protected:
-    SixthLanguageWindow() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
     ~SixthLanguageWindow() override { tools().languageAction(texts::czech())->trigger(); }
 
     QString caption(ElementId id) const { return static_cast<CaptionedWidget*>(window.widgetFor(id))->caption(); }
 
     QTemporaryDir settings;
+    SettingsFolder settingsFolder{settings.path()};
 };
 
 TEST_F(SixthLanguageWindow, TheMenuOffersItAndShowsTheWindowInIt) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "animation/needle_table.h"
 #include "animation/phase.h"
 #include "form1.h"
 #include "texts/marker.h"
@@ -16,7 +17,13 @@ namespace {
 // What the circuit does now, by the range of Phase while the animation runs.
 // The needles move off mid-scale at Phase 5 and reach their ends at 12, one
 // tick before the currents do, so the transient is told in three steps.
-constexpr Text kStopped{"stopped", N_("Obvod je bez napájení a nic jím neteče. Tlačítko START napájení zapne.")};
+constexpr Text kStopped{"stopped", N_("Obvod je bez napájení a neteče jím žádný proud. Tlačítko START napájení zapne.")};
+// Until the first START or mode switch the needles stand at mid-scale, where
+// the form was drawn: no reading of an unpowered circuit, so the text tells
+// what the pupil sees.
+constexpr Text kNotMeasuredYet{
+    "not-measured-yet", N_("Obvod je bez napájení. Voltmetry ještě nic neměřily, proto jejich ručky stojí uprostřed "
+                           "stupnice. Tlačítko START napájení zapne.")};
 
 struct PhaseRow {
     PhaseRange when;
@@ -35,21 +42,21 @@ constexpr std::array kNow{
                  "kolektoru T2 stoupá k Ucc. V tomto programu převahu získá vždy T1.")}},
     PhaseRow{kPowerUpT1Wins,
              {"power-up-t1-wins",
-              N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje 0 a pravý Ucc. T2 se právě "
-                 "zavírá.")}},
+              N_("T1 převzal vedení: svítí žlutě, levý voltmetr ukazuje téměř 0 a pravý téměř Ucc. T2 se "
+                 "právě zavírá.")}},
     PhaseRow{kT1State,
              {"t1-conducts",
-              N_("T1 vede a jeho kolektor má skoro 0 V (levý voltmetr), takže přes R2 nedodá do báze T2 proud: "
-                 "T2 je zavřený, jeho kolektor i výstup Uout mají +Ucc (pravý voltmetr). Proud báze T1 teče "
-                 "z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
-                 "bit.")},
+              N_("T1 vede a jeho kolektor má téměř 0 V (levý voltmetr), takže přes R2 do báze T2 prakticky "
+                 "neteče proud: T2 je zavřený, jeho kolektor i výstup Uout mají téměř +Ucc (pravý voltmetr). "
+                 "Proud báze T1 teče z +Ucc přes R4 a R3 (modré pruhy). Tranzistory se navzájem drží: obvod si "
+                 "pamatuje jeden bit.")},
              true},
     PhaseRow{kT2State,
              {"t2-conducts",
-              N_("T2 vede a jeho kolektor i výstup Uout mají skoro 0 V (pravý voltmetr), takže přes R3 nedodá "
-                 "do báze T1 proud: T1 je zavřený a jeho kolektor má +Ucc (levý voltmetr). Proud báze T2 teče "
-                 "z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se navzájem drží: obvod si pamatuje jeden "
-                 "bit.")},
+              N_("T2 vede a jeho kolektor i výstup Uout mají téměř 0 V (pravý voltmetr), takže přes R3 do báze "
+                 "T1 prakticky neteče proud: T1 je zavřený a jeho kolektor má téměř +Ucc (levý voltmetr). Proud "
+                 "báze T2 teče z +Ucc přes R1 a R2 (modré pruhy). Tranzistory se navzájem drží: obvod si "
+                 "pamatuje jeden bit.")},
              true},
 };
 
@@ -68,14 +75,17 @@ constexpr std::array kModes{
     ModeText{Panel6, {"mode-single-input",
                       N_("Jeden vstup Ug na bázi T1: kladný impuls T1 otevře, záporný ho zavře, takže vede T2.")}},
     ModeText{Panel8, {"mode-common-input",
-                      N_("Společný vstup Ug na bázích obou tranzistorů: každý impuls, kladný i záporný, překlopí "
-                         "obvod do opačného stavu.")}},
+                      N_("Společný vstup Ug na bázích obou tranzistorů: každý impuls překlopí obvod svým čelem. "
+                         "Skutečný obvod k tomu potřebuje diody, které impuls vedou jen do jedné báze; na obrázku "
+                         "chybějí.")}},
     ModeText{Panel4, {"mode-shaper",
-                      N_("Tvarovač: sinusovka na vstupu překlápí obvod na horní a na dolní úrovni. Mezi nimi se nic "
-                         "nemění, a tak i pomalý či zašuměný signál dá čisté hrany: Schmittův klopný obvod.")}},
+                      N_("Tvarovač: tento klopný obvod s kolektorovou vazbou, buzený do báze T1, se chová jako "
+                         "Schmittův (učebnicový má vazbu emitorovou). Překlopí se jen na horním a na dolním prahu, "
+                         "a tak i pomalý signál dá čisté hrany.")}},
     ModeText{Panel5, {"mode-divider",
-                      N_("Dělič kmitočtu: každá náběžná hrana obdélníku na vstupu překlopí obvod, takže dvě periody "
-                         "vstupu dají jednu periodu výstupu: kmitočet se dělí dvěma.")}},
+                      N_("Dělič kmitočtu: každá náběžná hrana obdélníku překlopí obvod, a tak má výstup poloviční "
+                         "kmitočet. Skutečný dělič potřebuje diody, které hranu vedou jen do jedné báze; na obrázku "
+                         "chybějí.")}},
 };
 
 // A press of a trigger button is a pulse at one of the inputs; which one
@@ -160,11 +170,11 @@ struct CrossingText {
 
 constexpr std::array kCrossings{
     CrossingText{InputCrossing::UpperThreshold,
-                 {"upper-threshold", N_("Sinusovka na vstupu stoupla nad horní úroveň: vede T1 a výstup Uout je "
-                                        "nahoře.")}},
+                 {"upper-threshold", N_("Sinusovka na vstupu stoupla nad horní práh: vede T1 a na výstupu Uout je "
+                                        "vysoké napětí.")}},
     CrossingText{InputCrossing::LowerThreshold,
-                 {"lower-threshold", N_("Sinusovka na vstupu klesla pod dolní úroveň: vede T2 a výstup Uout je "
-                                        "dole.")}},
+                 {"lower-threshold", N_("Sinusovka na vstupu klesla pod dolní práh: vede T2 a na výstupu Uout je "
+                                        "nízké napětí.")}},
     CrossingText{InputCrossing::RisingEdge,
                  {"rising-edge", N_("Náběžná hrana obdélníku na vstupu překlopila obvod do opačného stavu.")}},
 };
@@ -177,7 +187,7 @@ const PhaseRow* rowOf(const TForm1& f) {
 }
 
 Text nowOf(const TForm1& f) {
-    if (!f.Timer1.Enabled) return kStopped;
+    if (!f.Timer1.Enabled) return f[kNeedlesMidScale.left].visible() ? kNotMeasuredYet : kStopped;
     const PhaseRow* row = rowOf(f);
     return row != nullptr ? row->text : Text{};
 }

@@ -53,10 +53,12 @@ inline constexpr std::array kParts{
              N_("Vede z kolektoru T2 do báze T1: jen když je T2 zavřený, dostane T1 proud do báze."),
              {416, 100, 51, 37}, Image4},
     PartArea{"t1", N_("Tranzistor T1"),
-             N_("Tranzistor NPN. Když vede, je vybarvený žlutě a jeho kolektor má téměř 0 V."),
+             N_("Tranzistor NPN. Jakmile převezme vedení, rozsvítí se žlutě: v ustáleném stavu vede jen on a "
+                "jeho kolektor má téměř 0 V."),
              {180, 154, 49, 51}, Image4},
     PartArea{"t2", N_("Tranzistor T2"),
-             N_("Tranzistor NPN. Když vede, je vybarvený žlutě a jeho kolektor i výstup Uout mají téměř 0 V."),
+             N_("Tranzistor NPN. Jakmile převezme vedení, rozsvítí se žlutě: v ustáleném stavu vede jen on a "
+                "jeho kolektor i výstup Uout mají téměř 0 V."),
              {473, 147, 50, 58}, Image4},
     PartArea{"meter-t1", N_("Voltmetr na kolektoru T1"),
              N_("Ukazuje napětí kolektoru T1, od 0 vlevo po Ucc vpravo."),
@@ -80,7 +82,7 @@ inline constexpr std::array kParts{
              N_("Obdélník přiváděný na vstup Ug; nejnovější vzorek je vpravo."),
              {121, 263, 150, 68}, Image32},
     PartArea{"output-plot", N_("Výstupní signál"),
-             N_("Napětí výstupu Uout: nahoře, když vede T1, dole, když vede T2."),
+             N_("Napětí výstupu Uout: vysoké, když vede T1, nízké, když vede T2."),
              {430, 263, 178, 68}, PaintBox2},
     PartArea{"ug1", N_("Vstup Ug1"),
              N_("Vstup, z něhož jde impuls přes člen RC do báze T1."),
@@ -92,7 +94,8 @@ inline constexpr std::array kParts{
              N_("Jediný vstup; impuls z něj jde přes člen RC do báze T1."),
              {269, 270, 18, 36}, Image27},
     PartArea{"ug-common", N_("Společný vstup Ug"),
-             N_("Vstup, z něhož jde impuls přes členy RC do bází obou tranzistorů."),
+             N_("Vstup, z něhož jde impuls přes členy RC do bází obou tranzistorů. Skutečný obvod by potřeboval "
+                "ještě diody, které impuls podle stavu obvodu přivedou jen do jedné báze; na obrázku chybějí."),
              {271, 275, 18, 31}, Image28},
 };
 }  // namespace part_areas

@@ -59,7 +59,7 @@ TEST(Explanation, TellsWhatTheCircuitDoesInEveryRangeOfPhase) {
 
 TEST(Explanation, TellsTheT2StateAndTheStoppedCircuit) {
     TForm1 f;
-    EXPECT_EQ(nowKey(f), "stopped");
+    EXPECT_EQ(nowKey(f), "not-measured-yet");
     f.click(Panel7);
     tick(f, 12);
     f.click(Button3);  // "2" at Ug2
@@ -74,6 +74,36 @@ TEST(Explanation, TellsTheT2StateAndTheStoppedCircuit) {
     f.click(Panel7);
     EXPECT_EQ(nowKey(f), "stopped");
     EXPECT_EQ(eventKey(f), "stop");
+}
+
+// Until the first START or mode switch the needles stand at mid-scale, as the
+// form was drawn; the text says the meters have measured nothing yet. STOP and
+// a mode switch drop them to 0, and from then on the circuit is told as
+// stopped.
+TEST(Explanation, TellsTheMetersHaveNotMeasuredUntilStartOrAModeSwitch) {
+    const auto needles = [](const TForm1& f, const char* left, const char* right) {
+        const auto visible = test::visiblePictures(f);
+        return visible.count(left) == 1 && visible.count(right) == 1;
+    };
+    TForm1 f;
+    EXPECT_EQ(nowKey(f), "not-measured-yet");
+    EXPECT_TRUE(needles(f, "Image66", "Image71"));
+    for (ElementId click : {Button5, Button3, Panel2}) {  // pulses without power, the mode already chosen
+        f.click(click);
+        EXPECT_EQ(nowKey(f), "not-measured-yet") << static_cast<int>(click);
+        EXPECT_TRUE(needles(f, "Image66", "Image71"));
+    }
+    f.click(Panel3);
+    EXPECT_EQ(nowKey(f), "stopped");
+    EXPECT_TRUE(needles(f, "Image64", "Image73"));
+
+    TForm1 g;
+    g.click(Panel7);
+    tick(g, 2);  // still at mid-scale, and running
+    EXPECT_EQ(nowKey(g), "power-up-balanced");
+    g.click(Panel7);
+    EXPECT_EQ(nowKey(g), "stopped");
+    EXPECT_TRUE(needles(g, "Image64", "Image73"));
 }
 
 TEST(Explanation, NamesWhatEveryModeDemonstrates) {
@@ -265,7 +295,8 @@ struct StripStep {
 
 TEST(Strip, TellsWhatJustHappenedAndWhatTheCircuitDoes) {
     const StripStep steps[] = {
-        {None, 0, "mode-positive-pulses", "stopped"},
+        {None, 0, "mode-positive-pulses", "not-measured-yet"},
+        {Button5, 0, "positive-ug1-stopped", "not-measured-yet"},
         {Panel4, 0, "mode-switched", "mode-shaper"},
         {Panel4, 0, "mode-already-chosen", "mode-shaper"},
         {Panel2, 0, "mode-switched", "mode-positive-pulses"},

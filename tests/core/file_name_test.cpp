@@ -44,7 +44,7 @@ TEST(ProposedName, NamesTheModeInTheLanguageShown) {
         const char* name;
     };
     for (const Case& c : {
-             Case{"en", ElementId::Panel5, "kovarex-frequency-divider-2026-12-16-10-30.png"},
+             Case{"en", ElementId::Panel5, "kovarex-divide-by-two-2026-12-16-10-30.png"},
              Case{"de", ElementId::Panel2, "kovarex-positiver-impuls-2026-12-16-10-30.png"},
              Case{"de", ElementId::Panel8, "kovarex-gem-eingang-2026-12-16-10-30.png"},
              Case{"pl", ElementId::Panel8, "kovarex-wspolne-wejscie-2026-12-16-10-30.png"},

@@ -46,6 +46,11 @@ std::vector<Slot> captionSlots() {
     return places;
 }
 
+// The room a caption leaves on either side, in layout pixels: a caption that
+// only just fits touches the bevel and looks cut off. The tightest Czech and
+// translated captions keep between two and three.
+constexpr int kClearance = 2;
+
 // The scene and its captions zoom as a whole: at scale k a caption is drawn with
 // the font k times as large in a panel k times as large, and rounding in the
 // font's hinting may make it a pixel wider at one scale than at another.
@@ -61,9 +66,10 @@ TEST(Captions, FitTheirPanelsInEveryLanguageAtEveryScale) {
                 font.setPixelSize(font.pixelSize() * scale);
                 const QFontMetricsF metrics(font);
                 const qreal width = metrics.horizontalAdvance(caption);
-                EXPECT_LE(width, slot.width * scale)
+                EXPECT_LE(width, (slot.width - 2 * kClearance) * scale)
                     << language.code << " " << slot.element << " \"" << caption.toStdString() << "\" at " << scale
-                    << "x is " << width / scale << " pixels wide, the panel holds " << slot.width;
+                    << "x is " << width / scale << " pixels wide, the panel holds " << slot.width << " with "
+                    << kClearance << " clear on either side";
                 EXPECT_LE(metrics.height(), slot.height * scale) << language.code << " " << slot.element;
             }
         }

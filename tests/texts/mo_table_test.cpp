@@ -58,7 +58,7 @@ std::vector<std::pair<std::string, std::string>> read(const Bytes& bytes) {
 }
 
 const std::vector<std::pair<std::string, std::string>> kSample{
-    {"", "Content-Type: text/plain; charset=UTF-8\n"}, {"START", "ŠTART"}, {"dělič kmitočtu", "frequency divider"}};
+    {"", "Content-Type: text/plain; charset=UTF-8\n"}, {"START", "ŠTART"}, {"dělič kmitočtu", "divide-by-two"}};
 
 TEST(MoTable, ReadsTheTextsInEitherByteOrderWithoutTheHeader) {
     const std::vector<std::pair<std::string, std::string>> texts(kSample.begin() + 1, kSample.end());

@@ -68,7 +68,7 @@ test('?explain=1&lang=de shows the strip and names the parts in German', { timeo
       const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
       return { title: node.title, label: node.getAttribute('aria-label'), onTop: hit === node };
     });
-    assert.equal(t1.title, `${de.get('Tranzistor T1')}: ${de.get('Tranzistor NPN. Když vede, je vybarvený žlutě a jeho kolektor má téměř 0 V.')}`);
+    assert.equal(t1.title, `${de.get('Tranzistor T1')}: ${de.get('Tranzistor NPN. Jakmile převezme vedení, rozsvítí se žlutě: v ustáleném stavu vede jen on a jeho kolektor má téměř 0 V.')}`);
     assert.equal(t1.label, t1.title);
     assert.ok(t1.onTop, 'the part lies over the canvas');
 

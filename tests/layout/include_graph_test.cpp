@@ -125,5 +125,22 @@ TEST(AppFolders, TheSessionStandsAboveTheFormAndBelowTheShells) {
     EXPECT_TRUE(graph.at("session").contains(".")) << "the session drives the form";
 }
 
+// The page's side of the browser edition stands on the session as the window
+// does, and nothing of app/ reaches it: read as one tree, app/'s folders with
+// web/src/ beside them as "web".
+TEST(AppFolders, ThePagesShellStandsOnTheSessionAndNothingBelowReachesIt) {
+    const fs::path tree = fs::path(::testing::TempDir()) / ("kovarex_shells_" + std::to_string(::getpid()));
+    fs::remove_all(tree);
+    fs::copy(KOVAREX_APP_DIR, tree, fs::copy_options::recursive);
+    fs::copy(KOVAREX_WEB_SRC_DIR, tree / "web", fs::copy_options::recursive);
+    const FolderGraph graph = folderIncludes(tree);
+    fs::remove_all(tree);
+    ASSERT_TRUE(graph.contains("web"));
+    EXPECT_TRUE(graph.at("web").contains("session")) << "the page shows the session";
+    for (const auto& [from, targets] : graph)
+        EXPECT_FALSE(from != "web" && targets.contains("web")) << from << " includes the page's shell";
+    EXPECT_EQ(joined(findCycle(graph)), "");
+}
+
 }  // namespace
 }  // namespace kovarex::layout

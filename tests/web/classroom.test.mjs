@@ -293,6 +293,36 @@ test('the list of languages keeps the focus while one arrows through it, and a l
   }
 });
 
+// A choice arrowed to in the open list is committed by the browser when the
+// list loses the focus, which a change of language causes by rebuilding the
+// lines the list stands in; the language chosen after it still wins.
+test('a language chosen while a choice in the open list is pending is the one shown, without an error', async () => {
+  try {
+    await withPage({ width: 1366, height: 768 }, async (page) => {
+      await page.focus('select.language');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs', 'the choice waits in the open list');
+      const thrown = await page.evaluate(() => {
+        try { kovarex.lang('de'); return null; } catch (e) { return `${e.name}: ${e.message}`; }
+      });
+      assert.equal(thrown, null);
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        list: document.querySelector('select.language').value,
+        kept: localStorage.getItem('kovarex.lang'),
+        heading: document.querySelectorAll('header.intro').length,
+        captions: [...document.querySelectorAll('[data-element] > span')].map((s) => s.textContent),
+        explanation: document.querySelector('.explanation-toggle').textContent,
+      }));
+      assert.deepEqual({ ...shown, captions: shown.captions.includes('Schmitt-Trigger') },
+                       { lang: 'de', list: 'de', kept: 'de', heading: 1, captions: true, explanation: 'Erklärung' });
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
 // Headless, full screen keeps the window's size; what it shows still changes.
 test('F11 and the menu\'s entry put the page in full screen with only the program, as large as the window allows', async () => {
   await withPage({ width: 1366, height: 768 }, async (page) => {

@@ -1,20 +1,19 @@
 // window.kovarex: the program driven by a script, for tests and for teachers'
 // own pages. The names and commands are those of kovarex-scenario.
 
+// The most ticks one call of tick() runs: a script that wants more calls it
+// again, and the page answers in between instead of standing still for as
+// long as the whole run takes.
+const kMostTicks = 10000;
+
 // core: the program; windows: the page's elements (each one's node, the
 // scene's); keyboard: Tab and the press of the focused button; clock: the
 // real-time timer; cssScale(): the scene's present enlargement on the page;
 // sceneSize: the scene's width and height in layout pixels; tickOnce(): one tick,
 // followed through the page; showExplanation(shown): as the strip's button;
 // chooseLanguage(code): shows and keeps a language, false for one the page
-// does not speak.
-// The most ticks one call of tick() runs: a script that wants more calls it
-// again, and the page answers in between instead of standing still for as
-// long as the whole run takes.
-const kMostTicks = 10000;
-
-// A bad argument is refused with an Error that says what the call takes, and
-// changes nothing.
+// does not speak. A bad argument is refused with an Error that says what the
+// call takes, and changes nothing.
 export function automation({ core, windows, keyboard, clock, cssScale, sceneSize, tickOnce, showExplanation, chooseLanguage }) {
 
   const wholeFrom = (n, low, high) => Number.isInteger(n) && n >= low && n <= high;

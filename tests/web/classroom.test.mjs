@@ -11,7 +11,7 @@ import { close, imageBytes, launch, oneToOneUrl, openPage, sceneOrigin, virtualT
 import { followDownloads } from './lib/downloads.mjs';
 import { languageCodes, ownName } from './lib/catalogues.mjs';
 import { siteDir, siteUrl } from './lib/paths.mjs';
-import { differences, readPng } from './lib/pixels.mjs';
+import { crop, differences, readPng } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 import { serve } from './lib/server.mjs';
 
@@ -287,6 +287,36 @@ test('the list of languages keeps the focus while one arrows through it, and a l
       await page.focus('#Button3');
       await page.keyboard.press('p');
       assert.equal(await page.title(), 'Kovarex – wstrzymano', 'held by P outside the list');
+    });
+  } finally {
+    await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
+// A choice arrowed to in the open list is committed by the browser when the
+// list loses the focus, which a change of language causes by rebuilding the
+// lines the list stands in; the language chosen after it still wins.
+test('a language chosen while a choice in the open list is pending is the one shown, without an error', async () => {
+  try {
+    await withPage({ width: 1366, height: 768 }, async (page) => {
+      await page.focus('select.language');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs', 'the choice waits in the open list');
+      const thrown = await page.evaluate(() => {
+        try { kovarex.lang('de'); return null; } catch (e) { return `${e.name}: ${e.message}`; }
+      });
+      assert.equal(thrown, null);
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        list: document.querySelector('select.language').value,
+        kept: localStorage.getItem('kovarex.lang'),
+        heading: document.querySelectorAll('header.intro').length,
+        captions: [...document.querySelectorAll('[data-element] > span')].map((s) => s.textContent),
+        explanation: document.querySelector('.explanation-toggle').textContent,
+      }));
+      assert.deepEqual({ ...shown, captions: shown.captions.includes('Schmitt-Trigger') },
+                       { lang: 'de', list: 'de', kept: 'de', heading: 1, captions: true, explanation: 'Erklärung' });
     });
   } finally {
     await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
@@ -642,6 +672,59 @@ test('at zoom 1 the saved picture is the desktop\'s shot in the scene, and the p
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
+});
+
+// As the desktop's picture: with the explanation shown, the strip stands below
+// the scene at the picture's scale, the same in the file and on the clipboard.
+test('with the explanation shown the saved and the copied picture have the strip below the scene, at the picture\'s scale', { timeout: 60000 }, async () => {
+  const k = 2;
+  await withPage({ width: 1400, height: 1000, url: `${siteUrl}?zoom=${k}` }, async (page) => {
+    await withDownloads(page, async (downloads) => {
+      await page.evaluate(() => {
+        navigator.clipboard.write = async ([item]) => {
+          const bytes = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+          window.copiedPng = btoa(String.fromCharCode(...bytes));
+        };
+        kovarex.click('Panel4');
+        kovarex.click('Panel7');
+        kovarex.tick(7);
+      });
+      const plain = await savedPicture(page, downloads);
+      assert.deepEqual([plain.width, plain.height], [633 * k, 377 * k]);
+      await page.keyboard.press('F2');
+      const strip = await page.$eval('.explanation', (e) => ({ hidden: e.hidden, height: e.offsetHeight, text: e.textContent }));
+      assert.equal(strip.hidden, false);
+      const explained = await savedPicture(page, downloads);
+      assert.deepEqual([explained.width, explained.height], [plain.width, plain.height + strip.height * k]);
+      const top = differences(crop(explained, 0, 0, plain.width, plain.height), plain);
+      assert.equal(top.count, 0, top.first.join('; '));
+
+      // The strip as the screen shows it at that size: its rule, its face
+      // and its words, within the shades of the text's smoothing.
+      const below = crop(explained, 0, plain.height, plain.width, strip.height * k);
+      const origin = await page.$eval('.explanation', (e) => e.getBoundingClientRect().toJSON());
+      const screen = PNG.sync.read(await page.screenshot({ clip: { x: origin.x, y: origin.y, width: origin.width, height: origin.height } }));
+      assert.deepEqual([screen.width, screen.height], [below.width, below.height]);
+      const rule = crop(below, 0, 0, below.width, k);
+      assert.ok(rule.data.every((v, i) => (i % 4 === 3 ? v === 255 : v === 0xa0)), 'the rule across the top');
+      const dark = (image) => {
+        let n = 0;
+        for (let p = 0; p < image.data.length; p += 4) if (image.data[p] + image.data[p + 1] + image.data[p + 2] < 200) ++n;
+        return n;
+      };
+      assert.ok(dark(below) > 1000, `${dark(below)} dark pixels of the text '${strip.text}'`);
+      const apart = differences(below, screen, [], 96);
+      assert.ok(apart.count <= 200, `${apart.count} pixels differ from the screen: ${apart.first.join('; ')}`);
+
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      await page.waitForFunction(() => window.copiedPng !== undefined);
+      const copied = PNG.sync.read(Buffer.from(await page.evaluate(() => window.copiedPng), 'base64'));
+      const same = differences(copied, explained);
+      assert.equal(same.count, 0, same.first.join('; '));
+    });
+  });
 });
 
 test('a pupil\'s page: heading, controls in reading order with names, the menu as a menu, no focus frame at load', async () => {

@@ -346,3 +346,58 @@ test('every caption of every language fits its panel at zoom 1, 2 and 3, the lab
     });
   }
 });
+
+// Every call of window.kovarex refuses a bad argument with an Error that says
+// what it takes, and changes nothing; the edges it takes still work. The
+// calls run with the animation going, so that a tick refused would show.
+test('window.kovarex refuses bad arguments with an Error that says what the call takes, changing nothing', async () => {
+  const codes = languageCodes().join(', ');
+  const refused = [
+    ['kovarex.click("NoSuchPanel")', "unknown element 'NoSuchPanel' (an element's name, as dump() lists them)"],
+    ['kovarex.click(4)', "unknown element 4 (an element's name, as dump() lists them)"],
+    ['kovarex.click(["Panel4"])', `unknown element ["Panel4"] (an element's name, as dump() lists them)`],
+    ['kovarex.key("Enter")', "unknown key 'Enter' (Tab, Space or Return)"],
+    ['kovarex.key()', 'unknown key undefined (Tab, Space or Return)'],
+    ['kovarex.tick(10001)', "tick count must be a whole number from 0 to 10000, not 10001"],
+    ['kovarex.tick(100000)', "tick count must be a whole number from 0 to 10000, not 100000"],
+    ['kovarex.tick(-1)', 'tick count must be a whole number from 0 to 10000, not -1'],
+    ['kovarex.tick(2.5)', 'tick count must be a whole number from 0 to 10000, not 2.5'],
+    ['kovarex.tick("3")', "tick count must be a whole number from 0 to 10000, not '3'"],
+    ['kovarex.dump("Phase", "NoSuchName")', "unknown name 'NoSuchName' (the names dump() without names lists)"],
+    ['kovarex.dump(7)', 'unknown name 7 (the names dump() without names lists)'],
+    ['kovarex.scene(0)', 'scale must be a whole number from 1 to 3, not 0'],
+    ['kovarex.scene(4)', 'scale must be a whole number from 1 to 3, not 4'],
+    ['kovarex.sceneDownscaled(0, 633, 377)', 'scale must be a whole number from 1 to 3, not 0'],
+    ['kovarex.sceneDownscaled(-5, 633, 377)', 'scale must be a whole number from 1 to 3, not -5'],
+    ['kovarex.sceneDownscaled(9, 633, 377)', 'scale must be a whole number from 1 to 3, not 9'],
+    ['kovarex.sceneDownscaled(1.5, 633, 377)', 'scale must be a whole number from 1 to 3, not 1.5'],
+    ['kovarex.sceneDownscaled(2, 0, 377)', 'width must be a whole number from 1 to 1266 at scale 2, not 0'],
+    ['kovarex.sceneDownscaled(2, 1267, 377)', 'width must be a whole number from 1 to 1266 at scale 2, not 1267'],
+    ['kovarex.sceneDownscaled(2, 950, 755)', 'height must be a whole number from 1 to 754 at scale 2, not 755'],
+    ['kovarex.sceneDownscaled(2, 950)', 'height must be a whole number from 1 to 754 at scale 2, not undefined'],
+    ['kovarex.explain("no")', "explain takes true or false, not 'no'"],
+    ['kovarex.explain(1)', 'explain takes true or false, not 1'],
+    ['kovarex.lang("xx")', `unknown language 'xx' (${codes})`],
+    ['kovarex.lang(["de"])', `unknown language ["de"] (${codes})`],
+  ];
+  const taken = ['kovarex.tick(0)', 'kovarex.tick()', 'kovarex.scene(3)', 'kovarex.sceneDownscaled(3, 1899, 1131)',
+                 'kovarex.sceneDownscaled(2, 1, 1)', 'kovarex.explain(false)', 'kovarex.dump()'];
+  const run = (page, calls) => page.evaluate((calls) => calls.map((call) => {
+    try {
+      (0, eval)(call);
+      return [call, 'taken'];
+    } catch (e) {
+      return [call, e instanceof Error ? e.message : `not an Error: ${String(e)}`];
+    }
+  }), calls);
+  const state = (page) => page.evaluate(() => ({
+    dump: kovarex.dump(), lang: document.documentElement.lang, strip: !document.querySelector('.explanation').hidden,
+  }));
+  await withPage({}, async (page) => {
+    await page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(3); });
+    const before = await state(page);
+    assert.deepEqual(await run(page, refused.map(([call]) => call)), refused);
+    assert.deepEqual(await state(page), before);
+    assert.deepEqual(await run(page, taken), taken.map((call) => [call, 'taken']));
+  });
+});

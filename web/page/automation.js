@@ -1,19 +1,37 @@
 // window.kovarex: the program driven by a script, for tests and for teachers'
 // own pages. The names and commands are those of kovarex-scenario.
 
+// The most ticks one call of tick() runs: a script that wants more calls it
+// again, and the page answers in between instead of standing still for as
+// long as the whole run takes.
+const kMostTicks = 10000;
+
 // core: the program; windows: the page's elements (each one's node, the
 // scene's); keyboard: Tab and the press of the focused button; clock: the
 // real-time timer; cssScale(): the scene's present enlargement on the page;
 // sceneSize: the scene's width and height in layout pixels; tickOnce(): one tick,
 // followed through the page; showExplanation(shown): as the strip's button;
 // chooseLanguage(code): shows and keeps a language, false for one the page
-// does not speak.
+// does not speak. A bad argument is refused with an Error that says what the
+// call takes, and changes nothing.
 export function automation({ core, windows, keyboard, clock, cssScale, sceneSize, tickOnce, showExplanation, chooseLanguage }) {
 
+  const wholeFrom = (n, low, high) => Number.isInteger(n) && n >= low && n <= high;
+  const shown = (value) => {
+    if (typeof value === 'string') return `'${value}'`;
+    return typeof value === 'object' && value !== null ? JSON.stringify(value) : String(value);
+  };
+
   function elementIndex(name) {
-    const i = core.find(String(name));
-    if (i < 0) throw new Error(`unknown element '${name}'`);
+    const i = typeof name === 'string' ? core.find(name) : -1;
+    if (i < 0) throw new Error(`unknown element ${shown(name)} (an element's name, as dump() lists them)`);
     return i;
+  }
+
+  function checkScale(scale) {
+    if (!wholeFrom(scale, 1, core.maxScale)) {
+      throw new Error(`scale must be a whole number from 1 to ${core.maxScale}, not ${shown(scale)}`);
+    }
   }
 
   return {
@@ -39,33 +57,45 @@ export function automation({ core, windows, keyboard, clock, cssScale, sceneSize
     key(name) {
       if (name === 'Tab') keyboard.tab(false);
       else if (name === 'Space' || name === 'Return') keyboard.press();
-      else throw new Error(`unknown key '${name}' (Tab, Space or Return)`);
+      else throw new Error(`unknown key ${shown(name)} (Tab, Space or Return)`);
     },
 
     // N timer ticks, only while the animation runs.
     tick(n = 1) {
-      if (!Number.isInteger(n) || n < 0) throw new Error(`tick count must be a whole number, not '${n}'`);
+      if (!wholeFrom(n, 0, kMostTicks)) {
+        throw new Error(`tick count must be a whole number from 0 to ${kMostTicks}, not ${shown(n)}`);
+      }
       for (let i = 0; i < n && core.timerEnabled(); ++i) tickOnce();
     },
 
     dump(...names) {
-      for (const n of names) if (!core.isDumpKey(String(n))) throw new Error(`unknown name '${n}'`);
-      return JSON.parse(core.dump(names.map(String), keyboard.focused()));
+      for (const n of names) {
+        if (typeof n !== 'string' || !core.isDumpKey(n)) {
+          throw new Error(`unknown name ${shown(n)} (the names dump() without names lists)`);
+        }
+      }
+      return JSON.parse(core.dump(names, keyboard.focused()));
     },
 
     // The scene panel without the panels and buttons above it, composited at
     // a whole scale from 1 to the largest.
     scene(scale = 1) {
-      if (!Number.isInteger(scale) || scale < 1 || scale > core.maxScale) {
-        throw new Error(`scale must be a whole number from 1 to ${core.maxScale}, not '${scale}'`);
-      }
+      checkScale(scale);
       const { width, height } = sceneSize;
       return new ImageData(core.sceneBytes(width, height, scale), width * scale, height * scale);
     },
 
     // The scene composited afresh at a whole scale and scaled down to
-    // width × height device pixels, as a fractional ratio shows it.
+    // width × height device pixels, as a fractional ratio shows it: at
+    // least one pixel each way, and no more than the scene has at that scale.
     sceneDownscaled(scale, width, height) {
+      checkScale(scale);
+      const most = { width: sceneSize.width * scale, height: sceneSize.height * scale };
+      for (const [what, n] of [['width', width], ['height', height]]) {
+        if (!wholeFrom(n, 1, most[what])) {
+          throw new Error(`${what} must be a whole number from 1 to ${most[what]} at scale ${scale}, not ${shown(n)}`);
+        }
+      }
       return new ImageData(core.freshDownscaledBytes(scale, width, height), width, height);
     },
 
@@ -73,13 +103,16 @@ export function automation({ core, windows, keyboard, clock, cssScale, sceneSize
     explanation() { return core.explanation(); },
 
     // Shows or hides the strip below the program, as its button does.
-    explain(on) { showExplanation(Boolean(on)); },
+    explain(on) {
+      if (typeof on !== 'boolean') throw new Error(`explain takes true or false, not ${shown(on)}`);
+      showExplanation(on);
+    },
     // Shows the page in another language, by its code (po/LINGUAS lists them) and
     // keeps the choice for the next visit; the dumps stay as they are.
     lang(code) {
-      if (!chooseLanguage(String(code))) {
+      if (typeof code !== 'string' || !chooseLanguage(code)) {
         const codes = core.languages().map((l) => l.code).join(', ');
-        throw new Error(`unknown language '${code}' (${codes})`);
+        throw new Error(`unknown language ${shown(code)} (${codes})`);
       }
     },
 

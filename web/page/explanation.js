@@ -70,6 +70,41 @@ export class Explanation {
     this.toggle.setAttribute('aria-pressed', String(shown));
   }
 
+  // The strip's height in layout pixels while it shows, else 0.
+  height() { return this.shown ? this.strip.offsetHeight : 0; }
+
+  // Draws the strip as the page shows it onto `ctx`, in layout pixels from
+  // its top left corner: its face and rule as the style sheet has them, and
+  // each word where the browser laid it out, so that the lines break where
+  // they break on the screen. cssScale: the strip's present enlargement.
+  drawOnto(ctx, cssScale) {
+    const style = getComputedStyle(this.strip);
+    const width = this.strip.offsetWidth;
+    const rule = parseFloat(style.borderTopWidth);
+    ctx.fillStyle = style.backgroundColor;
+    ctx.fillRect(0, 0, width, this.height());
+    ctx.fillStyle = style.borderTopColor;
+    ctx.fillRect(0, 0, width, rule);
+    const origin = this.strip.getBoundingClientRect();
+    const range = document.createRange();
+    const walker = document.createTreeWalker(this.strip, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const font = getComputedStyle(node.parentElement);
+      ctx.font = `${font.fontStyle} ${font.fontWeight} ${font.fontSize} ${font.fontFamily}`;
+      ctx.fillStyle = font.color;
+      ctx.textBaseline = 'alphabetic';
+      ctx.textAlign = 'left';
+      for (const word of node.data.matchAll(/\S+/g)) {
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        const box = range.getBoundingClientRect();
+        const x = (box.left - origin.left) / cssScale;
+        const y = (box.top - origin.top) / cssScale;
+        ctx.fillText(word[0], x, y + ctx.measureText(word[0]).fontBoundingBoxAscent);
+      }
+    }
+  }
+
   // Copies what changed: the texts only when the explanation did.
   sync() {
     const live = this.core.partsLive();

@@ -20,8 +20,13 @@ export class Language {
       option.textContent = name;
       option.lang = code;
     }
-    select.addEventListener('change', () => this.choose(select.value));
+    // While a language is being shown the list is moved into the new lines,
+    // which takes its focus: the browser then commits a choice still open in
+    // it, one made before the language being shown, and that one must not
+    // overrule it.
+    select.addEventListener('change', () => { if (!this.showing) this.choose(select.value); });
     this.select = select;
+    this.showing = false;
   }
 
   // The language of a fresh page load: `asked` by the address (a code it
@@ -41,8 +46,13 @@ export class Language {
     if (!this.codes.includes(code) || !this.core.setLanguage(code)) return false;
     this.code = code;
     document.documentElement.lang = code;
+    this.showing = true;
+    try {
+      this.onChange();
+    } finally {
+      this.showing = false;
+    }
     this.select.value = code;
-    this.onChange();
     return true;
   }
 

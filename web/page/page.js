@@ -115,7 +115,7 @@ export class Page {
       fileName: (extension, date) => core.proposedFileName(extension, date),
       lastSeconds: this.lastSeconds,
       language,
-      picture: () => picture(core, canvas, windows, cssScale()),
+      picture: () => picture(core, canvas, windows, explanation, cssScale()),
       link: () => this.link(),
       scene: windows.scene,
     });

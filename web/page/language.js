@@ -34,7 +34,7 @@ export class Language {
   initial(asked) {
     if (asked) return asked;
     const kept = this.stored();
-    return kept && this.codes.includes(kept) ? kept : 'cs';
+    return kept && this.codes.includes(kept) ? kept : this.codes[0];
   }
 
   stored() {

@@ -3,7 +3,7 @@
 # the record of the last event, the explanation and the texts' lookup, and what
 # both shells share: the scale rule, the frame history, the state dump, the
 # names saved files are offered under, the pace of the animation and what
-# "O programu" says. The shells (app/desktop, web/) and app/gif stay outside.
+# "O programu" says, and the model of the circuit behind the picture. The shells (app/desktop, web/) and app/gif stay outside.
 #
 # Its folders of app/, one a line ("." is app/ itself, for TForm1). A new
 # toolkit-free folder is a new line here; tests/layout reads the same list.
@@ -23,11 +23,13 @@ set(KOVAREX_CORE_FOLDERS
   session
   about
   texts
+  circuit
 )
 
 # Defines the static library kovarex_core from the folders above of
 # `root`/app, with the bitmaps of assets/, the catalogues of po/ and the
-# version header compiled in. The caller provides the target stb_headers.
+# version header compiled in. The caller provides the targets stb_headers and
+# eigen_headers.
 function(kovarex_core_library root)
   set(globs ${KOVAREX_CORE_FOLDERS})
   list(TRANSFORM globs PREPEND ${root}/app/)
@@ -40,6 +42,8 @@ function(kovarex_core_library root)
   kovarex_configure_version(${root}/app ${CMAKE_CURRENT_BINARY_DIR}/configured)
   target_include_directories(kovarex_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/configured)
   target_link_libraries(kovarex_core PRIVATE stb_headers)
+  # The circuit model's matrices, header-only; only its solver sees them.
+  target_link_libraries(kovarex_core PRIVATE eigen_headers)
 endfunction()
 
 # The PNGs of assets/ compiled into the core as one generated source, named in

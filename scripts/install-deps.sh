@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream man-db dpkg-dev file lintian jq
   gettext qt6-translations-l10n
+  libeigen3-dev ngspice
 )
 
 missing=()

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "circuit/parameters.h"
+#include "scene/element_def.h"
+
+namespace kovarex::circuit {
+
+// A node by its index in Circuit::nodes; 0 is the ground.
+using Node = int;
+inline constexpr Node kGround = 0;
+
+struct Resistor {
+    std::string name;
+    Node a, b;  // its current is counted from a to b
+    double ohms;
+};
+
+// Open at a steady state; only the transient sees it.
+struct Capacitor {
+    std::string name;
+    Node a, b;
+    double farads;
+};
+
+struct VoltageSource {
+    std::string name;
+    Node plus, minus;
+    double volts;
+};
+
+// A junction diode by Shockley's law, I = Is (exp(V/Vt) - 1).
+struct Diode {
+    std::string name;
+    Node anode, cathode;
+    double is;
+};
+
+// An NPN transistor by the transport form of the Ebers-Moll equations.
+struct Transistor {
+    std::string name;
+    Node collector, base, emitter;
+    double is;
+    double betaF;
+    double betaR;
+};
+
+// A netlist as a value: nodes by name, the elements, and the thermal voltage
+// its junctions share.
+struct Circuit {
+    std::vector<std::string> nodes{"0"};
+    std::vector<Resistor> resistors;
+    std::vector<Capacitor> capacitors;
+    std::vector<VoltageSource> sources;
+    std::vector<Diode> diodes;
+    std::vector<Transistor> transistors;
+    double vt = 0.026;
+
+    // The node of that name, added when it is new.
+    Node node(std::string_view name);
+    std::optional<Node> find(std::string_view name) const;
+    const VoltageSource* source(std::string_view name) const;
+    VoltageSource* source(std::string_view name);
+};
+
+// The circuit's input as the modes draw it: two inputs (Ug1 on T1's base,
+// Ug2 on T2's), one input on T1's base, or one input joining both.
+enum class Inputs { Two, Single, Common };
+
+enum class Mode { PositivePulses, NegativePulses, SingleInput, CommonInput, Shaper, Divider };
+
+constexpr Inputs inputsOf(Mode mode) {
+    switch (mode) {
+        case Mode::PositivePulses:
+        case Mode::NegativePulses: return Inputs::Two;
+        case Mode::SingleInput:
+        case Mode::Shaper: return Inputs::Single;
+        case Mode::CommonInput:
+        case Mode::Divider: return Inputs::Common;
+    }
+    return Inputs::Two;
+}
+
+// The mode a selector of the column runs, or nothing for another element.
+std::optional<Mode> modeOfSelector(ElementId selector);
+
+// The circuit as drawn in that mode, every input at rest (0 V behind the
+// source's resistance). The input sources are named VG1 and VG2 with two
+// inputs and VG with one.
+Circuit drawnCircuit(Mode mode, const Parameters& parameters);
+
+// The temperature, in °C, at which kT/q is `vt`: what a SPICE deck must state
+// for its junctions to share the model's thermal voltage.
+double temperatureOf(double vt);
+
+// The circuit as a SPICE deck: the title, the elements, the models, the
+// temperature, then `commands` (analyses, a .control block) and .end.
+std::string spiceDeck(const Circuit& circuit, std::string_view title, std::string_view commands = {});
+
+// The deck of the drawn circuit in that mode with those values.
+std::string netlist(Mode mode, const Parameters& parameters, std::string_view commands = {});
+
+}  // namespace kovarex::circuit

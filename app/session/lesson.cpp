@@ -127,7 +127,7 @@ std::vector<std::string> readLesson(Lesson& lesson,
         // The last of a key counts, as the last of an option does on the
         // command line; the ones before it are said to be left out.
         const bool repeated = std::any_of(pairs.begin() + static_cast<std::ptrdiff_t>(i) + 1, pairs.end(),
-                                          [sought = name](const auto& later) { return later.first == sought; });
+                                          [name](const auto& later) { return later.first == name; });
         if (repeated) messages.push_back(pair + " is ignored; " + std::string(name) + " is given again later");
         else if (!key->read(lesson, value)) messages.push_back(pair + " is ignored; it takes " + key->allowed());
     }

@@ -20,4 +20,13 @@ Bitmap decodePng(std::span<const unsigned char> bytes);
 // it shows them, and the first picture waits for no others.
 const Bitmap& bitmapOf(Art art, int scale = 1);
 
+// The drawings that the high-contrast look draws otherwise: the base-current
+// stripes dotted and darker (on the straight wires and the crossings), the
+// highlights darker with a dark outline. The
+// others are the same bitmaps in both looks.
+bool changesInHighContrast(Art art);
+
+// The bitmap in the high-contrast look, kept like the other.
+const Bitmap& highContrastBitmapOf(Art art, int scale = 1);
+
 }  // namespace kovarex

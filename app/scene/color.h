@@ -52,6 +52,19 @@ inline constexpr Rgb lightYellow{255, 255, 128};
 // A panel's 3D frame, lit from the top left.
 inline constexpr Rgb bevelLight{255, 255, 255};
 inline constexpr Rgb bevelShadow{128, 128, 128};
+
+// The inks of the high-contrast look, each at least 3:1 against the white
+// scene, where the light yellow of the highlight is barely 1.1:1. The red of
+// the collector stripes and the needles already holds 4:1 and stays.
+namespace highContrast {
+inline constexpr Rgb blue{0, 90, 200};
+inline constexpr Rgb highlight{200, 120, 0};
+inline constexpr Rgb outline{70, 35, 0};
+}  // namespace highContrast
 }  // namespace palette
+
+// WCAG's relative luminance of a colour, and the contrast ratio of two.
+double relativeLuminance(Rgb c);
+double contrastRatio(Rgb a, Rgb b);
 
 }  // namespace kovarex

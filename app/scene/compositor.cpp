@@ -98,7 +98,9 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
         // Most pictures lie outside a small invalidated rectangle.
         const Rect at = scaled(e.bounds(), scale);
         if (intersect(at, area).empty()) continue;
-        drawPicture(bitmapOf(def.art, scale), at, def.transparent, area, scene);
+        const Bitmap& bmp =
+            form.look().highContrast ? highContrastBitmapOf(def.art, scale) : bitmapOf(def.art, scale);
+        drawPicture(bmp, at, def.transparent, area, scene);
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);

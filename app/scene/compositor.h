@@ -14,7 +14,8 @@ inline constexpr Rect kSceneRect = definitionOf(ElementId::Panel9).bounds;
 void drawPicture(const Bitmap& bmp, const Rect& element, bool transparent, const Rect& clip, Bitmap& target);
 
 // Redraws the part `clip` of the scene panel into `scene`: white, the visible
-// pictures in drawing order, then the paint boxes' drawings. Panels and buttons
+// pictures in drawing order, then the paint boxes' drawings, in the form's
+// look (the high-contrast bitmaps where it asks for them). Panels and buttons
 // are windows of their own and are not drawn here.
 //
 // At scale k the scene is kSceneRect k times as wide and as high, drawn from

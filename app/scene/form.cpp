@@ -46,6 +46,12 @@ void Form::invalidate(const Rect& r) {
         if (showing(box) && intersects(r, windowRect(box))) paintPending_[indexOf(box)] = true;
 }
 
+void Form::setLook(const SceneLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    invalidate(windowRect(ElementId::Panel9));
+}
+
 void Form::paintNow(ElementId box) {
     paintPending_[indexOf(box)] = false;
     Element& e = (*this)[box];

@@ -45,6 +45,13 @@ struct FormChanges {
     bool widgetWritten() const { return (elements & widgetElements()).any(); }
 };
 
+// How the scene is drawn beyond what its elements say, the same in every
+// shell and every picture taken of it.
+struct SceneLook {
+    bool highContrast = false;
+    bool operator==(const SceneLook&) const = default;
+};
+
 // The window's model: every element with its properties, the timer, the event
 // bindings and the record of what needs repainting. Knows nothing of any toolkit.
 class Form {
@@ -78,6 +85,10 @@ public:
 
     void invalidate(const Rect& windowRect);
 
+    const SceneLook& look() const { return look_; }
+    // A new look invalidates the whole scene.
+    void setLook(const SceneLook& look);
+
 protected:
     virtual void dispatch(Handler) {}
 
@@ -91,6 +102,7 @@ private:
     std::array<bool, kElementCount> paintPending_{};
     ElementSet changed_;
     Timer timerHandedOver_;
+    SceneLook look_;
 };
 
 }  // namespace kovarex

@@ -75,7 +75,7 @@ std::string flagValues() { return "no value, 1, yes, true"; }
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 6> kLessonKeys{{
+const std::array<LessonKey, 7> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -90,6 +90,7 @@ const std::array<LessonKey, 6> kLessonKeys{{
      }},
     {"lang",    LessonValue::Word,  readLanguage, [] { return texts::languageCodes(); }},
     {"explain", LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.explain, v); }, flagValues},
+    {"contrast", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.contrast, v); }, flagValues},
 }};
 // clang-format on
 
@@ -190,6 +191,7 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.zoom) add("zoom", std::to_string(*lesson.zoom), false);
     if (lesson.language != nullptr) add("lang", lesson.language->code, false);
     if (lesson.explain) add("explain", "1", false);
+    if (lesson.contrast) add("contrast", "1", false);
     return query;
 }
 

@@ -24,6 +24,7 @@ struct Lesson {
     bool fit = false;                   // the largest factor that fits
     const texts::Language* language = nullptr;  // none when not given
     bool explain = false;               // the explanation below the scene
+    bool contrast = false;              // the scene in the high-contrast look
 
     bool operator==(const Lesson&) const = default;
 };
@@ -42,7 +43,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 6> kLessonKeys;
+extern const std::array<LessonKey, 7> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

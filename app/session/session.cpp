@@ -72,6 +72,10 @@ ChangeRecord Session::choose(Tool tool) {
             explanationShown_ = !explanationShown_;
             updateZoomArea();
             break;
+        case Tool::HighContrast:
+            form_.setLook({!form_.look().highContrast});
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -127,6 +131,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     ChangeRecord record = setSpeed(lesson.speed);
     if (lesson.mode != ElementId::None) record.merge(click(lesson.mode));
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
+    if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     return record;
 }
 
@@ -139,6 +144,7 @@ Lesson Session::currentLesson() const {
     lesson.fit = zoom_.fitting();
     lesson.language = language_;
     lesson.explain = explanationShown_;
+    lesson.contrast = highContrast();
     return lesson;
 }
 
@@ -172,6 +178,7 @@ ToolStates Session::toolStates() const {
     state(Tool::ZoomFit).checked = zoom_.fitting();
     state(Tool::FullScreen).checked = zoom_.fullScreen();
     state(Tool::Explanation).checked = explanationShown_;
+    state(Tool::HighContrast).checked = highContrast();
     state(Tool::SaveGif).enabled = !gifRunning_;
     return states;
 }

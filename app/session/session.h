@@ -48,8 +48,8 @@ public:
     ChangeRecord setMaximised(bool maximised);
     // Full screen asked for by the shell itself (Esc leaves it).
     ChangeRecord setFullScreen(bool on);
-    // A lesson's speed, mode and START, clicked as a teacher would: the mode
-    // first, since choosing a mode stops the timer. The zoom, the
+    // A lesson's speed, mode, START and high contrast, clicked as a teacher
+    // would: the mode first, since choosing a mode stops the timer. The zoom, the
     // explanation and the language change the shell's size and texts, so
     // the shell asks for them itself (choose, setLanguage).
     ChangeRecord openLesson(const Lesson& lesson);
@@ -61,6 +61,8 @@ public:
     const Pace& pace() const { return pace_; }
     const Zoom& zoom() const { return zoom_; }
     bool explanationShown() const { return explanationShown_; }
+    // The scene in the high-contrast look (the form keeps it, for the compositor).
+    bool highContrast() const { return form_.look().highContrast; }
     const View& view() const { return view_; }
     // What the strip says now, shown or not.
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }

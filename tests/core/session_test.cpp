@@ -248,6 +248,8 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
                    "run=no is ignored; it takes no value, 1, yes, true",
                    "lang=en-GB is ignored; it takes " + texts::languageCodes()}},
              Case{"mode=%73haper&speed=4&", {.mode = ElementId::Panel4, .speed = 4}, {}},
+             Case{"contrast&explain=1", {.explain = true, .contrast = true}, {}},
+             Case{"contrast=on", {}, {"contrast=on is ignored; it takes no value, 1, yes, true"}},
          }) {
         const std::vector<std::pair<std::string, std::string>> owned = queryPairs(c.query);
         std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());

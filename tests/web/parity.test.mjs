@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { close, imageBytes, launch, openPage } from './lib/browser.mjs';
+import { close, imageBytes, launch, oneToOneUrl, openPage } from './lib/browser.mjs';
 import { differences, readPng } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 import { scriptLine, sequence } from './lib/sequence.mjs';
@@ -109,3 +109,21 @@ for (const seed of kApiSeeds) {
 
 test(`the real mouse and keyboard on the HTML elements match kovarex-scenario, seed ${kMouseSeed}`,
   { timeout: 180000 }, () => checkSequence(kMouseSeed, true));
+
+// A link's contrast=1 and the scenario's contrast on draw the same picture:
+// the look is the core's, so both shells show every pixel of it alike.
+test('a link with contrast=1 shows the picture kovarex-scenario takes with contrast on', { timeout: 60000 }, async () => {
+  const commands = [{ op: 'click', arg: 'Panel2' }, { op: 'click', arg: 'Panel7' }, { op: 'tick', arg: 20 }];
+  const file = path.join(shotDir, 'contrast.png');
+  runScenario(['contrast on', ...commands.map(scriptLine), `shot ${file}`]);
+  const page = await openPage(browser, { url: `${oneToOneUrl}&contrast=1` });
+  try {
+    for (const c of commands) await perform(page, c, false);
+    const dump = await page.evaluate(() => kovarex.dump());
+    const diff = differences(await imageBytes(page, 'kovarex.scene()'), readPng(file), windowedRects(dump));
+    assert.equal(diff.count, 0, diff.first.join('; '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -92,6 +92,7 @@ std::string usage() {
            ")\n"
            "  explain                    prints the explanation as one line of JSON\n"
            "  explain on|off             shows or hides the explanation in later shots\n"
+           "  contrast on|off            draws later shots in the high-contrast look or the usual one\n"
            "  lang CODE                  shows the captions in language CODE (" +
            kovarex::texts::languageCodes() +
            ")\n"

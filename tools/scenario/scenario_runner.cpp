@@ -114,6 +114,11 @@ Outcome ScenarioRunner::perform(const Explain& e) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const Contrast& c) {
+    if (window_.session().highContrast() != c.on) window_.choose(session::Tool::HighContrast);
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Lang& l) {
     showLanguage(*l.language);
     return {};

@@ -35,6 +35,7 @@ private:
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
     Outcome perform(const Explain& e);
+    Outcome perform(const Contrast& c);
     Outcome perform(const Lang& l);
 
     void tickWhileEnabled(int count);

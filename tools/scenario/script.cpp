@@ -295,6 +295,11 @@ ParsedLine parseExplain(const std::vector<std::string>& w) {
     return fail("explain takes nothing, on or off");
 }
 
+ParsedLine parseContrast(const std::vector<std::string>& w) {
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Contrast{w[1] == "on"}, {}};
+    return fail("contrast takes on or off");
+}
+
 ParsedLine parseLang(const std::vector<std::string>& w) {
     for (const texts::Language& language : texts::languages())
         if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
@@ -351,6 +356,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "record") return parseRecord(words);
     if (command == "explain") return parseExplain(words);
     if (command == "lang") return parseLang(words);
+    if (command == "contrast") return parseContrast(words);
     return fail("unknown command " + quoted(command));
 }
 

@@ -67,7 +67,12 @@ struct Lang {
     const texts::Language* language = nullptr;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang>;
+// `contrast on|off`: later pictures in the high-contrast look or the usual one.
+struct Contrast {
+    bool on = false;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -59,6 +59,10 @@ Why setExplain(CommandLine& c, std::string_view value) {
     return readLesson(c, "explain", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
 }
 
+Why setContrast(CommandLine& c, std::string_view value) {
+    return readLesson(c, "contrast", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
+}
+
 // A list of the values an option takes, as the help and a mistake name them.
 template <typename Values, typename Word>
 std::string listed(const Values& values, Word word) {
@@ -115,6 +119,7 @@ constexpr std::array kOptions{
     Option{"--mode", "", N_("SLOVO"), N_("začne v režimu, který SLOVO jmenuje (%2)"), setMode},
     Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"), setRun, true},
     Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), setSpeed},
+    Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), setContrast, true},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also

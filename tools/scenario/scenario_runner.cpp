@@ -64,19 +64,22 @@ Outcome ScenarioRunner::perform(const Set& s) {
 }
 
 // One line: {"holds":true,"points":[{"margin":6.9,"voltages_V":{"vcc":6,...},"supply_A":0.0064},...]}.
+// Appended piece by piece: GCC 12 warns wrongly about overlapping copies in
+// "text" + std::string at -O3.
 Outcome ScenarioRunner::perform(const ShowVerdict&) {
     const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
     const circuit::Verdict& v = std::get<circuit::Verdict>(result);
-    std::string line = std::string("{\"holds\":") + (v.holds ? "true" : "false") + ",\"points\":[";
+    std::string line("{\"holds\":");
+    line.append(v.holds ? "true" : "false").append(",\"points\":[");
     for (std::size_t k = 0; k < v.points.size(); ++k) {
         const circuit::OperatingPoint& point = v.points[k];
-        line += (k == 0 ? "" : ",") + std::string("{\"margin\":") + number(v.margins[k]) + ",\"voltages_V\":{";
+        line.append(k == 0 ? "{" : ",{").append("\"margin\":").append(number(v.margins[k])).append(",\"voltages_V\":{");
         for (std::size_t n = 0; n < point.voltages.size(); ++n)
-            line += (n == 0 ? "\"" : ",\"") + point.voltages[n].name + "\":" + number(point.voltages[n].value);
-        line += "},\"supply_A\":" + number(point.i("supply")) + "}";
+            line.append(n == 0 ? "\"" : ",\"").append(point.voltages[n].name).append("\":").append(number(point.voltages[n].value));
+        line.append("},\"supply_A\":").append(number(point.i("supply"))).append("}");
     }
-    return printed(out_, line + "]}");
+    return printed(out_, line.append("]}"));
 }
 
 Outcome ScenarioRunner::perform(const Netlist& n) {
@@ -92,9 +95,10 @@ Outcome ScenarioRunner::perform(const TryPulse&) {
     const circuit::PulseResult result = circuit::pulseResponse(circuit::defaultPulse(mode()), parameters_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
     const circuit::PulseResponse& r = std::get<circuit::PulseResponse>(result);
-    std::string line = std::string("{\"switched\":") + (r.switched ? "true" : "false") + ",\"from\":" +
-                       stateName(r.before) + ",\"after\":" + (r.after ? stateName(*r.after) : "null") +
-                       ",\"switching_time_s\":" + (r.switchingTime ? number(*r.switchingTime) : "null") + "}";
+    std::string line("{\"switched\":");
+    line.append(r.switched ? "true" : "false").append(",\"from\":").append(stateName(r.before));
+    line.append(",\"after\":").append(r.after ? stateName(*r.after) : "null");
+    line.append(",\"switching_time_s\":").append(r.switchingTime ? number(*r.switchingTime) : "null").append("}");
     return printed(out_, line);
 }
 

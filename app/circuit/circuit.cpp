@@ -7,6 +7,17 @@
 
 namespace kovarex::circuit {
 
+double Pulse::at(double t) const {
+    if (t <= delay) return 0;
+    t -= delay;
+    if (t < rise) return height * t / rise;
+    t -= rise;
+    if (t <= width) return height;
+    t -= width;
+    if (t < fall) return height * (1 - t / fall);
+    return 0;
+}
+
 Node Circuit::node(std::string_view name) {
     if (std::optional<Node> n = find(name)) return *n;
     nodes.emplace_back(name);
@@ -80,6 +91,7 @@ std::optional<Mode> modeOfSelector(ElementId selector) {
 Circuit drawnCircuit(Mode mode, const Parameters& p) {
     Circuit c;
     c.vt = p.vt;
+    c.charges = kSmallSignalCharges;
     const Node vcc = c.node("vcc");
     const Node c1 = c.node("c1");
     const Node c2 = c.node("c2");
@@ -120,7 +132,14 @@ std::string spiceDeck(const Circuit& c, std::string_view title, std::string_view
     const auto line = [&](const std::string& element, Node a, Node b, const std::string& value) {
         deck += element + ' ' + name(a) + ' ' + name(b) + ' ' + value + '\n';
     };
-    for (const VoltageSource& s : c.sources) line(s.name, s.plus, s.minus, "DC " + number(s.volts));
+    for (const VoltageSource& s : c.sources) {
+        std::string value = "DC " + number(s.volts);
+        // SPICE's period is one pulse long and more: a single pulse.
+        if (const std::optional<Pulse>& u = s.pulse)
+            value = "PULSE(0 " + number(u->height) + ' ' + number(u->delay) + ' ' + number(u->rise) + ' ' +
+                    number(u->fall) + ' ' + number(u->width) + ' ' + number(2 * u->end()) + ')';
+        line(s.name, s.plus, s.minus, value);
+    }
     for (const Resistor& r : c.resistors) line(r.name, r.a, r.b, number(r.ohms));
     for (const Capacitor& k : c.capacitors) line(k.name, k.a, k.b, number(k.farads));
     // One model for each distinct set of a device's values: QN, QN2, ... and
@@ -134,9 +153,16 @@ std::string spiceDeck(const Circuit& c, std::string_view title, std::string_view
         return prefix + (i == 0 ? "" : std::to_string(i + 1));
     };
     for (const Diode& d : c.diodes) line(d.name, d.anode, d.cathode, model(diodes, "DN", "IS=" + number(d.is)));
+    // MJE and MJC 0 keep ngspice's junction capacitances at their zero-bias
+    // values, as the model's are.
+    const std::string charges = c.charges.cje == 0 && c.charges.cjc == 0 && c.charges.tf == 0
+                                    ? std::string()
+                                    : " CJE=" + number(c.charges.cje) + " CJC=" + number(c.charges.cjc) +
+                                          " TF=" + number(c.charges.tf) + " MJE=0 MJC=0";
     for (const Transistor& t : c.transistors)
         deck += t.name + ' ' + name(t.collector) + ' ' + name(t.base) + ' ' + name(t.emitter) + ' ' +
-                model(npn, "QN", "IS=" + number(t.is) + " BF=" + number(t.betaF) + " BR=" + number(t.betaR)) +
+                model(npn, "QN",
+                      "IS=" + number(t.is) + " BF=" + number(t.betaF) + " BR=" + number(t.betaR) + charges) +
                 '\n';
     for (std::size_t i = 0; i < diodes.size(); ++i)
         deck += ".model DN" + (i == 0 ? std::string() : std::to_string(i + 1)) + " D(" + diodes[i] + ")\n";

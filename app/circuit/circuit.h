@@ -27,10 +27,25 @@ struct Capacitor {
     double farads;
 };
 
+// A trapezoid pulse, as SPICE's PULSE source writes it: from 0 V, after
+// `delay`, up to `height` in `rise`, held for `width`, back to 0 V in `fall`.
+struct Pulse {
+    double height;  // V
+    double delay;   // s
+    double rise;    // s
+    double width;   // s
+    double fall;    // s
+
+    double at(double t) const;
+    double end() const { return delay + rise + width + fall; }
+};
+
 struct VoltageSource {
     std::string name;
     Node plus, minus;
     double volts;
+    // When set, the source's voltage in a transient, and its steady value the pulse's at 0 s.
+    std::optional<Pulse> pulse{};
 };
 
 // A junction diode by Shockley's law, I = Is (exp(V/Vt) - 1).
@@ -49,8 +64,23 @@ struct Transistor {
     double betaR;
 };
 
+// The charges a transistor stores, which only the transient sees: constant
+// depletion capacitances of the base-emitter and base-collector junctions, in
+// F, and the forward transit time, in s, whose diffusion charge TF * If grows
+// with the forward transport current If = Is (exp(Vbe/Vt) - 1).
+struct TransistorCharges {
+    double cje = 0;
+    double cjc = 0;
+    double tf = 0;
+};
+
+// Those of a small-signal NPN of the kind the drawn circuit uses. A real
+// junction's capacitance grows with its forward voltage and shrinks with its
+// reverse one; the model keeps it at its zero-bias value.
+inline constexpr TransistorCharges kSmallSignalCharges{5e-12, 2e-12, 0.3e-9};
+
 // A netlist as a value: nodes by name, the elements, and the thermal voltage
-// its junctions share.
+// and the charges its transistors share.
 struct Circuit {
     std::vector<std::string> nodes{"0"};
     std::vector<Resistor> resistors;
@@ -59,6 +89,7 @@ struct Circuit {
     std::vector<Diode> diodes;
     std::vector<Transistor> transistors;
     double vt = 0.026;
+    TransistorCharges charges;
 
     // The node of that name, added when it is new.
     Node node(std::string_view name);

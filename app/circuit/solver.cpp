@@ -57,6 +57,13 @@ struct Solver::Impl {
     Eigen::Index size = 0;
     Eigen::MatrixXd linear;  // resistors and sources: the same at every step
     Eigen::VectorXd sourced;
+    // In a transient step, the linear matrix with the constant capacitors'
+    // companions C/h added, and their currents at the last time point; at a
+    // steady state the linear matrix and zero.
+    Eigen::MatrixXd total;
+    Eigen::VectorXd charged;
+    double h = 0;  // s, the transient's step, 0 at a steady state
+    std::vector<double> diffusionBefore;  // each transistor's TF * If at the last time point, C
     Eigen::MatrixXd a;
     Eigen::VectorXd rhs;
     Eigen::VectorXd x;
@@ -93,6 +100,8 @@ struct Solver::Impl {
             if (s.minus != kGround) linear(row(s.minus), k) -= 1, linear(k, row(s.minus)) -= 1;
             sourced(k) = s.volts;
         }
+        total = linear;
+        charged = Eigen::VectorXd::Zero(size);
         a.resize(size, size);
         rhs.resize(size);
         x.resize(size);
@@ -147,6 +156,14 @@ struct Solver::Impl {
             stampCurrent(q.collector, t, i.ic, i.dicBe, i.dicBc, vbe, vbc);
             stampCurrent(q.base, t, i.ib, i.dibBe, i.dibBc, vbe, vbc);
             stampCurrent(q.emitter, t, -i.ic - i.ib, -i.dicBe - i.dibBe, -i.dicBc - i.dibBc, vbe, vbc);
+            if (h > 0 && circuit.charges.tf > 0) {
+                // The diffusion charge's current from base to emitter, (Q - Q before) / h.
+                const Junction f = junction(q.is, vbe, vt);
+                const double i0 = (circuit.charges.tf * f.current - diffusionBefore[slot / 2 - 1]) / h;
+                const double g = circuit.charges.tf * f.slope / h;
+                stampCurrent(q.base, t, i0, g, 0, vbe, vbc);
+                stampCurrent(q.emitter, t, -i0, -g, 0, vbe, vbc);
+            }
         }
         for (const Diode& d : circuit.diodes) {
             const double v = limited(voltage(x, d.anode) - voltage(x, d.cathode), slot++, d.is);
@@ -164,21 +181,29 @@ struct Solver::Impl {
     // The currents into each node at v, unlimited, summed: zero at a solution.
     // `scale` receives the largest single current into each node.
     Eigen::VectorXd residual(const Eigen::VectorXd& v) {
-        Eigen::VectorXd r = linear * v - sourced;
+        Eigen::VectorXd r = total * v - sourced - charged;
         r.head(nodes) += shunt * v.head(nodes);
         for (Eigen::Index i = 0; i < size; ++i)
-            scale(i) = std::max((linear.row(i).transpose().cwiseProduct(v)).cwiseAbs().maxCoeff(), std::abs(sourced(i)));
+            scale(i) = std::max({(total.row(i).transpose().cwiseProduct(v)).cwiseAbs().maxCoeff(), std::abs(sourced(i)),
+                                 std::abs(charged(i))});
         const auto add = [&](Node k, double i) {
             if (k == kGround) return;
             r(row(k)) += i;
             scale(row(k)) = std::max(scale(row(k)), std::abs(i));
         };
-        for (const Transistor& q : circuit.transistors) {
+        for (std::size_t k = 0; k < circuit.transistors.size(); ++k) {
+            const Transistor& q = circuit.transistors[k];
             const double vb = voltage(v, q.base);
-            const TransistorCurrents i = transistorAt(q, vb - voltage(v, q.emitter), vb - voltage(v, q.collector));
+            const double vbe = vb - voltage(v, q.emitter);
+            const TransistorCurrents i = transistorAt(q, vbe, vb - voltage(v, q.collector));
             add(q.collector, i.ic);
             add(q.base, i.ib);
             add(q.emitter, -i.ic - i.ib);
+            if (h > 0 && circuit.charges.tf > 0) {
+                const double id = (circuit.charges.tf * junction(q.is, vbe, circuit.vt).current - diffusionBefore[k]) / h;
+                add(q.base, id);
+                add(q.emitter, -id);
+            }
         }
         for (const Diode& d : circuit.diodes) {
             const double vd = voltage(v, d.anode) - voltage(v, d.cathode);
@@ -209,8 +234,8 @@ struct Solver::Impl {
     // nothing. The shunt, when not zero, ties every node to the ground.
     std::variant<int, Failure> newton(int budget) {
         for (int iteration = 1; iteration <= budget; ++iteration) {
-            a = linear;
-            rhs = sourced;
+            a = total;
+            rhs = sourced + charged;
             for (Eigen::Index i = 0; i < nodes; ++i) a(i, i) += shunt;
             const bool unlimited = stampDevices(iteration == 1);
             lu.compute(a);
@@ -268,13 +293,36 @@ struct Solver::Impl {
         }
     }
 
-    Solved solve(std::span<const double> guess) {
-        start(guess);
-        shunt = 0;
-        std::variant<int, Failure> done = newton(options.maxIterations);
-        if (std::holds_alternative<Failure>(done) && std::get<Failure>(done) == Failure::NoConvergence)
-            done = gminStepping(guess);
-        shunt = 0;
+    // A capacitance c between nodes p and q into the step's companions.
+    void companion(Node p, Node q, double c, std::span<const double> previous) {
+        const double g = c / h;
+        conductance(total, p, q, g);
+        const double i = g * (previous[static_cast<std::size_t>(p)] - previous[static_cast<std::size_t>(q)]);
+        if (p != kGround) charged(row(p)) += i;
+        if (q != kGround) charged(row(q)) -= i;
+    }
+
+    void prepareStep(std::span<const double> previous, double step) {
+        h = step;
+        total = linear;
+        charged.setZero();
+        for (const Capacitor& k : circuit.capacitors) companion(k.a, k.b, k.farads, previous);
+        diffusionBefore.clear();
+        for (const Transistor& q : circuit.transistors) {
+            if (circuit.charges.cje > 0) companion(q.base, q.emitter, circuit.charges.cje, previous);
+            if (circuit.charges.cjc > 0) companion(q.base, q.collector, circuit.charges.cjc, previous);
+            const double vbe = previous[static_cast<std::size_t>(q.base)] - previous[static_cast<std::size_t>(q.emitter)];
+            diffusionBefore.push_back(circuit.charges.tf * junction(q.is, vbe, circuit.vt).current);
+        }
+    }
+
+    void steady() {
+        h = 0;
+        total = linear;
+        charged.setZero();
+    }
+
+    Solved solution(const std::variant<int, Failure>& done) const {
         if (const Failure* f = std::get_if<Failure>(&done)) return *f;
         Solution s;
         s.iterations = std::get<int>(done);
@@ -282,6 +330,26 @@ struct Solver::Impl {
         for (Eigen::Index i = 0; i < nodes; ++i) s.voltages[static_cast<std::size_t>(i + 1)] = x(i);
         for (Eigen::Index j = nodes; j < size; ++j) s.sourceCurrents.push_back(x(j));
         return s;
+    }
+
+    Solved solve(std::span<const double> guess) {
+        steady();
+        start(guess);
+        shunt = 0;
+        std::variant<int, Failure> done = newton(options.maxIterations);
+        if (std::holds_alternative<Failure>(done) && std::get<Failure>(done) == Failure::NoConvergence)
+            done = gminStepping(guess);
+        shunt = 0;
+        return solution(done);
+    }
+
+    Solved step(std::span<const double> previous, double step, int iterations) {
+        prepareStep(previous, step);
+        start(previous);
+        shunt = 0;
+        const std::variant<int, Failure> done = newton(iterations);
+        steady();
+        return solution(done);
     }
 };
 
@@ -301,5 +369,9 @@ void Solver::setSource(std::size_t index, double volts) {
 }
 
 Solved Solver::solve(std::span<const double> guess) { return impl_->solve(guess); }
+
+Solved Solver::step(std::span<const double> previous, double h, int iterations) {
+    return impl_->step(previous, h, iterations);
+}
 
 }  // namespace kovarex::circuit

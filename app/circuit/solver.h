@@ -73,6 +73,14 @@ public:
     // included); an empty guess starts from 0 V everywhere.
     Solved solve(std::span<const double> guess);
 
+    // One step of a transient by backward Euler: `h` seconds on from the node
+    // voltages `previous` (index by node), each capacitor and each stored
+    // charge replaced by its companion, a conductance C/h and the current of
+    // the charge at `previous`. Newton starts at `previous` and may take at
+    // most `iterations`; no gmin stepping, since a smaller step is the
+    // transient's way home.
+    Solved step(std::span<const double> previous, double h, int iterations);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

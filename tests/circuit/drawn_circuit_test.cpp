@@ -61,7 +61,7 @@ TEST(DrawnCircuit, DeckCarriesTheValues) {
     const std::string symmetric = netlist(Mode::PositivePulses, p);
     EXPECT_NE(symmetric.find("Q1 c1 b1 0 QN\n"), std::string::npos) << symmetric;
     EXPECT_NE(symmetric.find("Q2 c2 b2 0 QN\n"), std::string::npos) << symmetric;
-    EXPECT_NE(symmetric.find(".model QN NPN(IS=1e-14 BF=100 BR=1)\n"), std::string::npos) << symmetric;
+    EXPECT_NE(symmetric.find(".model QN NPN(IS=1e-14 BF=100 BR=1 CJE=5e-12 CJC=2e-12 TF=3e-10 MJE=0 MJC=0)\n"), std::string::npos) << symmetric;
     EXPECT_NE(symmetric.find("R3 c2 b1 10000\n"), std::string::npos) << symmetric;
     EXPECT_NE(symmetric.find("CIN2 b2 u2 1e-09\n"), std::string::npos) << symmetric;
     // kT/q = 26 mV at 301.72 K.
@@ -71,7 +71,7 @@ TEST(DrawnCircuit, DeckCarriesTheValues) {
     p.ucc = 9;
     const std::string skewed = netlist(Mode::PositivePulses, p, ".op");
     EXPECT_NE(skewed.find("Q2 c2 b2 0 QN2\n"), std::string::npos) << skewed;
-    EXPECT_NE(skewed.find(".model QN2 NPN(IS=1e-14 BF=150 BR=1)\n"), std::string::npos) << skewed;
+    EXPECT_NE(skewed.find(".model QN2 NPN(IS=1e-14 BF=150 BR=1 CJE=5e-12 CJC=2e-12 TF=3e-10 MJE=0 MJC=0)\n"), std::string::npos) << skewed;
     EXPECT_NE(skewed.find("VCC vcc 0 DC 9\n"), std::string::npos) << skewed;
     EXPECT_TRUE(skewed.ends_with("\n.op\n.end\n"));
 }

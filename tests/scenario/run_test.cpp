@@ -618,5 +618,55 @@ TEST(ScenarioTool, CommandLineAndStandardInput) {
     }
 }
 
+// The circuit model in a script: the values set change the verdict and the
+// netlist but not the picture, and the netlist written is one ngspice reads,
+// with the operating point verdict printed.
+TEST(ScenarioTool, TheModelsCommandsSetJudgeAndExportTheCircuit) {
+    ScenarioRun r;
+    runScenario(r, "set R2 47k\nset beta 30\nverdict\nshot @after.png\nset Rb 22k\nnetlist @deck.cir\nverdict\n"
+                   "set Rb 10k\nset beta 100\npulse\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_EQ(differencesFromFreshScene(readPng(pathIn(r, "after.png")), 1), 0);
+    std::vector<QJsonObject> lines;
+    std::istringstream out(r.output);
+    for (std::string line; std::getline(out, line);) lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    ASSERT_EQ(lines.size(), 3u) << r.output;
+    EXPECT_FALSE(lines[0]["holds"].toBool());
+    const QJsonArray lost = lines[0]["points"].toArray();
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_NEAR(lost[0]["voltages_V"]["c1"].toDouble(), 5.05, 0.01);
+    EXPECT_NEAR(lost[0]["voltages_V"]["c2"].toDouble(), 5.05, 0.01);
+    EXPECT_TRUE(lines[1]["holds"].toBool());
+    EXPECT_TRUE(lines[2]["switched"].toBool());
+    EXPECT_EQ(lines[2]["after"].toString(), "T2");
+
+    // ngspice's operating point of the written deck, from T1 conducting.
+    std::string deck = readFile(pathIn(r, "deck.cir"));
+    ASSERT_NE(deck.find("R2 c1 b2 22000\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("BF=30 "), std::string::npos) << deck;
+    deck.insert(deck.rfind(".end"), ".options RELTOL=1e-6\n.nodeset v(c1)=0.1 v(c2)=6 v(b1)=0.7 v(b2)=0.05\n"
+                                    ".control\nop\nprint v(c1) v(c2) v(b1) v(b2) i(vcc)\nquit 0\n.endc\n");
+    const std::string run = pathIn(r, "op.cir");
+    std::ofstream(run) << deck;
+    FILE* pipe = popen(("ngspice -b '" + run + "' 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string spice;
+    char chunk[4096];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe)) spice.append(chunk, n);
+    ASSERT_EQ(pclose(pipe), 0) << "ngspice is missing or failed: " << spice;
+    const auto value = [&](const std::string& name) {
+        const std::size_t at = spice.find(name + " = ");
+        EXPECT_NE(at, std::string::npos) << name << " missing from " << spice;
+        return at == std::string::npos ? NAN : std::strtod(spice.c_str() + at + name.size() + 3, nullptr);
+    };
+    const QJsonObject held = lines[1]["points"].toArray()[0].toObject();
+    for (const char* node : {"c1", "c2", "b1", "b2"}) {
+        const double expected = value(std::string("v(") + node + ")");
+        EXPECT_NEAR(held["voltages_V"][node].toDouble(), expected, std::max(0.01 * std::abs(expected), 0.010)) << node;
+    }
+    const double supply = -value("i(vcc)");
+    EXPECT_NEAR(held["supply_A"].toDouble(), supply, 0.02 * supply);
+}
+
 }  // namespace
 }  // namespace kovarex::test

@@ -351,5 +351,56 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
     }
 }
 
+// The circuit model's commands: names from the table and their aliases,
+// engineering prefixes and units, and what a refused line says.
+TEST(Script, CircuitModelCommands) {
+    struct Accepted {
+        const char* line;
+        std::string_view name;
+        double value;
+    };
+    for (const Accepted& a : {Accepted{"set R2 47k", "Rb", 47e3}, Accepted{"set Rb 47k\u03A9", "Rb", 47e3},
+                              Accepted{"set beta 30", "\u03B2", 30}, Accepted{"set \u03B2 500", "\u03B2", 500},
+                              Accepted{"set C 220p", "Cin", 220e-12}, Accepted{"set Cin 4.7nF", "Cin", 4.7e-9},
+                              Accepted{"set Ucc 6", "Ucc", 6}, Accepted{"set Ucc 0V", "Ucc", 0},
+                              Accepted{"set Rg 1kohm", "Rg", 1e3}, Accepted{"set Is 1e-16", "Is", 1e-16},
+                              Accepted{"set Vt 25m", "Vt", 25e-3}, Accepted{"set R4 2.2k # brighter", "Rc", 2.2e3}}) {
+        const ParsedLine p = parseLine(a.line);
+        ASSERT_EQ(p.error, "") << a.line;
+        const Set set = std::get<Set>(*p.command);
+        EXPECT_EQ(set.parameter->name, a.name) << a.line;
+        EXPECT_DOUBLE_EQ(set.value, a.value) << a.line;
+    }
+    EXPECT_TRUE(std::holds_alternative<ShowVerdict>(*parseLine("verdict").command));
+    EXPECT_TRUE(std::holds_alternative<TryPulse>(*parseLine("pulse").command));
+    EXPECT_EQ(std::get<Netlist>(*parseLine("netlist \"out/my deck.CIR\"").command).file, "out/my deck.CIR");
+
+    const std::string takesRb = "Rb takes a value in \u03A9 with an optional prefix (f p n u m k M G), 1 k\u03A9 to 100 k\u03A9";
+    struct Refused {
+        const char* line;
+        std::string error;
+    };
+    for (const Refused& r : {
+             Refused{"set Rb", "set takes a name and a value (set Rb 47k)"},
+             Refused{"set Rx 1k", "unknown value 'Rx' (Ucc, Rc, Rb, Rin, Cin, Rg, \u03B2, k, Is, Vt (also beta, R1 to R4, C))"},
+             Refused{"set Rb 47q", "bad value '47q': " + takesRb},
+             Refused{"set Rb 47kF", "bad value '47kF': " + takesRb},
+             Refused{"set Rb k", "bad value 'k': " + takesRb},
+             Refused{"set Rb 200k", "value '200k' out of range: " + takesRb},
+             Refused{"set Ucc -1", "value '-1' out of range: Ucc takes a value in V with an optional prefix (f p n u m k M G), 0 V to 15 V"},
+             Refused{"set beta 1k", "value '1k' out of range: \u03B2 takes a number with an optional prefix (f p n u m k M G), 5 to 500"},
+             Refused{"set Cin nan", "bad value 'nan': Cin takes a value in F with an optional prefix (f p n u m k M G), 100 pF to 100 nF"},
+             Refused{"verdict now", "verdict takes nothing"},
+             Refused{"pulse 5", "pulse takes nothing"},
+             Refused{"netlist", "netlist takes one file name"},
+             Refused{"netlist deck.txt", "netlist writes CIR: 'deck.txt' must end in .cir"},
+             Refused{"netlist \"a\tb.cir\"", "bad file name: it holds a control character (\\x09)"},
+         }) {
+        const ParsedLine p = parseLine(r.line);
+        EXPECT_FALSE(p.command.has_value()) << r.line;
+        EXPECT_EQ(p.error, r.error) << r.line;
+    }
+}
+
 }  // namespace
 }  // namespace kovarex::scenario

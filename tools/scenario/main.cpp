@@ -96,6 +96,11 @@ std::string usage() {
            "  lang CODE                  shows the captions in language CODE (" +
            kovarex::texts::languageCodes() +
            ")\n"
+           "  set NAME VALUE             sets a value of the circuit model (set R2 47k,\n"
+           "                             set beta 30, set C 220p, set Ucc 6)\n"
+           "  verdict                    prints whether the circuit holds a bit (JSON)\n"
+           "  netlist FILE.cir           writes the SPICE netlist of the mode shown\n"
+           "  pulse                      prints whether a trigger pulse switches it (JSON)\n"
            "\n"
            "click takes a form name or a caption as shown now, case and accents as\n"
            "shown: click START, click \"dělič kmitočtu\", click 2. A word with spaces goes\n"

@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QTest>
 #include <cerrno>
+#include <cstdio>
+
+#include "circuit/analysis.h"
+#include "circuit/transient.h"
+#include "modes/selector_look.h"
 
 #include "gif/byte_sink.h"
 #include "gif/gif_writer.h"
@@ -34,7 +39,68 @@ Outcome printed(std::ostream& out, const std::string& line) {
     return {"cannot write standard output" + (error == 0 ? std::string() : ": " + gif::systemReason(error)), {}, {}};
 }
 
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+std::string failed(circuit::Failure f) {
+    return f == circuit::Failure::Singular ? "the circuit model found a node nothing fixes"
+                                           : "the circuit model did not settle with these values";
+}
+
+const char* stateName(circuit::Start s) { return s == circuit::Start::T1On ? "\"T1\"" : "\"T2\""; }
+
 }  // namespace
+
+circuit::Mode ScenarioRunner::mode() const {
+    return circuit::modeOfSelector(activeSelector(window_.form())).value_or(circuit::Mode::PositivePulses);
+}
+
+Outcome ScenarioRunner::perform(const Set& s) {
+    parameters_.*(s.parameter->member) = s.value;
+    return {};
+}
+
+// One line: {"holds":true,"points":[{"margin":6.9,"voltages_V":{"vcc":6,...},"supply_A":0.0064},...]}.
+// Appended piece by piece: GCC 12 warns wrongly about overlapping copies in
+// "text" + std::string at -O3.
+Outcome ScenarioRunner::perform(const ShowVerdict&) {
+    const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_);
+    if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
+    const circuit::Verdict& v = std::get<circuit::Verdict>(result);
+    std::string line("{\"holds\":");
+    line.append(v.holds ? "true" : "false").append(",\"points\":[");
+    for (std::size_t k = 0; k < v.points.size(); ++k) {
+        const circuit::OperatingPoint& point = v.points[k];
+        line.append(k == 0 ? "{" : ",{").append("\"margin\":").append(number(v.margins[k])).append(",\"voltages_V\":{");
+        for (std::size_t n = 0; n < point.voltages.size(); ++n)
+            line.append(n == 0 ? "\"" : ",\"").append(point.voltages[n].name).append("\":").append(number(point.voltages[n].value));
+        line.append("},\"supply_A\":").append(number(point.i("supply"))).append("}");
+    }
+    return printed(out_, line.append("]}"));
+}
+
+Outcome ScenarioRunner::perform(const Netlist& n) {
+    const std::string deck = circuit::netlist(mode(), parameters_);
+    const std::string why =
+        gif::writeWholeFile(n.file, {reinterpret_cast<const std::uint8_t*>(deck.data()), deck.size()});
+    if (!why.empty()) return cannotWrite(n.file, why);
+    return {{}, {}, "wrote " + n.file + " (SPICE netlist)"};
+}
+
+// One line: {"switched":true,"from":"T1","after":"T2","switching_time_s":1.66e-08}.
+Outcome ScenarioRunner::perform(const TryPulse&) {
+    const circuit::PulseResult result = circuit::pulseResponse(circuit::defaultPulse(mode()), parameters_);
+    if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
+    const circuit::PulseResponse& r = std::get<circuit::PulseResponse>(result);
+    std::string line("{\"switched\":");
+    line.append(r.switched ? "true" : "false").append(",\"from\":").append(stateName(r.before));
+    line.append(",\"after\":").append(r.after ? stateName(*r.after) : "null");
+    line.append(",\"switching_time_s\":").append(r.switchingTime ? number(*r.switchingTime) : "null").append("}");
+    return printed(out_, line);
+}
 
 Outcome ScenarioRunner::run(const Command& command) { return std::visit([this](const auto& c) { return perform(c); }, command); }
 

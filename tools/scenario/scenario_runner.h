@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "circuit/circuit.h"
+#include "circuit/parameters.h"
 #include "script.h"
 #include "desktop/window/main_window.h"
 #include "desktop/window/picture_maker.h"
@@ -37,6 +39,13 @@ private:
     Outcome perform(const Explain& e);
     Outcome perform(const Contrast& c);
     Outcome perform(const Lang& l);
+    Outcome perform(const Set& s);
+    Outcome perform(const ShowVerdict& v);
+    Outcome perform(const Netlist& n);
+    Outcome perform(const TryPulse& p);
+
+    // The mode whose selector is pressed now.
+    circuit::Mode mode() const;
 
     void tickWhileEnabled(int count);
     ElementId focusedElement() const;
@@ -44,6 +53,8 @@ private:
     MainWindow& window_;
     std::ostream& out_;
     PictureMaker pictures_;
+    // The circuit model's values, which only the model's commands read.
+    circuit::Parameters parameters_ = circuit::defaultParameters();
 };
 
 }  // namespace kovarex::scenario

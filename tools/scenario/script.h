@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "circuit/parameters.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
 #include "texts/languages.h"
@@ -72,7 +73,23 @@ struct Contrast {
     bool on = false;
 };
 
-using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast>;
+// The circuit model's commands. `set` changes one value of the model's table;
+// the picture does not read the model, so it stays as it was.
+struct Set {
+    const circuit::ParameterDef* parameter = nullptr;
+    double value = 0;
+};
+// `verdict` prints whether the circuit holds a bit in the mode shown, with
+// its operating points; `pulse` whether the mode's default trigger pulse
+// switches it.
+struct ShowVerdict {};
+struct Netlist {
+    std::string file;
+};
+struct TryPulse {};
+
+using Command =
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'
@@ -86,6 +103,11 @@ struct ParsedLine {
 };
 
 ParsedLine parseLine(std::string_view line);
+
+// A value with an engineering prefix (f p n u µ m k M G, M being mega) and,
+// optionally, the unit: "47k", "220pF", "6V", "4.7e3". Nothing when the word
+// is not one.
+std::optional<double> engineeringValue(std::string_view word, std::string_view unit);
 
 // `word` in single quotes for a message: at most kMostQuotedCharacters of it,
 // cut at a character and marked "…" when longer, with control characters and

@@ -11,18 +11,8 @@ build=${1:-build-bench}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-taskset -c 0 "$build/bench/kovarex_circuit_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=json >"$work/circuit.json" 2>/dev/null
-
-status=0
-check() {  # benchmark-name limit-us what
-  local us
-  us=$(jq -r --arg n "$1_median" '.benchmarks[] | select(.name == $n) |
-    (.cpu_time * (if .time_unit == "ns" then 0.001 elif .time_unit == "ms" then 1000 else 1 end))' "$work/circuit.json")
-  [ -n "$us" ] || { echo "no figure for $1"; status=1; return; }
-  if awk -v t="$us" -v l="$2" 'BEGIN { exit !(t <= l) }'; then verdict=ok; else verdict=MISSED; status=1; fi
-  printf '%-44s median %8.1f us  (limit %s us) %s\n' "$3" "$us" "$2" "$verdict"
-}
-check BM_CircuitAnalysis/values:0 2000 "circuit analysed, default values"
-check BM_CircuitAnalysis/values:1 2000 "circuit analysed, Rb 47 kOhm and beta 30"
+source "$(dirname "$0")/median_budget.sh"
+run_benchmark "$build/bench/kovarex_circuit_bench" '.' "$work/circuit.json" 0
+check_median "$work/circuit.json" BM_CircuitAnalysis/values:0 2000 "circuit analysed, default values"
+check_median "$work/circuit.json" BM_CircuitAnalysis/values:1 2000 "circuit analysed, Rb 47 kOhm and beta 30"
 exit $status

@@ -13,23 +13,11 @@ build=${1:-build-bench}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run() {  # binary filter output
-  "$build/bench/$1" --benchmark_filter="$2" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json >"$3" 2>/dev/null
-}
-run kovarex_classroom_bench 'BM_TickWithHistory/mode:0/' "$work/history.json"
-run kovarex_window_bench 'BM_WindowTick/shaper:0/zoom:1$' "$work/window.json"
+source "$(dirname "$0")/median_budget.sh"
+run_benchmark "$build/bench/kovarex_classroom_bench" 'BM_TickWithHistory/mode:0/' "$work/history.json"
+run_benchmark "$build/bench/kovarex_window_bench" 'BM_WindowTick/shaper:0/zoom:1$' "$work/window.json"
 
-status=0
-check() {  # json benchmark-name limit-us what
-  local us
-  us=$(jq -r --arg n "$2_median" '.benchmarks[] | select(.name == $n) |
-    (.cpu_time * (if .time_unit == "ns" then 0.001 elif .time_unit == "ms" then 1000 else 1 end))' "$1")
-  [ -n "$us" ] || { echo "no figure for $2"; status=1; return; }
-  if awk -v t="$us" -v l="$3" 'BEGIN { exit !(t <= l) }'; then verdict=ok; else verdict=MISSED; status=1; fi
-  printf '%-40s median %8.1f us  (limit %s us) %s\n' "$4" "$us" "$3" "$verdict"
-}
-check "$work/history.json" BM_TickWithHistory/mode:0/zoom:1 50 "tick with history, 1x"
-check "$work/history.json" BM_TickWithHistory/mode:0/zoom:2 150 "tick with history, 2x"
-check "$work/window.json" BM_WindowTick/shaper:0/zoom:1 40 "tick as kovarex-scenario runs it, 1x"
+check_median "$work/history.json" BM_TickWithHistory/mode:0/zoom:1 50 "tick with history, 1x"
+check_median "$work/history.json" BM_TickWithHistory/mode:0/zoom:2 150 "tick with history, 2x"
+check_median "$work/window.json" BM_WindowTick/shaper:0/zoom:1 40 "tick as kovarex-scenario runs it, 1x"
 exit $status

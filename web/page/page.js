@@ -19,6 +19,11 @@ import { SceneCanvas } from './scene-canvas.js';
 import { Stage } from './stage.js';
 import { Windows } from './windows.js';
 
+// Below this width in CSS pixels (a phone upright) the column of modes goes in
+// a row above the scene; the least size of a target for a finger there.
+const kNarrowBelow = 600;
+const kTargetSize = 24;
+
 // The browser's own clock and timers, which carry the page's timer.
 const kRealTime = {
   now: () => performance.now(),
@@ -41,6 +46,9 @@ export class Page {
     this.tools = core.tools();
     this.classroom = null;  // the teacher's tools, once the first picture is out
     this.ratioQuery = null;
+    this.narrow = false;
+    this.row = document.createElement('div');
+    this.row.className = 'column-row';
     this.onRatioChange = () => this.relayout();
 
     this.windows = new Windows(core, area, (index) => this.click(index));
@@ -190,10 +198,13 @@ export class Page {
   // may miss.
   relayout() {
     const { core } = this;
+    const narrow = this.area.getBoundingClientRect().width < kNarrowBelow;
+    if (narrow !== this.narrow) this.setNarrow(narrow);
     const room = this.stage.room();
     core.setArea(room.width, room.height, 0);
     if (this.classroom && core.changed('tools')) this.classroom.refresh();
     const factor = this.stage.layout(core.session.zoom.shown);
+    if (narrow) this.windows.setNarrow(this.row, Math.ceil(kTargetSize / this.stage.cssScale));
     if (factor !== this.canvas.ratio) {
       this.canvas.setRatio(factor);
       this.lastSeconds.redrawAll();
@@ -201,6 +212,17 @@ export class Page {
     if (this.ratioQuery) this.ratioQuery.removeEventListener('change', this.onRatioChange);
     this.ratioQuery = matchMedia(`(resolution: ${Stage.ratio()}dppx)`);
     this.ratioQuery.addEventListener('change', this.onRatioChange);
+  }
+
+  // The page's layout for a narrow screen, or today's: the column in the row
+  // above the scene or back in it.
+  setNarrow(narrow) {
+    this.narrow = narrow;
+    document.body.classList.toggle('narrow', narrow);
+    if (narrow) this.area.insertBefore(this.row, this.area.firstChild);
+    else this.row.remove();
+    this.windows.setNarrow(narrow ? this.row : null, 0);
+    this.stage.setNarrow(narrow ? this.row : null, this.windows.columnRight());
   }
 
   // The browser goes to full screen or leaves it as the session's zoom says;

@@ -5,6 +5,7 @@
 // when the part is made. Every click and tick goes to the program; afterwards
 // the page copies what changed, as the desktop window does.
 
+import { Announcer } from './announcer.js';
 import { automation } from './automation.js';
 import { Classroom } from './classroom.js';
 import { Clock } from './clock.js';
@@ -70,6 +71,8 @@ export class Page {
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
+    this.announcer = new Announcer(document.body, kRealTime);
+    this.described = core.session.description;
 
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the list of languages among them.
@@ -143,6 +146,8 @@ export class Page {
   click(index) {
     this.core.click(index);
     this.afterEvent();
+    const { event } = this.core.explanation();
+    if (event !== null) this.announcer.say('click', event.text);
   }
 
   tick() {
@@ -182,6 +187,10 @@ export class Page {
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
     if (title) this.showTitle();
+    if (core.changed('description') && core.session.description !== this.described) {
+      this.described = core.session.description;
+      this.announcer.say('state', this.described);
+    }
     if (this.classroom && (tools || pace)) this.classroom.refresh();
     if (core.session.explanation !== this.explanation.shown) {
       this.explanation.setShown(core.session.explanation);

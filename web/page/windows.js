@@ -92,11 +92,16 @@ export class Windows {
     }
     // Like the desktop's panels, nothing here but a push button takes the
     // focus from a press of the mouse.
-    this.scene.addEventListener('mousedown', (e) => {
-      if (!e.target.closest('button')) e.preventDefault();
-    });
-    // The column: the scene's panel that holds the panels used as buttons.
+    // The column: the scene's panel that holds the panels used as buttons;
+    // it keeps the rule when it stands in a row of its own.
     this.column = [...this.nodes.values()].find((n) => n.parentNode === this.scene && n.querySelector('[role="button"]'));
+    const keepFocus = (e) => {
+      if (!e.target.closest('button')) e.preventDefault();
+    };
+    this.scene.addEventListener('mousedown', keepFocus);
+    this.column.addEventListener('mousedown', (e) => {
+      if (!this.scene.contains(this.column)) keepFocus(e);
+    });
     this.columnPlace = document.createComment('column');
   }
 

@@ -49,19 +49,28 @@ for (const [width, height, scale] of [[1920, 1080, 1], [1366, 768, 1], [390, 844
           const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
           return hit && hit.closest('[data-element]') ? hit.closest('[data-element]').id : null;
         });
+        // A narrow window shows the scene below the row of modes, without
+        // the column's width at its left (stage.js).
+        const row = document.querySelector('.column-row');
+        const crop = parseFloat((document.getElementById('Panel9').style.clipPath.match(/([\d.]+)px\)$/) || [0, 0])[1]);
         return { area: { left: area.left, top: area.top, width: area.width, height: area.height },
                  canvas: { width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height },
-                 ratio: devicePixelRatio, hits };
+                 ratio: devicePixelRatio, hits, row: row ? row.offsetHeight : 0, crop };
       }, kControls);
-      const { area, canvas, ratio } = seen;
-      const factor = Math.min(Math.min(area.width / 633, area.height / 377) * ratio, 3);
+      const { canvas, ratio, row, crop } = seen;
+      const area = { ...seen.area, top: seen.area.top + row, height: seen.area.height - row };
+      // The session fits the whole scene into the room that lets the part shown fill the width.
+      const room = Math.floor(area.width * (633 / (633 - crop)));
+      const factor = Math.min(Math.min(room / 633, Math.floor(area.height) / 377) * ratio, 3);
       assert.equal(canvas.width, Math.round(633 * factor));
       assert.equal(canvas.height, Math.round(377 * factor));
       // One backing-store pixel per device pixel (the layout rounds to 1/64 px),
-      // and the free room shared on both sides.
+      // and the free room shared on both sides (below the row: none below).
       assert.ok(Math.abs(canvas.cssWidth * ratio - canvas.width) < 0.1, `css ${canvas.cssWidth} for ${canvas.width}`);
-      const gaps = [canvas.left - area.left, area.left + area.width - canvas.left - canvas.cssWidth,
+      const shownLeft = canvas.left + crop * factor / ratio;
+      const gaps = [shownLeft - area.left, area.left + area.width - canvas.left - canvas.cssWidth,
                     canvas.top - area.top, area.top + area.height - canvas.top - canvas.cssHeight];
+      if (row > 0) gaps.splice(2, 2, 0, 0);
       assert.ok(Math.abs(gaps[0] - gaps[1]) <= 1.5 && Math.abs(gaps[2] - gaps[3]) <= 1.5, `gaps ${gaps}`);
       assert.ok(Math.min(gaps[0], gaps[1]) <= 1 || Math.min(gaps[2], gaps[3]) <= 1, `largest size that fits: ${gaps}`);
       assert.deepEqual(seen.hits, kControls);

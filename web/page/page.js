@@ -5,6 +5,7 @@
 // when the part is made. Every click and tick goes to the program; afterwards
 // the page copies what changed, as the desktop window does.
 
+import { Announcer } from './announcer.js';
 import { automation } from './automation.js';
 import { Classroom } from './classroom.js';
 import { Clock } from './clock.js';
@@ -18,6 +19,11 @@ import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
 import { Stage } from './stage.js';
 import { Windows } from './windows.js';
+
+// Below this width in CSS pixels (a phone upright) the column of modes goes in
+// a row above the scene; the least size of a target for a finger there.
+const kNarrowBelow = 600;
+const kTargetSize = 24;
 
 // The browser's own clock and timers, which carry the page's timer.
 const kRealTime = {
@@ -41,6 +47,9 @@ export class Page {
     this.tools = core.tools();
     this.classroom = null;  // the teacher's tools, once the first picture is out
     this.ratioQuery = null;
+    this.narrow = false;
+    this.row = document.createElement('div');
+    this.row.className = 'column-row';
     this.onRatioChange = () => this.relayout();
 
     this.windows = new Windows(core, area, (index) => this.click(index));
@@ -62,6 +71,8 @@ export class Page {
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
+    this.announcer = new Announcer(document.body, kRealTime);
+    this.described = core.session.description;
 
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the list of languages among them.
@@ -135,6 +146,8 @@ export class Page {
   click(index) {
     this.core.click(index);
     this.afterEvent();
+    const { event } = this.core.explanation();
+    if (event !== null) this.announcer.say('click', event.text);
   }
 
   tick() {
@@ -174,6 +187,10 @@ export class Page {
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
     if (title) this.showTitle();
+    if (core.changed('description') && core.session.description !== this.described) {
+      this.described = core.session.description;
+      this.announcer.say('state', this.described);
+    }
     if (this.classroom && (tools || pace)) this.classroom.refresh();
     if (core.session.explanation !== this.explanation.shown) {
       this.explanation.setShown(core.session.explanation);
@@ -190,10 +207,13 @@ export class Page {
   // may miss.
   relayout() {
     const { core } = this;
+    const narrow = this.area.getBoundingClientRect().width < kNarrowBelow;
+    if (narrow !== this.narrow) this.setNarrow(narrow);
     const room = this.stage.room();
     core.setArea(room.width, room.height, 0);
     if (this.classroom && core.changed('tools')) this.classroom.refresh();
     const factor = this.stage.layout(core.session.zoom.shown);
+    if (narrow) this.windows.setNarrow(this.row, Math.ceil(kTargetSize / this.stage.cssScale));
     if (factor !== this.canvas.ratio) {
       this.canvas.setRatio(factor);
       this.lastSeconds.redrawAll();
@@ -201,6 +221,17 @@ export class Page {
     if (this.ratioQuery) this.ratioQuery.removeEventListener('change', this.onRatioChange);
     this.ratioQuery = matchMedia(`(resolution: ${Stage.ratio()}dppx)`);
     this.ratioQuery.addEventListener('change', this.onRatioChange);
+  }
+
+  // The page's layout for a narrow screen, or today's: the column in the row
+  // above the scene or back in it.
+  setNarrow(narrow) {
+    this.narrow = narrow;
+    document.body.classList.toggle('narrow', narrow);
+    if (narrow) this.area.insertBefore(this.row, this.area.firstChild);
+    else this.row.remove();
+    this.windows.setNarrow(narrow ? this.row : null, 0);
+    this.stage.setNarrow(narrow ? this.row : null, this.windows.columnRight());
   }
 
   // The browser goes to full screen or leaves it as the session's zoom says;

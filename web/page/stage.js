@@ -4,6 +4,9 @@
 // backing store of one pixel per device pixel at that size, so the browser
 // never enlarges its picture. The explanation, while shown, is part of the
 // program's window as on the desktop: below the scene, at the same scale.
+// On a narrow screen (a phone upright) the column of modes stands in a row
+// above the scene instead, and the scene shows without it, from the top of
+// the room left below the row, as wide as the screen.
 
 export class Stage {
   // area: the element the program is centred in; scene: the scene's node,
@@ -20,7 +23,21 @@ export class Stage {
     this.cssScale = 1;
     this.factor = 1;
     this.below = below;
+    this.row = null;
+    this.crop = 0;
   }
+
+  // The narrow layout: `row`, a node in the area above the scene (its height
+  // is read at each layout), and the scene shown from `crop` layout pixels
+  // on; row null: the scene whole, centred.
+  setNarrow(row, crop) {
+    this.row = row;
+    this.crop = row ? crop : 0;
+    this.scene.style.clipPath = this.crop ? `inset(0 0 0 ${this.crop}px)` : '';
+    if (this.below) this.below.style.width = (this.width - this.crop) + 'px';
+  }
+
+  rowHeight() { return this.row ? this.row.offsetHeight : 0; }
 
   static ratio() { return window.devicePixelRatio || 1; }
 
@@ -29,10 +46,13 @@ export class Stage {
   // The room the scene has, in whole CSS pixels, as the session's zoom takes
   // it. The page's strip grows with the scene, at the fit too, so the scene's
   // share of the area is its room, and nothing stands below it apart.
+  // The session fits the whole scene; cropped, the scene has the room in
+  // which what is left of it fills the width, and the height below the row.
   room() {
     const box = this.area.getBoundingClientRect();
     const share = this.height / (this.height + this.belowHeight());
-    return { width: Math.floor(box.width), height: Math.floor(box.height * share) };
+    const width = box.width * (this.width / (this.width - this.crop));
+    return { width: Math.floor(width), height: Math.floor((box.height - this.rowHeight()) * share) };
   }
 
   // Places the scene at `zoom` CSS pixels per layout pixel, no larger than
@@ -49,11 +69,14 @@ export class Stage {
     const factor = room ? Math.min(zoom * ratio, this.maxScale) : 0;
     const cssScale = factor / ratio;
     const snap = (at, origin) => Math.round((origin + at) * ratio) / ratio - origin;
-    const left = snap(Math.max(0, (box.width - this.width * cssScale) / 2), box.left);
-    const top = snap(Math.max(0, (box.height - height * cssScale) / 2), box.top);
+    const shown = (this.width - this.crop) * cssScale;
+    const left = snap(Math.max(0, (box.width - shown) / 2) - this.crop * cssScale, box.left);
+    const row = this.rowHeight();
+    const top = this.row ? snap(row, box.top) : snap(Math.max(0, (box.height - height * cssScale) / 2), box.top);
     this.scene.style.transform = `translate(${left}px, ${top}px) scale(${cssScale})`;
     if (below) {
-      this.below.style.transform = `translate(${left}px, ${top + this.height * cssScale}px) scale(${cssScale})`;
+      const stripLeft = left + this.crop * cssScale;
+      this.below.style.transform = `translate(${stripLeft}px, ${top + this.height * cssScale}px) scale(${cssScale})`;
     }
     this.ratio = ratio;
     this.cssScale = cssScale;

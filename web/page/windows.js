@@ -58,6 +58,7 @@ export class Windows {
     this.defs = core.elements();
     this.nodes = new Map();   // element index -> node
     this.shown = new Map();   // element index -> last state written to the node
+    this.target = 0;          // the push buttons' least size for clicks (setNarrow)
     for (const def of this.defs) {
       const node = this.create(def);
       if (node === null) continue;
@@ -91,9 +92,57 @@ export class Windows {
     }
     // Like the desktop's panels, nothing here but a push button takes the
     // focus from a press of the mouse.
-    this.scene.addEventListener('mousedown', (e) => {
+    // The column: the scene's panel that holds the panels used as buttons;
+    // it keeps the rule when it stands in a row of its own.
+    this.column = [...this.nodes.values()].find((n) => n.parentNode === this.scene && n.querySelector('[role="button"]'));
+    const keepFocus = (e) => {
       if (!e.target.closest('button')) e.preventDefault();
+    };
+    this.scene.addEventListener('mousedown', keepFocus);
+    this.column.addEventListener('mousedown', (e) => {
+      if (!this.scene.contains(this.column)) keepFocus(e);
     });
+    this.columnPlace = document.createComment('column');
+  }
+
+  // The column's width in layout pixels, from the scene's left edge.
+  columnRight() {
+    const at = this.shown.get(+this.column.dataset.element);
+    return at.left + at.width;
+  }
+
+  // The narrow layout: the column goes into `row` (the page's styles lay its
+  // panels out in a row there), and each push button on the scene takes the
+  // clicks of at least `target` layout pixels square around its middle, its
+  // face as it was. row null: the column back in the scene, the buttons as
+  // the form has them.
+  setNarrow(row, target) {
+    const inRow = this.column.parentNode !== this.scene;
+    if (row && !inRow) {
+      this.column.replaceWith(this.columnPlace);
+      row.appendChild(this.column);
+    } else if (!row && inRow) {
+      this.columnPlace.replaceWith(this.column);
+    }
+    if (target === this.target) return;
+    this.target = target;
+    for (const d of this.defs) if (d.kind === 'Button') this.placeButton(d.index);
+  }
+
+  // A push button's box grown to the target, if smaller, around the same
+  // middle; the face stays inset to the form's size.
+  placeButton(index) {
+    const now = this.shown.get(index);
+    const style = this.nodes.get(index).style;
+    const grow = (size) => Math.max(0, Math.ceil((this.target - size) / 2));
+    const x = grow(now.width);
+    const y = grow(now.height);
+    style.left = now.left - x + 'px';
+    style.top = now.top - y + 'px';
+    style.width = now.width + 2 * x + 'px';
+    style.height = now.height + 2 * y + 'px';
+    style.setProperty('--inset-x', x + 'px');
+    style.setProperty('--inset-y', y + 'px');
   }
 
   create(def) {
@@ -154,7 +203,15 @@ export class Windows {
         drawButtonFace(ctx, at.width, at.height, node.matches(':focus-visible'));
       }
       const text = node.caption.textContent;
-      if (text) {
+      if (text && !this.scene.contains(node)) {
+        // In the row of the narrow layout the caption is laid out apart from
+        // the scene: here it goes in the middle of the form's box.
+        ctx.font = `${def.fontBold ? 'bold' : 'normal'} ${def.fontSize}px ${node.style.fontFamily}`;
+        ctx.fillStyle = getComputedStyle(node.caption).color;
+        ctx.textBaseline = 'middle';
+        ctx.textAlign = 'center';
+        ctx.fillText(text, at.width / 2, at.height / 2);
+      } else if (text) {
         const style = getComputedStyle(node.caption);
         ctx.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
         ctx.fillStyle = style.color;
@@ -217,6 +274,11 @@ export class Windows {
     if (now.caption !== was.caption) node.caption.textContent = this.core.tr(now.caption);
     if (def.kind === 'Label' && (now.caption !== was.caption || now.left !== was.left || now.width !== was.width)) {
       this.placeLabel(index, node);
+    }
+    if (def.kind === 'Button' && this.target && (now.left !== was.left || now.top !== was.top ||
+                                                  now.width !== was.width || now.height !== was.height)) {
+      this.shown.set(index, now);
+      this.placeButton(index);
     }
     if (def.kind === 'Panel' && (now.bevel !== was.bevel)) {
       style.boxShadow = bevelShadow(now.bevel, def.bevelWidth, this.core.bevelColours);

@@ -164,7 +164,7 @@ void writeElementState(JsonWriter& j, int i) {
 
 // What the session decides for the page besides the form: the tools' states
 // (enabled, checked, the Czech text), the zoom, the pace, whether the
-// explanation shows and the title.
+// explanation shows, the title and the scene's description.
 void writeSession(JsonWriter& j) {
     const kovarex::session::Session& s = web().session();
     j.beginObject().key("tools").beginArray();
@@ -180,6 +180,8 @@ void writeSession(JsonWriter& j) {
     j.key("fitting").value(z.fitting()).key("fullScreen").value(z.fullScreen()).endObject();
     j.key("speed").value(s.pace().slowdown()).key("held").value(s.pace().held());
     j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
+    // What screen readers hear of the scene, as the desktop's scene widget has it.
+    j.key("description").value(s.sceneDescription());
     j.endObject();
 }
 
@@ -280,7 +282,7 @@ std::uint32_t partsLive() {
 
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
-    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Language})
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

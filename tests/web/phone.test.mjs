@@ -1,0 +1,113 @@
+// The page on a phone upright: the column of modes in a row above the scene,
+// nothing wider than the screen, every target big enough for a finger, and a
+// tap in the middle of each doing what kovarex-scenario's click does.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { close, launch, openPage } from './lib/browser.mjs';
+import { siteUrl } from './lib/paths.mjs';
+import { runScenario } from './lib/scenario.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await close(browser); });
+
+const kPhones = [{ width: 320, height: 640, scale: 2 }, { width: 390, height: 844, scale: 3 },
+                 { width: 430, height: 932, scale: 3 }];
+// The program's targets, then the page's own controls.
+const kProgramTargets = ['Panel7', 'Panel2', 'Panel3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Button3', 'Button5'];
+const kPageTargets = ['.language', '.explanation-toggle', '.menu-button'];
+// Taps in order; a trigger button is tapped while its mode shows it.
+const kTaps = ['Panel7', 'Button5', 'Button3', 'Panel3', 'Button3', 'Panel6', 'Panel8', 'Panel4', 'Panel5', 'Panel2', 'Panel7'];
+
+// Each visible target's box and whether its middle, and the corners of the
+// 24 px square around it, hit the target itself.
+function targets(page) {
+  return page.evaluate((ids, selectors) => {
+    const nodes = [...ids.map((id) => document.getElementById(id)), ...selectors.map((s) => document.querySelector(s))];
+    return nodes.filter((n) => n.getClientRects().length > 0).map((n) => {
+      const r = n.getBoundingClientRect();
+      const x = r.left + r.width / 2;
+      const y = r.top + r.height / 2;
+      const hits = [[0, 0], [-11.5, -11.5], [11.5, -11.5], [-11.5, 11.5], [11.5, 11.5]]
+        .map(([dx, dy]) => n.contains(document.elementFromPoint(x + dx, y + dy)));
+      return { name: n.id || n.className, width: r.width, height: r.height, hits };
+    });
+  }, kProgramTargets, kPageTargets);
+}
+
+for (const phone of kPhones) {
+  test(`${phone.width} × ${phone.height} at ${phone.scale}x: a row above the scene, no scrolling across, targets of 24 px`, async () => {
+    const page = await openPage(browser, { url: siteUrl, ...phone });
+    try {
+      const placed = await page.evaluate(() => {
+        const row = document.querySelector('.column-row').getBoundingClientRect();
+        const canvas = document.querySelector('canvas').getBoundingClientRect();
+        const shown = document.getElementById('Panel1').getBoundingClientRect();
+        const de = document.documentElement;
+        const stage = document.getElementById('stage');
+        // What shows: every box in the program's area as the screen has it.
+        const right = Math.max(...[...stage.querySelectorAll('*')].map((n) => n.getBoundingClientRect().right));
+        return { rowBottom: row.bottom, columnInRow: shown.bottom <= row.bottom, sceneTop: canvas.top,
+                 sceneRight: canvas.right, across: Math.max(de.scrollWidth, right),
+                 scrollsAcross: getComputedStyle(stage).overflowX !== 'hidden' && stage.scrollWidth > stage.clientWidth };
+      });
+      assert.ok(placed.columnInRow, 'the column is in the row');
+      assert.ok(placed.sceneTop >= placed.rowBottom - 0.5, 'the scene is below the row');
+      assert.ok(placed.across <= phone.width + 0.5, `nothing is wider than the screen (${placed.across})`);
+      assert.equal(placed.scrollsAcross, false);
+      assert.ok(placed.sceneRight <= phone.width + 0.5 && placed.sceneRight >= phone.width - 2,
+        `the scene fills the width (its right edge at ${placed.sceneRight})`);
+      const found = await targets(page);
+      assert.equal(found.length, kProgramTargets.length + kPageTargets.length);
+      for (const t of found) {
+        assert.ok(t.width >= 24 && t.height >= 24, `${t.name} is ${t.width} × ${t.height}`);
+        assert.deepEqual(t.hits, [true, true, true, true, true], `${t.name} takes the taps around its middle`);
+      }
+      // The captions at the page's size, not the scene's.
+      const smallest = await page.evaluate(() => Math.min(...[...document.querySelectorAll('.column-row .element')]
+        .map((n) => parseFloat(getComputedStyle(n).fontSize))));
+      assert.ok(smallest >= 13, `the row's captions are ${smallest} px`);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+test('at 390 px a tap in the middle of each target does what kovarex-scenario\'s click does', async () => {
+  const desktop = runScenario(kTaps.flatMap((name) => [`click ${name}`, 'dump']));
+  const page = await openPage(browser, { url: siteUrl, ...kPhones[1] });
+  try {
+    for (let i = 0; i < kTaps.length; ++i) {
+      const middle = await page.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      }, kTaps[i]);
+      await page.mouse.click(middle.x, middle.y);
+      assert.deepEqual(await page.evaluate(() => kovarex.dump()), desktop[i], `after tap ${i} on ${kTaps[i]}`);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('wide windows keep the column in the scene', async () => {
+  const page = await openPage(browser, { url: siteUrl, width: 600, height: 500 });
+  try {
+    const shown = await page.evaluate(() => ({
+      row: document.querySelector('.column-row') !== null,
+      inScene: document.getElementById('Panel9').contains(document.getElementById('Panel1')),
+      clip: document.getElementById('Panel9').style.clipPath,
+    }));
+    assert.deepEqual(shown, { row: false, inScene: true, clip: '' });
+    // Narrowed, the row comes; widened again, the scene is as it was.
+    await page.setViewport({ width: 390, height: 500 });
+    await page.waitForFunction(() => document.querySelector('.column-row') !== null);
+    await page.setViewport({ width: 600, height: 500 });
+    await page.waitForFunction(() => document.querySelector('.column-row') === null);
+    assert.ok(await page.evaluate(() => document.getElementById('Panel9').contains(document.getElementById('Panel1'))));
+  } finally {
+    await page.close();
+  }
+});

@@ -38,7 +38,7 @@ export class Intro {
     header.appendChild(document.createElement('h1')).textContent = t('Kovarex: klopný obvod se dvěma tranzistory');
     const p = header.appendChild(document.createElement('p'));
     p.append(t('Pruhy podél vodičů ukazují, kudy teče proud, voltmetry napětí a žlutá výplň tranzistor, který vede. ' +
-               'Zvolte vlevo režim a klepněte na START; v režimech s impulsy obvod překlápějí malá tlačítka u vstupů. ' +
+               'Zvolte režim a klepněte na START; v režimech s impulsy obvod překlápějí malá tlačítka u vstupů. ' +
                'Nabídku pro učitele otevře pravé tlačítko myši nebo tlačítko nad programem.'), ' ');
     const link = p.appendChild(document.createElement('a'));
     link.href = this.homepage;

@@ -432,7 +432,7 @@ TEST(ScenarioTool, ErrorsStopTheRunWithTheLineAndStatusTwo) {
              Case{"dump Phase\nfly away\n", phase0, "line 2: unknown command 'fly'"},
              Case{"# note\n\nclick Panel10\n", "", "line 3: unknown element 'Panel10'" + kNamesAtStart},
              Case{"tick x\n", "", "line 1: bad number 'x'"},
-             Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space or Return)"},
+             Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
              Case{"shot\n", "", "line 1: shot needs a file name"},
              Case{"dump Phase\nshot " + unwritable + "\n", phase0,
                   "line 2: cannot write '" + unwritable + "': No such file or directory"},

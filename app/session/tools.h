@@ -133,6 +133,10 @@ struct MenuRow {
     Row row;
     Tool tool = Tool::Count;       // for a tool's entry
     const char* title = nullptr;   // for a group, in Czech
+    // A group the page shows folded under its title until it is opened, as
+    // the desktop shows every group: the controls, whose keys matter more than
+    // their entries, so that the menu still fits a screen 768 pixels high.
+    bool folded = false;
 };
 
 // clang-format off
@@ -163,7 +167,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Jazyk / Language")},
     MenuRow{Row::Languages},
     MenuRow{Row::GroupEnd},
-    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Ovládání")},
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Ovládání"), true},
     MenuRow{Row::ToolEntry, Tool::ModePlus},
     MenuRow{Row::ToolEntry, Tool::ModeMinus},
     MenuRow{Row::ToolEntry, Tool::ModeSingle},

@@ -48,6 +48,10 @@ ChangeRecord Session::catchUp() {
 }
 
 ChangeRecord Session::choose(Tool tool) {
+    // A control is a click on its element, the mouse's very click, and only
+    // where the mouse could reach it.
+    if (const ElementId element = clickedElement(tool); element != ElementId::None)
+        return this->tool(tool).enabled ? click(element) : ChangeRecord{};
     const Before was = before();
     ChangeRecord record;
     switch (tool) {
@@ -81,7 +85,7 @@ ChangeRecord Session::choose(Tool tool) {
         case Tool::SaveGif:
         case Tool::CopyLink:
         case Tool::About: record.request = tool; break;
-        case Tool::Count: break;
+        default: break;
     }
     return finish(was, std::move(record));
 }
@@ -180,6 +184,11 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::SaveGif).enabled = !gifRunning_;
+    for (const ControlDef& control : kControls) {
+        state(control.tool).enabled = form_[control.element].visible();
+        state(control.tool).checked = view_.mode == control.element;
+    }
+    if (view_.running) state(Tool::StartStop).text = toolDef(Tool::StartStop).checkedText;
     return states;
 }
 

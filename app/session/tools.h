@@ -4,13 +4,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "scene/element_def.h"
 #include "texts/marker.h"
 
 namespace kovarex::session {
 
 // The teacher's tools, in both shells the same entries under the same keys.
 // None of them is bound to Tab, Space or Return, which belong to the trigger
-// buttons.
+// buttons. The controls (the six modes, START/STOP and the two trigger
+// buttons) click their element as the mouse does, so that everything the
+// program does can be done from the keyboard alone. Their keys are plain: a
+// browser takes Alt with a digit for its tabs.
 enum class Tool {
     Pause,
     Step,
@@ -28,6 +32,15 @@ enum class Tool {
     SaveGif,
     CopyLink,
     About,
+    ModePlus,
+    ModeMinus,
+    ModeSingle,
+    ModeCommon,
+    ModeShaper,
+    ModeDivider,
+    StartStop,
+    UpperButton,
+    LowerButton,
     Count,
 };
 
@@ -68,6 +81,15 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::SaveGif,     "gif",         texts::N_("Uložit posledních 10 s jako GIF…"), nullptr,            "Ctrl+G",         false, Shells::Both},
     {Tool::CopyLink,    "link",        texts::N_("Kopírovat odkaz"),             nullptr,                 "",               false, Shells::PageOnly},
     {Tool::About,       "about",       texts::N_("O programu"),                  nullptr,                 "F1",             false, Shells::Both},
+    {Tool::ModePlus,    "mode-plus",   texts::N_("kladný impuls"),               nullptr,                 "1",              true,  Shells::Both},
+    {Tool::ModeMinus,   "mode-minus",  texts::N_("záporný impuls"),              nullptr,                 "2",              true,  Shells::Both},
+    {Tool::ModeSingle,  "mode-single", texts::N_("jeden vstup"),                 nullptr,                 "3",              true,  Shells::Both},
+    {Tool::ModeCommon,  "mode-common", texts::N_("společný vstup"),              nullptr,                 "4",              true,  Shells::Both},
+    {Tool::ModeShaper,  "mode-shaper", texts::N_("tvarovač"),                    nullptr,                 "5",              true,  Shells::Both},
+    {Tool::ModeDivider, "mode-divider", texts::N_("dělič kmitočtu"),             nullptr,                 "6",              true,  Shells::Both},
+    {Tool::StartStop,   "start",       texts::N_("START"),                       texts::N_("STOP"),       "S",              false, Shells::Both},
+    {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
+    {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
 }};
 // clang-format on
 
@@ -80,6 +102,28 @@ constexpr bool toolTableInOrder() {
 }
 static_assert(toolTableInOrder(), "kTools lists the tools in the order of Tool");
 
+// The element each control clicks: the modes in the column's order, START/STOP
+// and the trigger buttons, the upper one first.
+struct ControlDef {
+    Tool tool;
+    ElementId element;
+};
+
+inline constexpr std::array kControls{
+    ControlDef{Tool::ModePlus, ElementId::Panel2},   ControlDef{Tool::ModeMinus, ElementId::Panel3},
+    ControlDef{Tool::ModeSingle, ElementId::Panel6}, ControlDef{Tool::ModeCommon, ElementId::Panel8},
+    ControlDef{Tool::ModeShaper, ElementId::Panel4}, ControlDef{Tool::ModeDivider, ElementId::Panel5},
+    ControlDef{Tool::StartStop, ElementId::Panel7},  ControlDef{Tool::UpperButton, ElementId::Button5},
+    ControlDef{Tool::LowerButton, ElementId::Button3},
+};
+
+// The element a control clicks, or ElementId::None for a tool of the teacher's.
+constexpr ElementId clickedElement(Tool tool) {
+    for (const ControlDef& c : kControls)
+        if (c.tool == tool) return c.element;
+    return ElementId::None;
+}
+
 // The whole zooms the menu offers, by their tools.
 inline constexpr std::array kWholeZoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom3};
 
@@ -91,6 +135,10 @@ struct MenuRow {
     Row row;
     Tool tool = Tool::Count;       // for a tool's entry
     const char* title = nullptr;   // for a group, in Czech
+    // A group the page shows folded under its title until it is opened, as
+    // the desktop shows every group: the controls, whose keys matter more than
+    // their entries, so that the menu still fits a screen 768 pixels high.
+    bool folded = false;
 };
 
 // clang-format off
@@ -121,6 +169,18 @@ inline constexpr std::array kMenu{
     MenuRow{Row::Separator},
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Jazyk / Language")},
     MenuRow{Row::Languages},
+    MenuRow{Row::GroupEnd},
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Ovládání"), true},
+    MenuRow{Row::ToolEntry, Tool::ModePlus},
+    MenuRow{Row::ToolEntry, Tool::ModeMinus},
+    MenuRow{Row::ToolEntry, Tool::ModeSingle},
+    MenuRow{Row::ToolEntry, Tool::ModeCommon},
+    MenuRow{Row::ToolEntry, Tool::ModeShaper},
+    MenuRow{Row::ToolEntry, Tool::ModeDivider},
+    MenuRow{Row::Separator},
+    MenuRow{Row::ToolEntry, Tool::StartStop},
+    MenuRow{Row::ToolEntry, Tool::UpperButton},
+    MenuRow{Row::ToolEntry, Tool::LowerButton},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::About},
 };

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "classroom_window.h"
+#include "dump/state_dump.h"
 #include "desktop/classroom/about_box.h"
 #include "version.h"
 
@@ -36,6 +37,8 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
     };
     QStringList expected = menu;
     for (const texts::Language& l : texts::languages()) expected << QString::fromUtf8(texts::ownName(l));
+    expected << "Ovládání" << "kladný impuls [1]" << "záporný impuls [2]" << "jeden vstup [3]" << "společný vstup [4]"
+             << "tvarovač [5]" << "dělič kmitočtu [6]" << "START [S]" << "Horní tlačítko [A]" << "Dolní tlačítko [B]";
     expected << "O programu [F1]";
     window.setManualClock(true);
     for (ElementId id : {ElementId::Image4, ElementId::Panel7, ElementId::Panel2, ElementId::Label1,
@@ -105,6 +108,51 @@ TEST_F(MenuTest, TheToolsFollowTheAnimationWhileTheMenuIsClosed) {
     EXPECT_TRUE(action(Tool::Step)->isEnabled()) << "a tick changes nothing the menu shows";
     clickAt(centreOf(ElementId::Panel4));  // another mode stops the animation
     EXPECT_FALSE(action(Tool::Step)->isEnabled());
+    EXPECT_FALSE(tools().menu()->isVisible());
+}
+
+// A lesson by keys alone: every mode, START and both trigger buttons reach the
+// form as the mouse's clicks do, and leave the focus where it was.
+TEST_F(MenuTest, EveryControlHasItsKeyAndItsKeyIsTheClick) {
+    window.setManualClock(true);
+    TForm1 clicked;
+    const std::pair<Qt::Key, ElementId> modes[]{{Qt::Key_1, ElementId::Panel2}, {Qt::Key_2, ElementId::Panel3},
+                                                {Qt::Key_3, ElementId::Panel6}, {Qt::Key_4, ElementId::Panel8},
+                                                {Qt::Key_5, ElementId::Panel4}, {Qt::Key_6, ElementId::Panel5}};
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            window.tick();
+            clicked.timerTick();
+        }
+    };
+    QWidget* const focusAtStart = focused();
+    for (const auto& [modeKey, selector] : modes) {
+        const std::string shown = std::string(form[selector].name());
+        key(modeKey);
+        clicked.click(selector);
+        EXPECT_TRUE(action(Tool::ModePlus)->isChecked() == (selector == ElementId::Panel2)) << shown;
+        key(Qt::Key_S);
+        clicked.click(ElementId::Panel7);
+        EXPECT_EQ(action(Tool::StartStop)->text(), QStringLiteral("STOP")) << shown;
+        ticks(7);
+        // Where a mode hides the trigger buttons, their keys do nothing, as
+        // the mouse finds nothing there.
+        const bool buttons = clicked[ElementId::Button5].visible();
+        EXPECT_EQ(action(Tool::UpperButton)->isEnabled(), buttons) << shown;
+        key(Qt::Key_A);
+        if (buttons) clicked.click(ElementId::Button5);
+        ticks(3);
+        key(Qt::Key_B);
+        if (buttons) clicked.click(ElementId::Button3);
+        ticks(1);
+        EXPECT_EQ(dump::dumpState(form, ElementId::None, {}), dump::dumpState(clicked, ElementId::None, {})) << shown;
+        key(Qt::Key_S);
+        clicked.click(ElementId::Panel7);
+        EXPECT_EQ(action(Tool::StartStop)->text(), QStringLiteral("START")) << shown;
+        if (selector == ElementId::Panel2) {
+            EXPECT_EQ(focused(), focusAtStart) << "the keys click, they do not move the focus";
+        }
+    }
     EXPECT_FALSE(tools().menu()->isVisible());
 }
 

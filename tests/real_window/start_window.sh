@@ -16,8 +16,9 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
+# Czech whatever the tester's locale, as the pictures and captions checked expect.
 # shellcheck disable=SC2086 # the options are words
-"$program" ${program_options:-} 2>"$work/stderr" &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$program" ${program_options:-} 2>"$work/stderr" &
 app_pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Kovarex$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -296,6 +296,71 @@ TEST(ScenarioTool, ExplainPrintsTheTextsInTheLanguageShown) {
     EXPECT_EQ(r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1), r.output.substr(0, firstEnd));
 }
 
+// The same lesson by keys alone and by the mouse: every mode, START and both
+// trigger buttons. The dumps are the same but for the focus, which the mouse
+// gives the button it clicks; a key leaves it where it was.
+TEST(ScenarioTool, AKeyboardLessonDumpsAsTheSameLessonClicked) {
+    struct Step {
+        const char* key;
+        const char* click;
+    };
+    constexpr Step kModes[]{{"1", "Panel2"}, {"2", "Panel3"}, {"3", "Panel6"},
+                            {"4", "Panel8"}, {"5", "Panel4"}, {"6", "Panel5"}};
+    QString keys;
+    QString clicks;
+    for (const Step& mode : kModes) {
+        for (const auto& [key, click] : {Step{mode.key, mode.click}, Step{"S", "Panel7"}}) {
+            keys += QString("key %1\n").arg(key);
+            clicks += QString("click %1\n").arg(click);
+        }
+        const QString rest = "tick 7\n%1\ntick 3\n%2\ntick 1\ndump\n%3\ndump\n";
+        keys += rest.arg("key A", "key B", "key S");
+        clicks += rest.arg("click Button5", "click Button3", "click Panel7");
+    }
+    ScenarioRun byKeys;
+    ScenarioRun byMouse;
+    runScenario(byKeys, keys);
+    runScenario(byMouse, clicks);
+    ASSERT_EQ(byKeys.exitCode, 0) << byKeys.errors.toStdString();
+    ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
+    ASSERT_EQ(byKeys.dumps.size(), 12u);
+    ASSERT_EQ(byMouse.dumps.size(), byKeys.dumps.size());
+    const auto withoutFocus = [](QJsonObject dump) {
+        for (const char* button : {"Button3", "Button5"}) {
+            QJsonObject b = dump[button].toObject();
+            b.remove("Focused");
+            dump[button] = b;
+        }
+        return dump;
+    };
+    for (size_t i = 0; i < byKeys.dumps.size(); ++i)
+        EXPECT_EQ(withoutFocus(byKeys.dumps[i]), withoutFocus(byMouse.dumps[i])) << "dump " << i;
+    EXPECT_NE(byKeys.dumps[0], byKeys.dumps[2]) << "the modes differ";
+    EXPECT_TRUE(byKeys.dumps[0]["Timer1"].toObject()["Enabled"].toBool()) << "S started";
+    EXPECT_FALSE(byKeys.dumps[1]["Timer1"].toObject()["Enabled"].toBool()) << "S stopped";
+}
+
+// The tool plays in Czech whatever the user's locale, as every script and its
+// dumps expect; only `lang` shows another language.
+TEST(ScenarioTool, PlaysInCzechWhateverTheLocale) {
+    const QString script = "click Panel7\ntick 12\nclick Button3\nexplain\n";
+    ScenarioRun plain;
+    runScenario(plain, script);
+    ScenarioRun german;
+    runScenarioWith(german, {}, Input::Piped, script.toUtf8(), [] {
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANGUAGE", "de", 1);
+        ::setenv("LANG", "de_DE.UTF-8", 1);
+    });
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors.toStdString();
+    ASSERT_EQ(german.exitCode, 0) << german.errors.toStdString();
+    EXPECT_EQ(german.output, plain.output);
+    ASSERT_EQ(plain.dumps.size(), 1u);
+    const std::string text = plain.dumps[0]["event"].toObject()["text"].toString().toStdString();
+    EXPECT_NE(texts::lookUp(*texts::languageFromCode("de"), text), text) << "a text German translates";
+}
+
 // How far a GIF frame strays from the lossless shot of the same state: the
 // palette holds 256 colours, the window more (anti-aliased text and edges).
 struct Likeness {
@@ -432,7 +497,7 @@ TEST(ScenarioTool, ErrorsStopTheRunWithTheLineAndStatusTwo) {
              Case{"dump Phase\nfly away\n", phase0, "line 2: unknown command 'fly'"},
              Case{"# note\n\nclick Panel10\n", "", "line 3: unknown element 'Panel10'" + kNamesAtStart},
              Case{"tick x\n", "", "line 1: bad number 'x'"},
-             Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space or Return)"},
+             Case{"key Escape\n", "", "line 1: unknown key 'Escape' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
              Case{"shot\n", "", "line 1: shot needs a file name"},
              Case{"dump Phase\nshot " + unwritable + "\n", phase0,
                   "line 2: cannot write '" + unwritable + "': No such file or directory"},

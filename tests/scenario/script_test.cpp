@@ -31,6 +31,13 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(std::get<Key>(command("key Tab")).key, KeyName::Tab);
     EXPECT_EQ(std::get<Key>(command("key Space")).key, KeyName::Space);
     EXPECT_EQ(std::get<Key>(command("key Return")).key, KeyName::Return);
+    for (const auto& [line, control] : {std::pair{"key 1", session::Tool::ModePlus}, std::pair{"key 6", session::Tool::ModeDivider},
+                                        std::pair{"key S", session::Tool::StartStop},
+                                        std::pair{"key B", session::Tool::LowerButton}}) {
+        const Key key = std::get<Key>(command(line));
+        EXPECT_EQ(key.key, KeyName::Control) << line;
+        EXPECT_EQ(key.control, control) << line;
+    }
     EXPECT_EQ(std::get<Tick>(command("tick")).count, 1);
     EXPECT_EQ(std::get<Tick>(command("tick 80")).count, 80);
     EXPECT_EQ(std::get<Tick>(command("tick 0")).count, 0);
@@ -271,7 +278,7 @@ TEST(Script, MessagesQuoteAtMostSixtyCharactersOfAWord) {
     std::string sixtyAccents;
     for (int i = 0; i < 60; ++i) sixtyAccents += "ř";
     EXPECT_EQ(parseLine("tick " + accents).error, "bad number '" + sixtyAccents + "…'") << "cut between characters";
-    EXPECT_EQ(parseLine("key \x1B[2J\xFF").error, "unknown key '\\x1B[2J\\xFF' (Tab, Space or Return)");
+    EXPECT_EQ(parseLine("key \x1B[2J\xFF").error, "unknown key '\\x1B[2J\\xFF' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)");
     EXPECT_EQ(scenario::quoted(std::string(59, 'a') + "\xFF\xFE"), "'" + std::string(59, 'a') + "\\xFF…'");
 }
 
@@ -307,8 +314,10 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"click", "click takes one element name"},
              Case{"click Panel7 Panel2", "click takes one element name"},
              Case{"click Timer1", "Timer1 has no place on the screen to click"},
-             Case{"key Escape", "unknown key 'Escape' (Tab, Space or Return)"},
-             Case{"key", "key takes one key name (Tab, Space or Return)"},
+             Case{"key Escape", "unknown key 'Escape' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
+             Case{"key s", "unknown key 's' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
+             Case{"key P", "unknown key 'P' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
+             Case{"key", "key takes one key name (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"},
              Case{"tick x", "bad number 'x'"},
              Case{"tick -1", "bad number '-1'"},
              Case{"tick +3", "bad number '+3'"},

@@ -265,14 +265,17 @@ std::string readWhole(const std::string& path) {
     return s.str();
 }
 
-// Runs the built program with no display of any kind, its settings in `config`.
-Answer runProgram(const std::string& arguments, const std::string& config) {
+// Runs the built program with no display of any kind, its settings in `config`
+// and the user's languages `locale` (LANG=C by default, whatever the test's own
+// environment says).
+Answer runProgram(const std::string& arguments, const std::string& config, const std::string& locale = "LANG=C") {
     // Named by the test's process: ctest runs the tests that start the program side by side.
     const std::string stem = ::testing::TempDir() + "kovarex_command_line_" + std::to_string(::getpid());
     const std::string out = stem + ".out";
     const std::string err = stem + ".err";
     // A program that hangs is ended, and its status says so.
-    const std::string command = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME='" + config +
+    const std::string command = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL "
+                                "-u LC_MESSAGES " + locale + " XDG_CONFIG_HOME='" + config +
                                 "' '" + KOVAREX_BINARY + "' " + arguments + " >'" + out + "' 2>'" + err + "' </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status)) return {std::nullopt, "", "ended by a signal"};
@@ -319,7 +322,7 @@ TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
         const std::string out = runProgram(arguments, config.path().toStdString()).out;
         return out.substr(0, out.find('['));
     };
-    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ") << "nothing chosen: Czech, whatever the locale";
+    EXPECT_EQ(helpStart("--help"), "Použití: kovarex ") << "nothing chosen, a locale the program does not speak: Czech";
 
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
     rememberLanguage(language("de"));
@@ -338,6 +341,31 @@ TEST(CommandLine, TheRememberedLanguageOutlivesARunWithLang) {
     ASSERT_TRUE(keepProgramSetting(QStringLiteral("language"), QStringLiteral("fr")));
     EXPECT_EQ(&rememberedLanguage(), &texts::czech());
     EXPECT_EQ(helpStart("--help"), "Použití: kovarex ");
+}
+
+// A first start speaks the user's language when the program has it, else
+// Czech; a language chosen in the menu wins over it, and --lang over both.
+TEST(CommandLine, TheFirstStartSpeaksTheUsersLanguage) {
+    const QTemporaryDir config;
+    const test::SettingsFolder settings(config.path());
+    const auto helpStart = [&](const std::string& locale, const std::string& arguments = "--help") {
+        const std::string out = runProgram(arguments, config.path().toStdString(), locale).out;
+        return out.substr(0, out.find('['));
+    };
+    struct Case {
+        const char* locale;
+        const char* help;
+    };
+    for (const Case& c : {Case{"LANG=de_DE.UTF-8", "Aufruf: kovarex "}, Case{"LANG=sk_SK.UTF-8", "Použitie: kovarex "},
+                          Case{"LC_MESSAGES=pl_PL.UTF-8 LANG=de_DE.UTF-8", "Użycie: kovarex "},
+                          Case{"LANGUAGE=fr:en LANG=fr_FR.UTF-8", "Usage: kovarex "},
+                          Case{"LANG=fr_FR.UTF-8", "Použití: kovarex "}, Case{"LANG=C", "Použití: kovarex "}})
+        EXPECT_EQ(helpStart(c.locale), c.help) << c.locale;
+    EXPECT_EQ(helpStart("LANG=de_DE.UTF-8", "--lang en --help"), "Usage: kovarex ");
+
+    ASSERT_TRUE(rememberLanguage(texts::czech()));
+    EXPECT_EQ(helpStart("LANG=de_DE.UTF-8"), "Použití: kovarex ") << "the menu's Czech wins";
+    EXPECT_EQ(helpStart("LANG=de_DE.UTF-8", "--lang pl --help"), "Użycie: kovarex ");
 }
 
 // A FIFO where the settings file should be would hold the program up while it

@@ -391,7 +391,8 @@ test('opened near the window\'s right and bottom edge, the menu lies inside the 
       await page.mouse.click(...c.at, { button: 'right' });
       const seen = await page.$eval('[role=menu]', (m) => {
         const r = m.getBoundingClientRect();
-        const items = [...m.querySelectorAll('.menu-item')];
+        // The entries shown: a folded group's are not.
+        const items = [...m.querySelectorAll('.menu-item')].filter((i) => i.offsetParent !== null);
         const line = Math.min(...items.map((i) => i.getBoundingClientRect().height));
         return {
           inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
@@ -462,6 +463,58 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
     });
   } finally {
     await withPage({}, (page) => page.evaluate(() => kovarex.lang('cs')));
+  }
+});
+
+test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP and the trigger buttons with their keys', async () => {
+  await withPage({ width: 1366, height: 1100 }, async (page) => {
+    await openMenu(page);
+    const opener = '[role=menu] [aria-expanded]';
+    assert.equal(await page.$eval(opener, (o) => [o.firstChild.textContent, o.getAttribute('aria-expanded')].join(' ')),
+                 'Ovládání false');
+    const entries = () => page.$$eval('[role=menu] [aria-expanded] + [role=none] .menu-item', (items) => items.map((i) =>
+      [i.firstChild.textContent, i.lastChild.textContent, i.offsetParent !== null, i.getAttribute('aria-checked')].join(' ')));
+    assert.ok((await entries()).every((e) => e.includes(' false ')), 'folded');
+    await page.click(opener);
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false, 'opening the group keeps the menu open');
+    assert.deepEqual(await entries(), [
+      'kladný impuls 1 true true', 'záporný impuls 2 true false', 'jeden vstup 3 true false', 'společný vstup 4 true false',
+      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ']);
+    await page.click('#menu-mode-shaper');
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
+    assert.equal((await dump(page, 'Panel4')).Panel4.BevelOuter, 'bvLowered', 'the entry clicked the panel');
+    await openMenu(page);
+    assert.deepEqual(await page.$$eval('#menu-upper-button, #menu-lower-button', (items) => items.map((i) => i.getAttribute('aria-disabled'))),
+                     ['true', 'true'], 'the shaper hides the trigger buttons');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('KeyS');
+    await openMenu(page);
+    assert.equal(await page.$eval('#menu-start', (i) => i.firstChild.textContent), 'STOP');
+  });
+});
+
+test('a first visit speaks the browser\'s language when the page has it; a language chosen and ?lang win over it', async () => {
+  const shown = (page) => page.evaluate(() => [document.documentElement.lang, document.querySelector('select.language').value]);
+  for (const [languages, expected] of [['de-DE,de', 'de'], ['fr-FR,fr,sk', 'sk'], ['fr-FR,fr', 'cs']]) {
+    const own = await launch({ languages });
+    try {
+      const page = await openPage(own, { url: siteUrl });
+      assert.deepEqual(await shown(page), [expected, expected], languages);
+      if (languages === 'de-DE,de') {
+        assert.equal(await page.$eval('#menu-about > span', (s) => s.textContent), 'Über das Programm');
+        const asked = await openPage(own, { url: `${siteUrl}?lang=pl` });
+        assert.deepEqual(await shown(asked), ['pl', 'pl'], '?lang wins');
+        await asked.close();
+        await page.evaluate(() => kovarex.lang('cs'));
+        await page.reload();
+        await page.waitForFunction(() => window.kovarex !== undefined);
+        assert.deepEqual(await shown(page), ['cs', 'cs'], 'the Czech chosen wins');
+      }
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      await close(own);
+    }
   }
 });
 

@@ -142,7 +142,7 @@ test('assistive technology finds the scene, the panels as buttons with the activ
   });
 });
 
-test('Tab moves between the two buttons, Space and Return press the focused one, panels keep the focus', async () => {
+test('Tab moves between the two buttons and on out of the program, Space and Return press the focused one, panels keep the focus', async () => {
   await withPage({}, async (page) => {
     const focused = async () => {
       const d = await dump(page, 'Button3', 'Button5');
@@ -157,11 +157,11 @@ test('Tab moves between the two buttons, Space and Return press the focused one,
     await page.keyboard.press('Tab');
     assert.deepEqual(await focused(), ['Button5']);
     await page.keyboard.press('Tab');
-    assert.deepEqual(await focused(), ['Button3']);
+    assert.deepEqual(await focused(), [], 'from the last button Tab leaves the program');
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
-    assert.deepEqual(await focused(), ['Button5']);
+    assert.deepEqual(await focused(), ['Button5'], 'and Shift+Tab comes back');
 
     // Common input, settled with T1 conducting: every press flips the state.
     await clickMouse('Panel8');
@@ -185,6 +185,91 @@ test('Tab moves between the two buttons, Space and Return press the focused one,
     await page.keyboard.press('Tab');
     assert.deepEqual(await focused(), ['Button3'], 'Tab starts again at the first tab stop');
   });
+});
+
+// No keyboard trap: Tab leads from the program through every control of the
+// page, in reading order, and back into the program; Shift+Tab the other way.
+test('Tab from the program reaches every control of the page and comes back, Shift+Tab the other way', async () => {
+  await withPage({ width: 1366, height: 768 }, async (page) => {
+    const at = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return e === null || e === document.body ? 'body' : e.id || e.className || e.tagName.toLowerCase();
+    });
+    const walk = async (backwards) => {
+      const seen = [await at()];
+      if (backwards) await page.keyboard.down('Shift');
+      for (let i = 0; i < 12; ++i) {
+        await page.keyboard.press('Tab');
+        seen.push(await at());
+        if (seen.at(-1) === seen[0]) break;
+      }
+      if (backwards) await page.keyboard.up('Shift');
+      return seen.filter((s) => s !== 'body');
+    };
+    assert.equal(await at(), 'Button3');
+    const forwards = await walk(false);
+    assert.equal(forwards.at(-1), 'Button3', `came back: ${forwards.join(' → ')}`);
+    const controls = ['language', 'explanation-toggle', 'menu-button'];
+    const places = controls.map((c) => forwards.indexOf(c));
+    assert.ok(places.every((p, k) => p > 0 && (k === 0 || p > places[k - 1])), `in reading order: ${forwards.join(' → ')}`);
+    assert.equal(forwards[1], 'Button5');
+    const backwards = await walk(true);
+    assert.deepEqual(backwards, [...forwards].reverse().slice(0, backwards.length), `back: ${backwards.join(' → ')}`);
+    assert.equal(backwards.at(-1), 'Button3');
+  });
+});
+
+// A lesson by keys alone, pressed as the keyboard does: every mode, START and
+// both trigger buttons, dumped as the same lesson clicked. The mouse gives the
+// button it clicks the focus; a key leaves the focus where it was.
+test('every mode, START and both trigger buttons by their keys are the same lesson as clicked', async () => {
+  const modes = [['Digit1', 'Panel2'], ['Digit2', 'Panel3'], ['Numpad3', 'Panel6'], ['Digit4', 'Panel8'],
+                 ['Digit5', 'Panel4'], ['Digit6', 'Panel5']];
+  const withoutFocus = (d) => {
+    for (const b of ['Button3', 'Button5']) delete d[b].Focused;
+    return d;
+  };
+  const lesson = async (page, act) => {
+    const dumps = [];
+    for (const [key, selector] of modes) {
+      await act(key, selector);
+      await act('KeyS', 'Panel7');
+      await page.evaluate(() => kovarex.tick(7));
+      await act('KeyA', 'Button5');
+      await page.evaluate(() => kovarex.tick(3));
+      await act('KeyB', 'Button3');
+      await page.evaluate(() => kovarex.tick(1));
+      dumps.push(withoutFocus(await dump(page)));
+      await act('KeyS', 'Panel7');
+      dumps.push(withoutFocus(await dump(page)));
+    }
+    return dumps;
+  };
+  let byKeys;
+  await withPage({}, async (page) => {
+    byKeys = await lesson(page, (key) => page.keyboard.press(key));
+    assert.equal(await page.evaluate(() => document.activeElement.id), '', 'the buttons hidden by the last mode let the focus go');
+  });
+  await withPage({}, async (page) => {
+    const byMouse = await lesson(page, async (key, name) => {
+      // A hidden trigger button is not there to click, and its key does nothing.
+      if (await page.evaluate((n) => kovarex.dump(n)[n].Visible !== false, name)) await page.evaluate((n) => kovarex.click(n), name);
+    });
+    assert.deepEqual(byKeys, byMouse);
+    assert.notDeepEqual(byKeys[0], byKeys[2], 'the modes differ');
+    assert.equal(byKeys[0].Timer1.Enabled, true, 'S started');
+  });
+  // kovarex.key presses the same keys, as kovarex-scenario's `key` does.
+  const scripted = [];
+  for (const steps of [[['key', '4'], ['key', 'S'], ['tick', 7], ['key', 'A'], ['tick', 2]],
+                       [['click', 'Panel8'], ['click', 'Panel7'], ['tick', 7], ['click', 'Button5'], ['tick', 2]]]) {
+    await withPage({}, async (page) => {
+      await page.evaluate((steps) => { for (const [op, arg] of steps) kovarex[op](arg); }, steps);
+      scripted.push(withoutFocus(await dump(page)));
+    });
+  }
+  assert.deepEqual(scripted[0], scripted[1]);
+  assert.equal(scripted[0].Timer1.Enabled, true);
 });
 
 test('the real-time timer ticks every 100 ms of page time, not while the page is hidden, and resumes without a burst', async () => {
@@ -356,8 +441,8 @@ test('window.kovarex refuses bad arguments with an Error that says what the call
     ['kovarex.click("NoSuchPanel")', "unknown element 'NoSuchPanel' (an element's name, as dump() lists them)"],
     ['kovarex.click(4)', "unknown element 4 (an element's name, as dump() lists them)"],
     ['kovarex.click(["Panel4"])', `unknown element ["Panel4"] (an element's name, as dump() lists them)`],
-    ['kovarex.key("Enter")', "unknown key 'Enter' (Tab, Space or Return)"],
-    ['kovarex.key()', 'unknown key undefined (Tab, Space or Return)'],
+    ['kovarex.key("Enter")', "unknown key 'Enter' (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"],
+    ['kovarex.key()', "unknown key undefined (Tab, Space, Return or a control's key: 1, 2, 3, 4, 5, 6, S, A, B)"],
     ['kovarex.tick(10001)', "tick count must be a whole number from 0 to 10000, not 10001"],
     ['kovarex.tick(100000)', "tick count must be a whole number from 0 to 10000, not 100000"],
     ['kovarex.tick(-1)', 'tick count must be a whole number from 0 to 10000, not -1'],

@@ -22,6 +22,7 @@
 #include "scenario_runner.h"
 #include "script.h"
 #include "texts/languages.h"
+#include "texts/translation.h"
 #include "version.h"
 #include "desktop/startup/application_setup.h"
 #include "desktop/window/main_window.h"
@@ -82,6 +83,10 @@ std::string usage() {
            "One command a line; a word starting with # begins a comment:\n"
            "  click NAME                 clicks an element (Panel7 is START/STOP)\n"
            "  key Tab|Space|Return       presses a key on the focused button\n"
+           "  key KEY                    presses a control's key (" +
+           kovarex::scenario::controlKeys() +
+           ")\n"
+           "                             the modes in the column's order, START/STOP, the buttons\n"
            "  tick [N]                   lets N ticks of 0.1 s pass (default 1, at most " +
            std::to_string(kovarex::scenario::kMaxTicks) +
            ")\n"
@@ -221,6 +226,9 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     kovarex::prepareApplication(app);
 
+    // Czech whatever the user's locale, so that the same script gives the
+    // same dumps and pictures everywhere; `lang` shows another.
+    kovarex::texts::setLanguage(kovarex::texts::czech());
     kovarex::TForm1 form;
     kovarex::MainWindow window(form);
     window.setManualClock(true);

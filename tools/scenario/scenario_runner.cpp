@@ -116,6 +116,12 @@ Outcome ScenarioRunner::perform(const Click& c) {
 }
 
 Outcome ScenarioRunner::perform(const Key& k) {
+    // The window's shortcut chooses the control's tool: the same here, with
+    // no menu built around the window.
+    if (k.key == KeyName::Control) {
+        window_.choose(k.control);
+        return {};
+    }
     const Qt::Key key = k.key == KeyName::Tab ? Qt::Key_Tab : k.key == KeyName::Space ? Qt::Key_Space : Qt::Key_Return;
     QTest::keyClick(window_.windowHandle(), key);
     return {};

@@ -15,6 +15,13 @@
 
 namespace kovarex::scenario {
 
+std::string controlKeys() {
+    std::string keys;
+    for (const session::ControlDef& c : session::kControls)
+        keys.append(keys.empty() ? "" : ", ").append(session::toolDef(c.tool).keys);
+    return keys;
+}
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -238,11 +245,14 @@ ParsedLine parseClick(const std::vector<std::string>& w) {
 }
 
 ParsedLine parseKey(const std::vector<std::string>& w) {
-    if (w.size() != 2) return fail("key takes one key name (Tab, Space or Return)");
+    const std::string known = "Tab, Space, Return or a control's key: " + controlKeys();
+    if (w.size() != 2) return fail("key takes one key name (" + known + ")");
     if (w[1] == "Tab") return {Key{KeyName::Tab}, {}};
     if (w[1] == "Space") return {Key{KeyName::Space}, {}};
     if (w[1] == "Return") return {Key{KeyName::Return}, {}};
-    return fail("unknown key " + quoted(w[1]) + " (Tab, Space or Return)");
+    for (const session::ControlDef& c : session::kControls)
+        if (w[1] == session::toolDef(c.tool).keys) return {Key{KeyName::Control, c.tool}, {}};
+    return fail("unknown key " + quoted(w[1]) + " (" + known + ")");
 }
 
 ParsedLine parseTick(const std::vector<std::string>& w) {

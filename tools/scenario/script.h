@@ -10,6 +10,7 @@
 #include "circuit/parameters.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
+#include "session/tools.h"
 #include "texts/languages.h"
 
 namespace kovarex::scenario {
@@ -29,7 +30,10 @@ inline constexpr size_t kMaxLineBytes = 8192;
 // readable whatever the word was.
 inline constexpr size_t kMostQuotedCharacters = 60;
 
-enum class KeyName { Tab, Space, Return };
+// The trigger buttons' keys, or a control's key of the session's table (the
+// modes, START/STOP, the trigger buttons), which clicks its element as the
+// window's shortcut does.
+enum class KeyName { Tab, Space, Return, Control };
 
 // An element named by its form name, known when the line is read, or by a
 // caption, which is looked up among the captions shown when the line runs: the
@@ -40,7 +44,11 @@ struct Click {
 };
 struct Key {
     KeyName key;
+    session::Tool control = session::Tool::Count;  // for KeyName::Control
 };
+
+// "1, 2, 3, 4, 5, 6, S, A, B": the controls' keys, as `key` takes them.
+std::string controlKeys();
 struct Tick {
     int count = 1;
 };

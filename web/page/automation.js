@@ -16,6 +16,9 @@ const kMostTicks = 10000;
 // call takes, and changes nothing.
 export function automation({ core, windows, keyboard, clock, cssScale, sceneSize, tickOnce, showExplanation, chooseLanguage }) {
 
+  // The keys of the controls (the modes, START/STOP, the trigger buttons),
+  // as kovarex-scenario's `key` takes them.
+  const controlKeys = core.tools().filter((t) => t.clicks !== null).map((t) => t.keys);
   const wholeFrom = (n, low, high) => Number.isInteger(n) && n >= low && n <= high;
   const shown = (value) => {
     if (typeof value === 'string') return `'${value}'`;
@@ -54,10 +57,18 @@ export function automation({ core, windows, keyboard, clock, cssScale, sceneSize
       node.click();
     },
 
+    // Tab, Space and Return on the buttons as the window has them, or a
+    // control's key, pressed where the focus is, as the keyboard would.
     key(name) {
-      if (name === 'Tab') keyboard.tab(false);
+      if (name === 'Tab') keyboard.tabWithin();
       else if (name === 'Space' || name === 'Return') keyboard.press();
-      else throw new Error(`unknown key ${shown(name)} (Tab, Space or Return)`);
+      else if (controlKeys.includes(name)) {
+        const code = /^[0-9]$/.test(name) ? `Digit${name}` : `Key${name}`;
+        const target = document.activeElement || document.body;
+        target.dispatchEvent(new KeyboardEvent('keydown', { key: name.toLowerCase(), code, bubbles: true, cancelable: true }));
+      } else {
+        throw new Error(`unknown key ${shown(name)} (Tab, Space, Return or a control's key: ${controlKeys.join(', ')})`);
+      }
     },
 
     // N timer ticks, only while the animation runs.

@@ -19,8 +19,11 @@ const ariaKey = ({ ctrl, key }) => (ctrl ? 'Control+' : '') + (key === '+' ? 'Pl
 
 // Whether a keydown is the key: a letter in either case; without Ctrl, only
 // with Shift up, as Shift with a key means another.
+// A digit is its key on the number row or the keypad, whatever that key types:
+// on a Czech keyboard the row's keys type ě, š, č, ... without Shift.
 function isKey(e, { ctrl, key }) {
   if ((e.ctrlKey || e.metaKey) !== ctrl || (!ctrl && e.shiftKey)) return false;
+  if (/^[0-9]$/.test(key)) return e.code === `Digit${key}` || e.code === `Numpad${key}`;
   return e.key.length === 1 ? e.key.toUpperCase() === key.toUpperCase() : e.key === key;
 }
 
@@ -70,7 +73,7 @@ export class Classroom {
       switch (row.row) {
         case 'tool': this.addTool(tools.findIndex((tool) => tool.id === row.tool), choose); break;
         case 'separator': this.separator(); break;
-        case 'group': this.group(() => t(row.title)); break;
+        case 'group': this.group(() => t(row.title), row.folded === true); break;
         case 'end': this.groupNode = null; break;
         case 'speeds':
           for (const { slowdown, name } of speeds) {
@@ -122,7 +125,7 @@ export class Classroom {
     }
     for (const g of this.groups) {
       g.node.setAttribute('aria-label', g.label());
-      g.heading.textContent = g.label();
+      if (g.heading) g.heading.textContent = g.label();
     }
     this.dialog.remove();
     this.dialog = this.aboutDialog();
@@ -150,13 +153,40 @@ export class Classroom {
     return item;
   }
 
-  group(label) {
-    this.groupNode = this.menu.appendChild(document.createElement('div'));
-    this.groupNode.setAttribute('role', 'group');
-    const heading = this.groupNode.appendChild(document.createElement('div'));
-    heading.className = 'menu-group';
-    heading.setAttribute('aria-hidden', 'true');
-    this.groups.push({ node: this.groupNode, heading, label });
+  // A group under its title; a folded one under an entry that opens and
+  // closes it, its entries' keys working all the while.
+  group(label, folded) {
+    const node = this.menu.appendChild(document.createElement('div'));
+    node.setAttribute('role', 'group');
+    this.groupNode = node;
+    if (!folded) {
+      const heading = node.appendChild(document.createElement('div'));
+      heading.className = 'menu-group';
+      heading.setAttribute('aria-hidden', 'true');
+      this.groups.push({ node, heading, label });
+      return;
+    }
+    this.groupNode = null;
+    const opener = this.add('menuitem', `group-${this.groups.length}`, label, [], () => this.unfold(opener));
+    opener.setAttribute('aria-expanded', 'false');
+    opener.keepsMenu = true;
+    opener.appendChild(document.createElement('span')).className = 'menu-keys';
+    opener.lastChild.textContent = '▸';
+    opener.remove();
+    node.appendChild(opener);
+    this.groupNode = node.appendChild(document.createElement('div'));
+    this.groupNode.hidden = true;
+    this.groupNode.setAttribute('role', 'none');
+    opener.folded = this.groupNode;
+    this.groups.push({ node, heading: null, label });
+  }
+
+  // Opens or closes a folded group, the menu staying open.
+  unfold(opener) {
+    const open = opener.folded.hidden;
+    opener.folded.hidden = !open;
+    opener.setAttribute('aria-expanded', String(open));
+    opener.lastChild.textContent = open ? '▾' : '▸';
   }
 
   separator() {
@@ -166,6 +196,10 @@ export class Classroom {
   // A tool the session does not let be chosen now stays as it is.
   activate(item) {
     if (item.tool !== undefined && !this.session().tools[item.tool].enabled) return;
+    if (item.keepsMenu) {
+      item.run();
+      return;
+    }
     this.close();
     item.run();
   }
@@ -340,11 +374,13 @@ export class Classroom {
     if (this.returnFocus && this.returnFocus.focus) this.returnFocus.focus({ preventScroll: true });
   }
 
+  // The arrow keys go through the entries shown: a folded group's are not.
   move(by) {
-    const at = this.items.indexOf(document.activeElement);
-    const n = this.items.length;
+    const shown = this.items.filter((i) => i.offsetParent !== null);
+    const at = shown.indexOf(document.activeElement);
+    const n = shown.length;
     const next = at < 0 ? (by > 0 ? 0 : n - 1) : (at + by + n) % n;
-    this.items[next].focus();
+    shown[next].focus();
   }
 
   // Where a menu opened from the keyboard appears: by the focused button, or

@@ -1,7 +1,8 @@
-// The language the page speaks: Czech unless the address asks for another
-// (?lang=de, for this visit only) or an earlier visit chose one with the
-// selector or kovarex.lang (kept in localStorage). The core keeps its Czech
-// captions; only what the page shows changes.
+// The language the page speaks: the one the address asks for (?lang=de, for
+// this visit only), else the one an earlier visit chose with the selector or
+// kovarex.lang (kept in localStorage), else the first of the browser's
+// languages the page speaks, else Czech. The core keeps its Czech captions;
+// only what the page shows changes.
 
 const kStorageKey = 'kovarex.lang';
 
@@ -30,11 +31,23 @@ export class Language {
   }
 
   // The language of a fresh page load: `asked` by the address (a code it
-  // speaks, or undefined), else the one kept.
+  // speaks, or undefined), else the one kept, else the browser's.
   initial(asked) {
     if (asked) return asked;
     const kept = this.stored();
-    return kept && this.codes.includes(kept) ? kept : this.codes[0];
+    if (kept && this.codes.includes(kept)) return kept;
+    return this.browsers() || this.codes[0];
+  }
+
+  // The first of the browser's languages ("de-AT", "de") the page speaks, or
+  // undefined.
+  browsers() {
+    const wanted = navigator.languages && navigator.languages.length > 0 ? navigator.languages : [navigator.language];
+    for (const tag of wanted) {
+      const code = String(tag || '').split('-')[0].toLowerCase();
+      if (this.codes.includes(code)) return code;
+    }
+    return undefined;
   }
 
   stored() {

@@ -214,6 +214,10 @@ std::string description() {
         j.beginObject().key("id").value(t.id).key("text").value(t.text).key("checkedText");
         if (t.checkedText == nullptr) j.null(); else j.value(t.checkedText);
         j.key("keys").value(t.keys).key("checkable").value(t.checkable).key("shells").value(shellsName(t.shells));
+        // A control names the element its key clicks.
+        j.key("clicks");
+        if (const ElementId e = session::clickedElement(t.tool); e == ElementId::None) j.null();
+        else j.value(kovarex::definitionOf(e).name);
         j.endObject();
     }
     j.endArray();
@@ -222,6 +226,7 @@ std::string description() {
         j.beginObject().key("row").value(rowName(r.row));
         if (r.tool != session::Tool::Count) j.key("tool").value(session::toolDef(r.tool).id);
         if (r.title != nullptr) j.key("title").value(r.title);
+        if (r.folded) j.key("folded").value(true);
         j.endObject();
     }
     j.endArray();

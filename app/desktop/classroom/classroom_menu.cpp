@@ -165,6 +165,10 @@ void ClassroomMenu::createActions() {
     zooms_ = new QActionGroup(this);
     for (Tool t : session::kWholeZoomTools) zooms_->addAction(action(t));
     zooms_->addAction(action(Tool::ZoomFit));
+    // One mode runs: choosing the one that runs again keeps it checked.
+    modes_ = new QActionGroup(this);
+    for (const session::ControlDef& control : session::kControls)
+        if (session::toolDef(control.tool).checkable) modes_->addAction(action(control.tool));
     speeds_ = new QActionGroup(this);
     for (const session::Pace::Speed& speed : session::Pace::kSpeeds) {
         auto* a = new QAction(this);

@@ -24,8 +24,9 @@ namespace kovarex {
 
 // The tools for a class, reached by a right-click anywhere in the window and by
 // their shortcuts: pause and step, speed, zoom and full screen, pictures and
-// the last ten seconds as a GIF, the language, and the About box. None of them is bound to
-// Tab, Space or Return, which belong to the trigger buttons.
+// the last ten seconds as a GIF, the language, the controls (modes, START/STOP,
+// the trigger buttons) and the About box. None of them is bound to Tab, Space
+// or Return, which belong to the trigger buttons.
 class ClassroomMenu : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +74,7 @@ private:
     std::array<QAction*, session::kToolCount> actions_{};
     QActionGroup* speeds_ = nullptr;
     QActionGroup* zooms_ = nullptr;
+    QActionGroup* modes_ = nullptr;
     QActionGroup* languages_ = nullptr;
     QMenu* menu_ = nullptr;
     // The groups' submenus with their titles in Czech.

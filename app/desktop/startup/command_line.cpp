@@ -8,6 +8,7 @@
 
 #include "version.h"
 #include "session/pace.h"
+#include "session/tools.h"
 #include "desktop/window/zoom.h"
 #include "modes/mode_words.h"
 #include "texts/marker.h"
@@ -265,6 +266,16 @@ std::string helpText() {
                       "\n"
                       "Volby samotného Qt, například -platform NÁZEV a -display NÁZEV, dostane Qt.\n"
                       "Program potřebuje displej; bez něj jej spusťte pod xvfb-run.\n");
+    // The controls' keys as the session's table gives them.
+    const auto keyOf = [](session::Tool tool) { return std::string(session::toolDef(tool).keys); };
+    // TRANSLATORS: %1 and %2 are the keys of the first and the last mode (1, 6), %3 the key of START/STOP, %4
+    // and %5 those of the upper and the lower trigger button.
+    text += texts::arg(texts::tr(N_("\n"
+                                    "Klávesy: %1 až %2 zvolí režim v pořadí sloupce, %3 je START/STOP, %4 a %5\n"
+                                    "stisknou horní a dolní tlačítko; Tab přechází mezi tlačítky, mezerník nebo\n"
+                                    "Enter stiskne to vybrané.\n")),
+                       {keyOf(session::Tool::ModePlus), keyOf(session::Tool::ModeDivider), keyOf(session::Tool::StartStop),
+                        keyOf(session::Tool::UpperButton), keyOf(session::Tool::LowerButton)});
     return text;
 }
 

@@ -11,12 +11,15 @@ const chromiumFlags = [
 ];
 
 // `options` go to puppeteer.launch; its `args` are added to the flags above.
-export async function launch({ args = [], ...options } = {}) {
+// The browser's languages (navigator.languages) are `languages`, Czech unless
+// a test asks for others, whatever the machine's locale: the page starts in
+// the first of them it speaks.
+export async function launch({ args = [], languages = 'cs', ...options } = {}) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kovarex-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: [...chromiumFlags, ...args],
+    args: [...chromiumFlags, `--accept-lang=${languages}`, ...args],
     userDataDir,
     ...options,
   });

@@ -24,6 +24,12 @@ enum class Topic {
 
 using Topics = std::bitset<static_cast<size_t>(Topic::Count)>;
 
+// What a shell plays for an event while sound is on: a rising tone when the
+// output (T2's collector) goes high, that is when T1 comes to conduct, a
+// falling one when it goes low, a click for a trigger pulse the circuit took
+// without switching.
+enum class Sound { None, Rising, Falling, Click };
+
 // One event's changes, handed to the shells in one piece: what the form
 // changed, the topics whose state changed, and a tool the shell carries out
 // itself (a dialog, a file, the clipboard), if one was chosen.
@@ -33,6 +39,7 @@ struct ChangeRecord {
     std::optional<Tool> request;
     // What a zoom tool asks of the shell's window.
     Zoom::Change zoom = Zoom::Change::None;
+    Sound sound = Sound::None;
 
     bool has(Topic t) const { return topics.test(static_cast<size_t>(t)); }
     // A later event's changes added to these, as one event's.
@@ -43,6 +50,7 @@ struct ChangeRecord {
         topics |= later.topics;
         if (later.request) request = later.request;
         if (later.zoom != Zoom::Change::None) zoom = later.zoom;
+        if (later.sound != Sound::None) sound = later.sound;
     }
     void add(Topic t) { topics.set(static_cast<size_t>(t)); }
 };

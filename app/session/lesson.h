@@ -25,6 +25,7 @@ struct Lesson {
     const texts::Language* language = nullptr;  // none when not given
     bool explain = false;               // the explanation below the scene
     bool contrast = false;              // the scene in the high-contrast look
+    bool sound = false;                 // the tones of the output's edges
 
     bool operator==(const Lesson&) const = default;
 };
@@ -43,7 +44,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 7> kLessonKeys;
+extern const std::array<LessonKey, 8> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

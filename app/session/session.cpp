@@ -1,10 +1,31 @@
 #include "session.h"
 
+#include "animation/phase.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
+
+namespace {
+
+bool outputHigh(Conducting c) { return c == Conducting::T1; }
+bool settled(Conducting c) { return c == Conducting::T1 || c == Conducting::T2; }
+
+// The sound of an event, from which transistor conducted before and after
+// it. The output first settles high when T1 wins the power-up, which rises
+// from nothing; a stop, or a mode chosen, silences rather than falls. A
+// trigger pulse the circuit took that leaves the state as it was still
+// clicks, so that a pupil hears the press went in.
+Sound soundOf(Conducting before, Conducting after, bool triggerTaken) {
+    if (!settled(after)) return Sound::None;
+    if (outputHigh(after) != outputHigh(before) && (settled(before) || outputHigh(after)))
+        return outputHigh(after) ? Sound::Rising : Sound::Falling;
+    if (triggerTaken) return Sound::Click;
+    return Sound::None;
+}
+
+}  // namespace
 
 Session::Session(TForm1& form)
     : form_(form),
@@ -22,6 +43,10 @@ ChangeRecord Session::click(ElementId id) {
     // shows, so that it gives nothing away before the step does.
     const bool waitsForStep = pace_.held() && wasRunning;
     const explain::Strip shownBefore = waitsForStep && !stripUntilStep_ ? explain::stripOf(form_) : explain::Strip{};
+    // A trigger button acts only once the power-up is over, and only where it
+    // shows.
+    triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
+                    (inT1State(form_.Phase) || inT2State(form_.Phase));
     form_.click(id);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
@@ -80,6 +105,10 @@ ChangeRecord Session::choose(Tool tool) {
             form_.setLook({!form_.look().highContrast});
             record.add(Topic::Tools);
             break;
+        case Tool::Sound:
+            soundOn_ = !soundOn_;
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -136,6 +165,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.mode != ElementId::None) record.merge(click(lesson.mode));
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
+    if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
     return record;
 }
 
@@ -149,6 +179,7 @@ Lesson Session::currentLesson() const {
     lesson.language = language_;
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
+    lesson.sound = soundOn_;
     return lesson;
 }
 
@@ -183,6 +214,7 @@ ToolStates Session::toolStates() const {
     state(Tool::FullScreen).checked = zoom_.fullScreen();
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
+    state(Tool::Sound).checked = soundOn_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -205,6 +237,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     }
     if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
         record.add(Topic::Description);
+    if (soundOn_) record.sound = soundOf(view_.conducting, now.conducting, triggerTaken_);
+    triggerTaken_ = false;
     if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
     view_ = now;
     if (!(was.pace == pace_)) record.add(Topic::Pace);

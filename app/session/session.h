@@ -63,6 +63,7 @@ public:
     bool explanationShown() const { return explanationShown_; }
     // The scene in the high-contrast look (the form keeps it, for the compositor).
     bool highContrast() const { return form_.look().highContrast; }
+    bool soundOn() const { return soundOn_; }
     const View& view() const { return view_; }
     // What the strip says now, shown or not.
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
@@ -101,6 +102,10 @@ private:
     Zoom zoom_;
     bool explanationShown_ = false;
     bool gifRunning_ = false;
+    bool soundOn_ = false;
+    // The event was a trigger pulse the circuit took: finish() tells a pulse
+    // that switched it from one that found the state already held.
+    bool triggerTaken_ = false;
     int areaWidth_ = 0;
     int areaHeight_ = 0;
     int stripHeight_ = 0;

@@ -41,6 +41,7 @@ enum class Tool {
     StartStop,
     UpperButton,
     LowerButton,
+    Sound,
     Count,
 };
 
@@ -90,6 +91,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::StartStop,   "start",       texts::N_("START"),                       texts::N_("STOP"),       "S",              false, Shells::Both},
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
+    {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
 }};
 // clang-format on
 
@@ -161,6 +163,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
     MenuRow{Row::ToolEntry, Tool::HighContrast},
+    MenuRow{Row::ToolEntry, Tool::Sound},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},
     MenuRow{Row::ToolEntry, Tool::CopyPicture},

@@ -186,6 +186,87 @@ TEST_F(SessionTest, TheExplanationTakesItsHeightFromTheFit) {
     EXPECT_DOUBLE_EQ(session.zoom().shown(), std::min(kWidth / 633.0, kHeight / (377.0 + kStrip)));
 }
 
+// Tool::Sound hides the type's name here.
+using Tone = kovarex::session::Sound;
+
+// The sound each event names, step by step through one lesson: a step is a
+// click (or, with None, ticks) and the sounds its records named.
+struct SoundStep {
+    ElementId click;
+    int ticks;
+    std::vector<Tone> sounds;
+};
+
+std::vector<Tone> soundsOf(Session& session, const SoundStep& step) {
+    std::vector<Tone> heard;
+    const auto keep = [&heard](const ChangeRecord& r) {
+        if (r.sound != Tone::None) heard.push_back(r.sound);
+    };
+    if (step.click != ElementId::None) keep(session.click(step.click));
+    for (int i = 0; i < step.ticks; ++i) keep(session.tick());
+    return heard;
+}
+
+TEST_F(SessionTest, TheOutputsEdgesRiseAndFallAndATakenPulseThatHoldsClicks) {
+    using enum ElementId;
+    const ChangeRecord on = session.choose(Tool::Sound);
+    EXPECT_TRUE(on.has(Topic::Tools));
+    EXPECT_TRUE(session.tool(Tool::Sound).checked);
+    int n = 0;
+    for (const SoundStep& step : std::initializer_list<SoundStep>{
+             {None, 5, {}},              // stopped: nothing
+             {Button3, 0, {}},           // a pulse the stopped circuit ignores
+             {Panel7, 0, {}},            // START: the power-up is silent
+             {Button3, 0, {}},           // a pulse during the power-up is not taken
+             {None, 11, {Tone::Rising}},       // T1 wins: the output settles high, once
+             {None, 30, {}},             // holding its state
+             {Button3, 0, {Tone::Falling}},    // reset: the output goes low
+             {Button3, 0, {Tone::Click}},      // again: taken, already held
+             {None, 3, {}},
+             {Button5, 0, {Tone::Rising}},     // set
+             {Button5, 3, {Tone::Click}},
+             {Panel7, 5, {}},            // STOP while high: silence, not a fall
+             {Panel8, 0, {}},            // the common input, stopped
+             {Panel7, 12, {Tone::Rising}},
+             {Button5, 0, {Tone::Falling}},    // either button flips it
+             {Button3, 0, {Tone::Rising}},
+             {Panel2, 3, {}},            // choosing a mode stops it
+         }) {
+        EXPECT_EQ(soundsOf(session, step), step.sounds) << "step " << n;
+        ++n;
+    }
+}
+
+TEST_F(SessionTest, TheShapersAndTheDividersEdgesAlternateAndSoundOffIsSilent) {
+    for (const ElementId mode : {ElementId::Panel4, ElementId::Panel5}) {
+        for (const bool soundOn : {true, false}) {
+            TForm1 f;
+            Session s(f);
+            if (soundOn) s.choose(Tool::Sound);
+            s.click(mode);
+            s.click(ElementId::Panel7);
+            std::vector<Tone> heard;
+            for (int i = 0; i < 200; ++i) {
+                const bool highBefore = s.view().conducting == Conducting::T1;
+                const ChangeRecord r = s.tick();
+                const bool high = s.view().conducting == Conducting::T1;
+                if (r.sound != Tone::None) heard.push_back(r.sound);
+                if (soundOn && high != highBefore && s.view().conducting != Conducting::Off) {
+                    EXPECT_EQ(r.sound, high ? Tone::Rising : Tone::Falling) << "tick " << i;
+                }
+            }
+            if (!soundOn) {
+                EXPECT_TRUE(heard.empty()) << static_cast<int>(mode);
+                continue;
+            }
+            ASSERT_GE(heard.size(), 4u) << static_cast<int>(mode);
+            for (size_t i = 0; i < heard.size(); ++i)
+                EXPECT_EQ(heard[i], i % 2 == 0 ? Tone::Rising : Tone::Falling) << static_cast<int>(mode) << " " << i;
+            EXPECT_EQ(s.click(ElementId::Panel7).sound, Tone::None) << "STOP";
+        }
+    }
+}
+
 TEST_F(SessionTest, ToolsThatNeedTheShellComeBackAsItsRequest) {
     for (Tool t : {SavePicture, CopyPicture, SaveGif, CopyLink, About}) {
         const ChangeRecord record = session.choose(t);
@@ -250,6 +331,8 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
              Case{"mode=%73haper&speed=4&", {.mode = ElementId::Panel4, .speed = 4}, {}},
              Case{"contrast&explain=1", {.explain = true, .contrast = true}, {}},
              Case{"contrast=on", {}, {"contrast=on is ignored; it takes no value, 1, yes, true"}},
+             Case{"sound=1&run", {.run = true, .sound = true}, {}},
+             Case{"sound=off", {}, {"sound=off is ignored; it takes no value, 1, yes, true"}},
          }) {
         const std::vector<std::pair<std::string, std::string>> owned = queryPairs(c.query);
         std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
@@ -263,14 +346,15 @@ TEST(Lesson, TheLinkOfThePresentSettingOpensItAgain) {
     TForm1 form;
     Session session(form);
     session.setArea(633, 377, 55);
-    Lesson lesson{.mode = ElementId::Panel5, .run = true, .speed = 4, .zoom = 2, .explain = true};
+    Lesson lesson{.mode = ElementId::Panel5, .run = true, .speed = 4, .zoom = 2, .explain = true, .sound = true};
     session.openLesson(lesson);
+    EXPECT_TRUE(session.soundOn());
     session.choose(Tool::Zoom2);
     session.choose(Tool::Explanation);
     EXPECT_TRUE(form.Timer1.Enabled) << "START after the mode, which stops it";
     EXPECT_EQ(session.timerInterval(), 400);
     const std::string query = lessonQuery(session.currentLesson());
-    EXPECT_EQ(query, "mode=divider&run&speed=4&zoom=2&lang=cs&explain=1");
+    EXPECT_EQ(query, "mode=divider&run&speed=4&zoom=2&lang=cs&explain=1&sound=1");
     const std::vector<std::pair<std::string, std::string>> owned = queryPairs(query);
     std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
     Lesson read;

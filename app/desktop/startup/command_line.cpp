@@ -64,6 +64,10 @@ Why setContrast(CommandLine& c, std::string_view value) {
     return readLesson(c, "contrast", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
 }
 
+Why setSound(CommandLine& c, std::string_view value) {
+    return readLesson(c, "sound", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
+}
+
 // A list of the values an option takes, as the help and a mistake name them.
 template <typename Values, typename Word>
 std::string listed(const Values& values, Word word) {
@@ -121,6 +125,7 @@ constexpr std::array kOptions{
     Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"), setRun, true},
     Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), setSpeed},
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), setContrast, true},
+    Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), setSound, true},
 };
 
 // Qt's own options, which its application object takes out of argv. Qt also

@@ -131,6 +131,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     // A hidden strip is brought up to date when it is shown.
     if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
     if (record.has(Topic::Title)) updateTitle();
+    if (record.sound != session::Sound::None) sounds_.play(record.sound);
     const bool zoomed = record.zoom != session::Zoom::Change::None;
     if (zoomed) zoom_->showChange(record.zoom);
     // The explanation shown or hidden changes the fit, with no resize to tell.

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form_widgets.h"
 #include "session/session.h"
+#include "sound_player.h"
 #include "window_zoom.h"
 
 class QScrollArea;
@@ -155,6 +156,7 @@ private:
     session::Session session_;
     ExplanationStrip* strip_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
+    SoundPlayer sounds_;
 };
 
 }  // namespace kovarex

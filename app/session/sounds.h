@@ -11,29 +11,38 @@ namespace kovarex::session {
 // beside a screen reader's voice.
 struct ToneDef {
     Sound sound;
-    double fromHz;
-    double toHz;
+    int fromHz;
+    int toHz;
     int milliseconds;
-    double gain;  // the peak, full scale 1
+    int gainPercent;  // the peak, of full scale
 };
 
+// In the order of Sound after None: the page finds a record's sound by its
+// value.
 // clang-format off
 inline constexpr std::array kTones{
-    // sound           from    to      ms   gain
-    ToneDef{Sound::Rising,  440.0,  660.0,  120, 0.2},
-    ToneDef{Sound::Falling, 660.0,  440.0,  120, 0.2},
-    ToneDef{Sound::Click,   1500.0, 1500.0, 10,  0.2},
+    // sound            from  to    ms   gain %
+    ToneDef{Sound::Rising,  440,  660,  120, 20},
+    ToneDef{Sound::Falling, 660,  440,  120, 20},
+    ToneDef{Sound::Click,   1500, 1500, 10,  20},
 };
 // clang-format on
 
 // The rise of each tone's envelope: short enough to start at once, long
 // enough that the start does not crack.
-inline constexpr double kAttackSeconds = 0.005;
+inline constexpr int kAttackMilliseconds = 5;
 
 constexpr const ToneDef* toneOf(Sound sound) {
     for (const ToneDef& t : kTones)
         if (t.sound == sound) return &t;
     return nullptr;
 }
+
+constexpr bool tonesInOrder() {
+    for (size_t i = 0; i < kTones.size(); ++i)
+        if (static_cast<size_t>(kTones[i].sound) != i + 1) return false;
+    return true;
+}
+static_assert(tonesInOrder(), "kTones lists the sounds in the order of Sound");
 
 }  // namespace kovarex::session

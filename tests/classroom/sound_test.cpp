@@ -30,6 +30,7 @@ double frequencyOf(const std::vector<std::int16_t>& samples, size_t from, size_t
 TEST(Tones, EachGlidesFromItsFrequencyToTheOtherQuietlyAndEndsInSilence) {
     constexpr int kRate = 44100;
     for (const session::ToneDef& tone : session::kTones) {
+        const double gain = tone.gainPercent / 100.0;
         const std::vector<std::int16_t> s = toneSamples(tone, kRate);
         ASSERT_EQ(s.size(), static_cast<size_t>(tone.milliseconds * kRate / 1000)) << tone.fromHz;
         const size_t window = s.size() / 4;
@@ -37,10 +38,10 @@ TEST(Tones, EachGlidesFromItsFrequencyToTheOtherQuietlyAndEndsInSilence) {
         EXPECT_NEAR(frequencyOf(s, s.size() - window, s.size(), kRate), tone.toHz, tone.toHz * 0.08) << tone.toHz;
         int peak = 0;
         for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        EXPECT_LE(peak, std::lround(32767 * tone.gain)) << "not louder than its gain";
-        EXPECT_GT(peak, 32767 * tone.gain * 0.5);
+        EXPECT_LE(peak, std::lround(32767 * gain)) << "not louder than its gain";
+        EXPECT_GT(peak, 32767 * gain * 0.5);
         EXPECT_LE(std::abs(s.front()), 1);
-        EXPECT_LE(std::abs(s.back()), 32767 * tone.gain * 0.05) << "fades out";
+        EXPECT_LE(std::abs(s.back()), 32767 * gain * 0.05) << "fades out";
     }
     const session::ToneDef* rising = session::toneOf(session::Sound::Rising);
     const session::ToneDef* falling = session::toneOf(session::Sound::Falling);

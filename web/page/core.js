@@ -76,6 +76,7 @@ export class Core {
     this.topicBits = Object.fromEntries(this.description.topics.map((name, bit) => [name, 1 << bit]));
     this.topics = 0;
     this.requested = -1;
+    this.soundIndex = 0;
     const lesson = module.cwrap('kx_lesson', 'number', ['string']);
     this.lessonText = (query) => text(lesson(query));
     const openLesson = module.cwrap('kx_open_lesson', 'number', ['string', 'number']);
@@ -102,10 +103,11 @@ export class Core {
     this.live = heap[p + 7] >>> 0;
     this.requested = heap[p + 8];
     const textBytes = heap[p + 9];
+    this.soundIndex = heap[p + 10];
     const out = this.dirty;
     while (out.length < dirtyCount) out.push({ left: 0, top: 0, width: 0, height: 0 });
     out.length = dirtyCount;
-    let q = p + 10;
+    let q = p + 11;
     for (let r = 0; r < dirtyCount; ++r, q += 4) {
       const rect = out[r];
       rect.left = heap[q];
@@ -162,6 +164,9 @@ export class Core {
 
   // The index of the tool the last record asks the page to carry out, or -1.
   request() { return this.requested; }
+  // The sound the last record named, by its index in sounds(), or 0.
+  sound() { return this.soundIndex; }
+  sounds() { return { tones: this.description.sounds, attackMs: this.description.attackMs }; }
 
   // A tool, by its index in tools(), as the menu or its key chooses it.
   choose(tool) { return this.record(this.m._kx_choose(tool)); }

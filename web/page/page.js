@@ -17,6 +17,7 @@ import { LastSeconds } from './last-seconds.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
+import { Sound } from './sound.js';
 import { Stage } from './stage.js';
 import { Windows } from './windows.js';
 
@@ -73,6 +74,9 @@ export class Page {
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body, kRealTime);
     this.described = core.session.description;
+    const AudioContextClass = window.AudioContext ?? window.webkitAudioContext ?? null;
+    this.sound = new Sound({ ...core.sounds(), makeContext: AudioContextClass && (() => new AudioContextClass()) });
+    for (const gesture of ['pointerdown', 'keydown']) document.addEventListener(gesture, () => this.sound.unlock(), { capture: true });
 
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the list of languages among them.
@@ -184,6 +188,7 @@ export class Page {
     this.explanation.sync();
     this.lastSeconds.afterEvent(dirty, changed);
     if (core.takeTimerChanged()) this.syncClock();
+    if (core.sound() !== 0) this.sound.play(core.sound());
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
     if (title) this.showTitle();

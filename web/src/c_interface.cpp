@@ -39,6 +39,7 @@
 #include "scene/label_box.h"
 #include "session/lesson.h"
 #include "session/pace.h"
+#include "session/sounds.h"
 #include "session/tools.h"
 #include "session/view.h"
 #include "texts/translation.h"
@@ -235,6 +236,14 @@ std::string description() {
     for (size_t t = 0; t < static_cast<size_t>(session::Topic::Count); ++t)
         j.value(topicName(static_cast<session::Topic>(t)));
     j.endArray();
+    // The sounds a record names, by its word: the tones the page makes for them.
+    j.key("sounds").beginArray().null();
+    for (const session::ToneDef& t : session::kTones) {
+        j.beginObject().key("from").value(t.fromHz).key("to").value(t.toHz);
+        j.key("ms").value(t.milliseconds).key("gainPercent").value(t.gainPercent).endObject();
+    }
+    j.endArray();
+    j.key("attackMs").value(session::kAttackMilliseconds);
     j.key("maxScale").value(kovarex::kMaxScale);
     j.key("bevelColours").beginObject();
     j.key("light").value(rgbWord(kovarex::palette::bevelLight)).key("shadow").value(rgbWord(kovarex::palette::bevelShadow));
@@ -274,6 +283,7 @@ enum RecordWord {
     kPartsLive,
     kRequest,        // the tool the page carries out itself, or -1
     kTextBytes,
+    kSound,          // the sound to play, by its index in "sounds", or 0 for none
     kRecordHeader,
 };
 
@@ -324,6 +334,7 @@ std::int32_t* record() {
     out[kPartsLive] = static_cast<std::int32_t>(partsLive());
     out[kRequest] = s.request() ? static_cast<std::int32_t>(*s.request()) : -1;
     out[kTextBytes] = static_cast<std::int32_t>(text.size());
+    out[kSound] = static_cast<std::int32_t>(s.sound());
     std::int32_t* at = out + kRecordHeader;
     for (const kovarex::Rect& r : s.dirty()) {
         *at++ = r.left;

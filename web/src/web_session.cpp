@@ -62,6 +62,7 @@ void WebSession::setLanguage(const texts::Language& language) { afterEvent(sessi
 void WebSession::afterEvent(const session::ChangeRecord& record) {
     topics_ = record.topics;
     request_ = record.request;
+    sound_ = record.sound;
     dirty_.clear();
     const FormChanges& changes = record.form;
     // The page keeps nodes for its widgets only; the pictures a tick moves

@@ -31,6 +31,8 @@ public:
     const session::Topics& topics() const { return topics_; }
     // The tool the last event asks the page to carry out itself, if any.
     const std::optional<session::Tool>& request() const { return request_; }
+    // The sound the last event named (Sound::None while sound is off).
+    session::Sound sound() const { return sound_; }
     // The language the page shows its texts in.
     void setLanguage(const texts::Language& language);
 
@@ -103,6 +105,7 @@ private:
     CanvasPixels fresh_;
     PictureHistory pictures_;
     std::optional<session::Tool> request_;
+    session::Sound sound_ = session::Sound::None;
 };
 
 }  // namespace kovarex::web

@@ -29,4 +29,4 @@ export async function runningProgram(shaper) {
 }
 
 // The words of an event's record before its rectangles (web/src/c_interface.cpp).
-export const recordHeaderWords = 10;
+export const recordHeaderWords = 11;

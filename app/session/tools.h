@@ -162,8 +162,12 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
+    // What a pupil who sees or moves with difficulty may need, folded in the
+    // page as the controls' keys are, so that the menu still fits a phone.
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
+    MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},
     MenuRow{Row::ToolEntry, Tool::CopyPicture},

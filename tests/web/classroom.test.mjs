@@ -469,13 +469,14 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
 test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP and the trigger buttons with their keys', async () => {
   await withPage({ width: 1366, height: 1100 }, async (page) => {
     await openMenu(page);
-    const opener = '[role=menu] [aria-expanded]';
-    assert.equal(await page.$eval(opener, (o) => [o.firstChild.textContent, o.getAttribute('aria-expanded')].join(' ')),
-                 'Ovládání false');
-    const entries = () => page.$$eval('[role=menu] [aria-expanded] + [role=none] .menu-item', (items) => items.map((i) =>
+    // The menu folds more than one group: this one by its title.
+    const opener = await page.evaluateHandle(() => [...document.querySelectorAll('[role=menu] [aria-expanded]')]
+      .find((o) => o.firstChild.textContent === 'Ovládání'));
+    assert.equal(await opener.evaluate((o) => o.getAttribute('aria-expanded')), 'false');
+    const entries = () => opener.evaluate((o) => [...o.nextElementSibling.querySelectorAll('.menu-item')].map((i) =>
       [i.firstChild.textContent, i.lastChild.textContent, i.offsetParent !== null, i.getAttribute('aria-checked')].join(' ')));
     assert.ok((await entries()).every((e) => e.includes(' false ')), 'folded');
-    await page.click(opener);
+    await opener.click();
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false, 'opening the group keeps the menu open');
     assert.deepEqual(await entries(), [
       'kladný impuls 1 true true', 'záporný impuls 2 true false', 'jeden vstup 3 true false', 'společný vstup 4 true false',

@@ -1,5 +1,7 @@
 #include "compositor.h"
 
+#include <algorithm>
+
 #include "art_library.h"
 
 namespace kovarex {
@@ -80,9 +82,53 @@ void drawPaintBox(const Form& form, const Element& box, const Rect& clip, int k,
     }
 }
 
+// The pause mark: two dark bars on a light plate with rounded corners and a
+// grey rim that stands out from the white scene. The bars are about 15:1
+// against the plate, the rim about 7:1 against the scene.
+constexpr Rgb kMarkPlate{0xF0, 0xF0, 0xF0};
+constexpr Rgb kMarkRim{0x59, 0x59, 0x59};
+constexpr Rgb kMarkBars{0x1A, 0x1A, 0x1A};
+
+void drawPausedMark(const Rect& clip, int k, Bitmap& scene) {
+    const Rect r = scaled(kPausedMarkRect, k);
+    const Rect area = intersect(r, clip);
+    const int size = r.width;
+    const int radius = 5 * k;
+    // In half pixels, so that the distance is taken from each pixel's centre.
+    const auto cornerDistance = [&](int u, int v) {
+        const int cu = std::clamp(2 * u + 1, 2 * radius, 2 * (size - radius));
+        const int cv = std::clamp(2 * v + 1, 2 * radius, 2 * (size - radius));
+        const int du = 2 * u + 1 - cu;
+        const int dv = 2 * v + 1 - cv;
+        return du * du + dv * dv;
+    };
+    const auto inBar = [&](int u, int v) {
+        const bool rows = v >= 6 * k && v < 18 * k;
+        return rows && ((u >= 7 * k && u < 11 * k) || (u >= 13 * k && u < 17 * k));
+    };
+    for (int y = area.top; y < area.bottom(); ++y)
+        for (int x = area.left; x < area.right(); ++x) {
+            const int u = x - r.left;
+            const int v = y - r.top;
+            const int d = cornerDistance(u, v);
+            if (d > 4 * radius * radius) continue;
+            const int inner = 2 * (radius - k);
+            const bool rim = d > inner * inner || u < k || v < k || u >= size - k || v >= size - k;
+            scene.set(x, y, rim ? kMarkRim : inBar(u, v) ? kMarkBars : kMarkPlate);
+        }
+}
+
 }  // namespace
 
-void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
+Rect omitMarks(const Form& form, Bitmap& picture, int scale) {
+    if (!form.look().pausedMark) return {};
+    const Rect r = intersect(scaled(kPausedMarkRect, scale), {0, 0, picture.width(), picture.height()});
+    const Rgb background = rgbOf(form[ElementId::Panel9].color());
+    for (int y = r.top; y < r.bottom(); ++y) std::fill_n(picture.row(y) + r.left, r.width, background);
+    return r;
+}
+
+void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale, Marks marks) {
     const Rect area = scaled(intersect(clip, kSceneRect), scale);
     if (area.empty()) return;
     const Rgb background = rgbOf(form[ElementId::Panel9].color());
@@ -104,13 +150,14 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale) {
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
+    if (marks == Marks::Shown && form.look().pausedMark) drawPausedMark(area, scale, scene);
 }
 
 
-Bitmap compositeScene(const Form& form, int scale) {
+Bitmap compositeScene(const Form& form, int scale, Marks marks) {
     const Rect whole = scaled(kSceneRect, scale);
     Bitmap scene(whole.width, whole.height);
-    composite(form, kSceneRect, scene, scale);
+    composite(form, kSceneRect, scene, scale, marks);
     return scene;
 }
 

@@ -22,9 +22,18 @@ void drawPicture(const Bitmap& bmp, const Rect& element, bool transparent, const
 // the bitmaps of scale k, with every element's rectangle and every paint box's
 // points and pen k times as large. `clip` is in layout pixels, like the form's
 // invalidated rectangles; what it redraws is scaled(clip, k) of `scene`.
-void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale = 1);
+//
+// The screen shows the marks the look asks for (the pause mark); a picture
+// taken to keep leaves them out.
+enum class Marks { Shown, Omitted };
+void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale = 1, Marks marks = Marks::Shown);
 
 // The whole scene panel.
-Bitmap compositeScene(const Form& form, int scale = 1);
+Bitmap compositeScene(const Form& form, int scale = 1, Marks marks = Marks::Shown);
+
+// Takes the marks out of a picture copied from the screen's scene at scale k:
+// nothing else is drawn where they are, so the scene's background returns.
+// Returns the device rectangle it wrote, empty when no mark shows.
+Rect omitMarks(const Form& form, Bitmap& picture, int scale);
 
 }  // namespace kovarex

@@ -48,8 +48,9 @@ void Form::invalidate(const Rect& r) {
 
 void Form::setLook(const SceneLook& look) {
     if (look == look_) return;
+    const bool onlyMark = look.highContrast == look_.highContrast;
     look_ = look;
-    invalidate(windowRect(ElementId::Panel9));
+    invalidate(onlyMark ? kPausedMarkRect : windowRect(ElementId::Panel9));
 }
 
 void Form::paintNow(ElementId box) {

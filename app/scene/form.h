@@ -49,8 +49,15 @@ struct FormChanges {
 // shell and every picture taken of it.
 struct SceneLook {
     bool highContrast = false;
+    // The animation is held: a pause mark in a corner of the scene. Only what
+    // the screen shows carries it; pictures, copies and GIFs leave it out.
+    bool pausedMark = false;
     bool operator==(const SceneLook&) const = default;
 };
+
+// The corner the pause mark covers: below the output plot and right of the
+// networks, where no mode draws anything.
+inline constexpr Rect kPausedMarkRect{603, 347, 24, 24};
 
 // The window's model: every element with its properties, the timer, the event
 // bindings and the record of what needs repainting. Knows nothing of any toolkit.
@@ -86,7 +93,7 @@ public:
     void invalidate(const Rect& windowRect);
 
     const SceneLook& look() const { return look_; }
-    // A new look invalidates the whole scene.
+    // A new look invalidates the whole scene; the pause mark alone, only its corner.
     void setLook(const SceneLook& look);
 
 protected:

@@ -101,10 +101,13 @@ ChangeRecord Session::choose(Tool tool) {
             explanationShown_ = !explanationShown_;
             updateZoomArea();
             break;
-        case Tool::HighContrast:
-            form_.setLook({!form_.look().highContrast});
+        case Tool::HighContrast: {
+            SceneLook look = form_.look();
+            look.highContrast = !look.highContrast;
+            form_.setLook(look);
             record.add(Topic::Tools);
             break;
+        }
         case Tool::Sound:
             soundOn_ = !soundOn_;
             record.add(Topic::Tools);
@@ -225,6 +228,12 @@ ToolStates Session::toolStates() const {
 }
 
 ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
+    // The scene tells that the animation is held only while there is one to hold.
+    if (const bool mark = pace_.held() && form_.Timer1.Enabled; mark != form_.look().pausedMark) {
+        SceneLook look = form_.look();
+        look.pausedMark = mark;
+        form_.setLook(look);
+    }
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;

@@ -10,6 +10,7 @@
 
 #include "classroom_window.h"
 #include "desktop/window/explanation_strip.h"
+#include "desktop/window/scene_widget.h"
 #include "desktop/window/language.h"
 #include "desktop/window/trigger_button.h"
 #include "support/gif_reader.h"
@@ -142,6 +143,37 @@ TEST_F(PicturesTest, TheHistoryStartsAnewAtEachStartAndKeepsTheLastHundredTicks)
 // The history records from a picture that each event only patches; a patch that
 // misses a rectangle or a widget shows up here as a difference from the picture
 // taken whole.
+// Held, the window's scene shows the pause mark; the picture kept, the
+// clipboard's copy and the GIF's frames show the circuit without it.
+TEST_F(PicturesTest, TheScreenShowsThePauseMarkWhileHeldAndNoPictureKeepsIt) {
+    const QPoint bar(kPausedMarkRect.left + 9, kPausedMarkRect.top + 12);
+    const auto shownAt = [this](QPoint at) { return window.scene()->grab().toImage().pixelColor(at); };
+    startAndTick(5);
+    ASSERT_EQ(shownAt(bar), QColor(Qt::white));
+    action(Tool::Pause)->trigger();
+    EXPECT_LT(shownAt(bar).lightness(), 60) << "the mark's bar, dark";
+    window.grab().save(QString::fromLocal8Bit(qgetenv("TEST_TMPDIR")) + QStringLiteral("held_window.png"));
+    action(Tool::Step)->trigger();
+    EXPECT_LT(shownAt(bar).lightness(), 60) << "a step keeps it";
+    const Bitmap kept = tools().pictures().scenePicture(1);
+    EXPECT_EQ(kept.at(bar.x(), bar.y()), palette::white) << "the picture kept";
+    EXPECT_EQ(tools().livePicture().picture(), kept) << "the GIF's picture";
+    Bitmap last;
+    tools().history().recording().play([&last](const Bitmap& frame) {
+        last = frame;
+        return true;
+    });
+    EXPECT_EQ(last, kept) << "the GIF's last frame, the step";
+    action(Tool::CopyPicture)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(bar), QColor(Qt::white)) << "the clipboard's copy";
+
+    action(Tool::Pause)->trigger();
+    EXPECT_EQ(shownAt(bar), QColor(Qt::white)) << "Continue";
+    action(Tool::Pause)->trigger();
+    clickAt(centreOf(ElementId::Panel7));  // STOP while held
+    EXPECT_EQ(shownAt(bar), QColor(Qt::white)) << "STOP";
+}
+
 TEST_F(PicturesTest, TheKeptPictureIsTheWholePictureAfterTicksClicksAndZooms) {
     const auto lastRecorded = [this] {
         Bitmap last;

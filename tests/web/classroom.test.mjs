@@ -221,6 +221,50 @@ test('a lesson link that sets the mode and starts shows on the canvas what the p
   }
 });
 
+// A browser that asks for reduced motion: the first START leaves the
+// animation held, the canvas shows the pause mark in its corner over the
+// picture the page keeps, and the menu offers to continue. P starts the
+// motion and takes the mark away; held again, STOP takes it away too.
+// Without the wish, START runs and the canvas is the picture as before.
+for (const reducedMotion of [true, false]) {
+  test(`${reducedMotion ? 'with' : 'without'} reduced motion START ${reducedMotion ? 'leaves the animation held with the pause mark' : 'runs it'}`, async () => {
+    await withPage({ url: oneToOneUrl, width: 1366, height: 768, reducedMotion, running: true }, async (page) => {
+      await page.evaluate(() => kovarex.pause());  // the real clock stands; the session decides the rest
+      await page.evaluate(() => kovarex.click('Panel7'));
+      const canvas = `(() => { const c = document.querySelector('canvas');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height); })()`;
+      const mark = { left: 603, top: 347, width: 24, height: 24 };
+      const shown = async () => {
+        const diff = differences(await imageBytes(page, canvas), await imageBytes(page, 'kovarex.scene(1)'));
+        const outside = differences(await imageBytes(page, canvas), await imageBytes(page, 'kovarex.scene(1)'), [mark]);
+        return { inMark: diff.count - outside.count, outside: outside.count };
+      };
+      const title = () => page.evaluate(() => document.title);
+      if (!reducedMotion) {
+        assert.deepEqual(await shown(), { inMark: 0, outside: 0 });
+        assert.doesNotMatch(await title(), /pozastaveno/);
+        return;
+      }
+      const held = await shown();
+      assert.equal(held.outside, 0);
+      assert.ok(held.inMark > 200, `the mark covers ${held.inMark} pixels`);
+      assert.match(await title(), /pozastaveno/);
+      await openMenu(page);
+      assert.ok(await page.evaluate(() => [...document.querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]')]
+        .some((item) => item.textContent.includes('Pokračovat'))));
+      await page.keyboard.press('Escape');
+      await page.evaluate(() => document.querySelector('canvas').focus());
+      await page.keyboard.press('p');
+      assert.deepEqual(await shown(), { inMark: 0, outside: 0 }, 'P continues');
+      assert.doesNotMatch(await title(), /pozastaveno/);
+      await page.keyboard.press('p');
+      assert.ok((await shown()).inMark > 200, 'held again');
+      await page.evaluate(() => kovarex.click('Panel7'));
+      assert.deepEqual(await shown(), { inMark: 0, outside: 0 }, 'STOP');
+    });
+  });
+}
+
 test('the menu opens by right click and by keyboard, is an ARIA menu, and holds, steps and changes speed', { timeout: 60000 }, async () => {
   await withPage({ width: 1366, height: 768, running: true }, async (page) => {
     await page.evaluate(() => kovarex.click('Panel7'));

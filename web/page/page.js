@@ -94,6 +94,10 @@ export class Page {
     // layout has already put the picture on the canvas, and what they redrew
     // goes on it now. Without them, the page's part of the picture waits
     // until the first frame is out.
+    // A browser that asks for reduced motion gets the page held: the lesson
+    // or START shows the circuit standing, with the pause mark and
+    // "Pokračovat" in the menu, and the motion starts when the pupil asks.
+    if (matchMedia('(prefers-reduced-motion: reduce)').matches && core.choose(this.toolIndex('pause'))) this.afterEvent();
     if (core.openLesson(location.search) && !core.changedNothing()) this.afterEvent();
 
     this.keyboard.attach(document);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "scene/compositor.h"
+
 namespace kovarex::web {
 
 void PictureHistory::reset(const Bitmap& scene) {
@@ -21,6 +23,12 @@ void PictureHistory::copyScene(const Bitmap& scene, const Rect& area) {
     const Rect a = intersect(area, {0, 0, picture_.width(), picture_.height()});
     for (int y = a.top; y < a.bottom(); ++y) std::copy_n(scene.row(y) + a.left, a.width, picture_.row(y) + a.left);
     noteChanged(a);
+}
+
+void PictureHistory::omitMarks(const Form& form, int scale) {
+    if (!form.look().pausedMark) return;
+    takeScene();
+    noteChanged(kovarex::omitMarks(form, picture_, scale));
 }
 
 void PictureHistory::put(const Rect& area, const std::uint8_t* rgba) {

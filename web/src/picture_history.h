@@ -7,6 +7,7 @@
 #include "history/frame_history.h"
 #include "scene/bitmap.h"
 #include "scene/element_table.h"
+#include "scene/form.h"
 #include "scene/geometry.h"
 
 namespace kovarex::web {
@@ -28,6 +29,9 @@ public:
     void reset(const Bitmap& scene);
     // Takes the rectangle `area` of the scene, redrawn by an event (picture pixels).
     void copyScene(const Bitmap& scene, const Rect& area);
+    // Takes the form's marks (the pause mark) out of the picture again after
+    // the scene was copied in: the GIF shows the circuit only.
+    void omitMarks(const Form& form, int scale);
     // Takes RGBA pixels the page drew, `area.width` by `area.height`, row by row.
     void put(const Rect& area, const std::uint8_t* rgba);
 

@@ -15,6 +15,7 @@ void WebSession::setScale(int scale) {
     scene_.emplace(form_, std::clamp(scale, 1, kMaxScale));
     canvasCurrent_ = false;
     pictures_.reset(scene_->pixels());
+    pictures_.omitMarks(form_, scene_->scale());
     dirty_ = {kSceneRect};
 }
 
@@ -80,6 +81,7 @@ void WebSession::afterEvent(const session::ChangeRecord& record) {
         if (area.empty()) continue;
         if (canvasCurrent_) canvas_.copy(scene_->pixels(), scaled(area, scene_->scale()));
         pictures_.copyScene(scene_->pixels(), scaled(area, scene_->scale()));
+        if (!intersect(area, kPausedMarkRect).empty()) pictures_.omitMarks(form_, scene_->scale());
         dirty_.push_back(area);
     }
 }
@@ -117,7 +119,7 @@ const DownscaledPixels& WebSession::freshDownscaled(int scale, int width, int he
 }
 
 const CanvasPixels& WebSession::freshScene(int scale) {
-    fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale)));
+    fresh_.assign(compositeScene(form_, std::clamp(scale, 1, kMaxScale), Marks::Omitted));
     return fresh_;
 }
 

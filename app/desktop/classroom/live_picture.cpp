@@ -72,6 +72,8 @@ void LivePicture::update() {
     addButtonsWhoseLookChanged(areas);
     if (areas.empty()) return;
     for (const Rect& area : areas) copyArea(scene, area, picture_);
+    // A GIF shows the circuit, not the screen's pause mark.
+    if (const Rect mark = omitMarks(window_.form(), picture_, scale_); !mark.empty()) areas.push_back(mark);
     pictures_.drawWidgetsOver(picture_, scale_, areas);
     for (const Rect& a : areas) noteChanged(a);
 }

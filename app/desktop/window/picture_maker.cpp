@@ -21,9 +21,12 @@ PictureMaker::~PictureMaker() = default;
 Bitmap PictureMaker::scenePicture(int scale) {
     // The scene the screen shows is reused when it is at that scale already, as
     // on every tick the history records at zoom 1; only the widgets' own
-    // rectangles go through a QImage.
+    // rectangles go through a QImage. A picture is kept without the screen's
+    // pause mark.
     const SceneWidget& screen = *window_.scene();
-    Bitmap picture = screen.compositeScale() == scale ? screen.pixels() : compositeScene(window_.form(), scale);
+    Bitmap picture = screen.compositeScale() == scale ? screen.pixels()
+                                                      : compositeScene(window_.form(), scale, Marks::Omitted);
+    omitMarks(window_.form(), picture, scale);
     const int sceneHeight = picture.height();
     const bool explained = window_.isExplanationShown();
     if (explained) {

@@ -38,11 +38,13 @@ export const oneToOneUrl = `${siteUrl}?zoom=1`;
 
 // A new tab with the page loaded and window.kovarex ready, its real-time timer
 // paused unless `running` is set. Page errors fail the test that reads them.
-export async function openPage(browser, { scale = 1, url = oneToOneUrl, running = false, width = 800, height = 500 } = {}) {
+export async function openPage(browser, { scale = 1, url = oneToOneUrl, running = false, width = 800, height = 500,
+                                          reducedMotion = false } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   await page.setViewport({ width, height, deviceScaleFactor: scale });
+  if (reducedMotion) await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   await page.goto(url);
   await page.waitForFunction(() => window.kovarex !== undefined);
   if (!running) await page.evaluate(() => kovarex.pause());

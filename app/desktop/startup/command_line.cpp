@@ -25,49 +25,6 @@ constexpr int kBadCommandLine = 2;
 // What an option's value is wrong with, as a mistake's text: empty when right.
 using Why = std::string_view;
 
-// An option of a lesson reads its value by the lesson's own rule; `why` is
-// what the mistake says when the rule refuses it.
-Why readLesson(CommandLine& c, std::string_view key, std::string_view value, Why why) {
-    return session::lessonKey(key)->read(c.lesson, value) ? Why() : why;
-}
-
-Why setZoom(CommandLine& c, std::string_view value) {
-    return readLesson(c, "zoom", value, N_("--zoom přijímá 1, 2, 3 nebo fit, ne „%1“"));
-}
-
-// Only a whole code: a locale name such as de_AT is not what the help offers.
-Why setLanguage(CommandLine& c, std::string_view value) {
-    // TRANSLATORS: %2 is the list of the codes, %1 what was given instead.
-    return readLesson(c, "lang", value, N_("--lang přijímá %2, ne „%1“"));
-}
-
-Why setMode(CommandLine& c, std::string_view value) {
-    // TRANSLATORS: %3 is the list of the mode words, %1 what was given instead.
-    return readLesson(c, "mode", value, N_("--mode přijímá %3, ne „%1“"));
-}
-
-Why setSpeed(CommandLine& c, std::string_view value) {
-    // TRANSLATORS: %4 is the list of the speeds, %1 what was given instead.
-    return readLesson(c, "speed", value, N_("--speed přijímá %4, ne „%1“"));
-}
-
-// A switch of a lesson stands alone, or says yes as a link's may (--run=1).
-Why setRun(CommandLine& c, std::string_view value) {
-    return readLesson(c, "run", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
-}
-
-Why setExplain(CommandLine& c, std::string_view value) {
-    return readLesson(c, "explain", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
-}
-
-Why setContrast(CommandLine& c, std::string_view value) {
-    return readLesson(c, "contrast", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
-}
-
-Why setSound(CommandLine& c, std::string_view value) {
-    return readLesson(c, "sound", value, N_("volba „%5“ přijímá jen 1, yes nebo true"));
-}
-
 // A list of the values an option takes, as the help and a mistake name them.
 template <typename Values, typename Word>
 std::string listed(const Values& values, Word word) {
@@ -104,29 +61,56 @@ struct Option {
     std::string_view shortName;  // empty when there is none
     std::string_view valueName;  // empty for a switch
     std::string_view help;
-    Why (*set)(CommandLine&, std::string_view value);
-    // A switch that may still be given a value, as a lesson's flags may.
-    bool attachedValue = false;
+    // An option of the program's own; none for an option of a lesson.
+    Why (*set)(CommandLine&, std::string_view value) = nullptr;
+    // An option of a lesson is read by the lesson's rule for this key, and
+    // `refused` is what the mistake says when the rule refuses its value.
+    std::string_view lesson = {};
+    std::string_view refused = {};
 };
+
+// What a lesson's switch (--run, --explain) says of a value it does not take:
+// it stands alone, or says yes as a link's may (--run=1).
+constexpr std::string_view kFlagRefused = N_("volba „%5“ přijímá jen 1, yes nebo true");
 
 constexpr std::array kOptions{
     Option{"--help", "-h", "", N_("vypíše tuto nápovědu a skončí"),
            [](CommandLine& c, std::string_view) { c.help = true; return Why(); }},
     Option{"--version", "", "", N_("vypíše verzi a skončí"),
            [](CommandLine& c, std::string_view) { c.version = true; return Why(); }},
-    Option{"--zoom", "", "N", N_("zobrazí okno N-krát větší (1, 2 nebo 3), fit: co se vejde"), setZoom},
+    Option{"--zoom", "", "N", N_("zobrazí okno N-krát větší (1, 2 nebo 3), fit: co se vejde"), nullptr, "zoom",
+           N_("--zoom přijímá 1, 2, 3 nebo fit, ne „%1“")},
     Option{"--fullscreen", "", "", N_("vyplní obrazovku v největším zvětšení, které se vejde"),
            [](CommandLine& c, std::string_view) { c.fullScreen = true; return Why(); }},
     // TRANSLATORS: KÓD is the value's name in the help, as in "--lang KÓD".
-    Option{"--lang", "", N_("KÓD"), N_("zobrazí program v jazyce KÓD (%1)"), setLanguage},
-    Option{"--explain", "", "", N_("pod obvodem vysvětluje, co se děje (F2 vysvětlení přepíná)"), setExplain, true},
+    Option{"--lang", "", N_("KÓD"), N_("zobrazí program v jazyce KÓD (%1)"), nullptr, "lang",
+           // TRANSLATORS: %2 is the list of the codes, %1 what was given instead.
+           N_("--lang přijímá %2, ne „%1“")},
+    Option{"--explain", "", "", N_("pod obvodem vysvětluje, co se děje (F2 vysvětlení přepíná)"), nullptr, "explain",
+           kFlagRefused},
     // TRANSLATORS: SLOVO is the value's name in the help, as in "--mode SLOVO".
-    Option{"--mode", "", N_("SLOVO"), N_("začne v režimu, který SLOVO jmenuje (%2)"), setMode},
-    Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"), setRun, true},
-    Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), setSpeed},
-    Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), setContrast, true},
-    Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), setSound, true},
+    Option{"--mode", "", N_("SLOVO"), N_("začne v režimu, který SLOVO jmenuje (%2)"), nullptr, "mode",
+           // TRANSLATORS: %3 is the list of the mode words, %1 what was given instead.
+           N_("--mode přijímá %3, ne „%1“")},
+    Option{"--run", "", "", N_("hned stiskne START (po volbě --mode)"), nullptr, "run", kFlagRefused},
+    Option{"--speed", "", "N", N_("hraje N-krát pomaleji (%3)"), nullptr, "speed",
+           // TRANSLATORS: %4 is the list of the speeds, %1 what was given instead.
+           N_("--speed přijímá %4, ne „%1“")},
+    Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
+           kFlagRefused},
+    Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
 };
+
+// The value of an option, recorded: what is wrong with it, or nothing.
+Why setOption(const Option& option, CommandLine& c, std::string_view value) {
+    if (option.lesson.empty()) return option.set(c, value);
+    return session::lessonKey(option.lesson)->read(c.lesson, value) ? Why() : option.refused;
+}
+
+// A switch of a lesson may still be given a value, as a link's flags may.
+bool takesAttachedValue(const Option& option) {
+    return !option.lesson.empty() && session::lessonKey(option.lesson)->value == session::LessonValue::Flag;
+}
 
 // Qt's own options, which its application object takes out of argv. Qt also
 // accepts them with two dashes, and only the style options as -name=value.
@@ -211,7 +195,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 
         if (const Option* option = programOption(name)) {
             const bool takesValue = !option->valueName.empty();
-            if (!takesValue && attached && !option->attachedValue) {
+            if (!takesValue && attached && !takesAttachedValue(*option)) {
                 mistake(result, N_("volba „%1“ nepřijímá hodnotu"), name);
                 continue;
             }
@@ -219,7 +203,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
                 takesValue ? nextValue() : std::optional(attached.value_or(std::string_view()));
             if (!value) {
                 mistake(result, N_("volba „%1“ potřebuje hodnotu"), name);
-            } else if (const Why why = option->set(result, *value); !why.empty()) {
+            } else if (const Why why = setOption(*option, result, *value); !why.empty()) {
                 mistake(result, why, *value, name);
             }
         } else if (const QtOption* qt = qtOption(name); qt && (!attached || qt->value == QtValue::NextOrAttached)) {

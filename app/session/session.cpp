@@ -256,10 +256,11 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     // The entries depend on the pace, the zoom, the explanation, whether a
     // GIF is being written and whether the animation runs; a tick of a running
     // animation changes none of them, and is spared working them out.
-    const bool entriesMayDiffer = record.topics.any() || record.form.timer || record.request;
-    if (ToolStates states = entriesMayDiffer ? toolStates() : tools_; states != tools_) {
-        tools_ = states;
-        record.add(Topic::Tools);
+    if (record.topics.any() || record.form.timer || record.request) {
+        if (ToolStates states = toolStates(); states != tools_) {
+            tools_ = states;
+            record.add(Topic::Tools);
+        }
     }
     return record;
 }

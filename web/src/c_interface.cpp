@@ -549,7 +549,7 @@ EMSCRIPTEN_KEEPALIVE int kx_gif(int op, int n) {
             return 0;
         case GifOp::Begin:
             if (!web().hasPicture()) return -1;
-            gif = std::make_unique<kovarex::web::GifEncoding>(web().pictures().recording());
+            gif = std::make_unique<kovarex::web::GifEncoding>(web().session().recorder().history().recording());
             return static_cast<int>(gif->frameCount());
         case GifOp::Encode:
             if (!gif || n < 1 || !gif->encode(static_cast<size_t>(n)).empty()) return -1;

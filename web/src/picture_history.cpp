@@ -46,16 +46,15 @@ void PictureHistory::noteChanged(const Rect& area) {
     if (!area.empty()) changed_.push_back(area);
 }
 
-void PictureHistory::restart() {
+void PictureHistory::restart(session::Recorder& recorder) {
     takeScene();
-    history_.clear();
-    history_.add(picture_, {});
+    recorder.restart(picture_);
     changed_.clear();
 }
 
-void PictureHistory::addFrame() {
+void PictureHistory::addFrame(session::Recorder& recorder) {
     takeScene();
-    history_.add(picture_, changed_);
+    recorder.add(picture_, changed_);
     changed_.clear();
 }
 

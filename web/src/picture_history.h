@@ -4,20 +4,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "history/frame_history.h"
 #include "scene/bitmap.h"
-#include "scene/element_table.h"
 #include "scene/form.h"
 #include "scene/geometry.h"
+#include "session/recorder.h"
 
 namespace kovarex::web {
 
-// Ten seconds of ticks at the timer's own interval, as the desktop keeps.
-inline constexpr size_t kHistoryFrames = 10'000 / kTimer1.interval;
-
 // What the page shows of the program at the canvas's whole scale (the scene
 // with the page's panels and buttons drawn over it), kept up to date from what
-// each event changed, and the frames it showed on the last ten seconds of ticks.
+// each event changed; the session's recorder keeps the frames of the last ten
+// seconds, as it does for the window.
 // The scene's rectangles come from the compositor; the page hands over the
 // pixels of its own elements, since only the browser can draw their captions.
 // Both cost what an event changed, never a whole picture per tick.
@@ -35,12 +32,10 @@ public:
     // Takes RGBA pixels the page drew, `area.width` by `area.height`, row by row.
     void put(const Rect& area, const std::uint8_t* rgba);
 
-    // The picture START showed: the history starts anew with it.
-    void restart();
-    // The picture a tick showed: the newest frame.
-    void addFrame();
-
-    history::FrameHistory::Recording recording() const { return history_.recording(); }
+    // The picture START showed: the recorder starts anew with it.
+    void restart(session::Recorder& recorder);
+    // The picture a tick showed: the recorder's newest frame.
+    void addFrame(session::Recorder& recorder);
 
 private:
     void noteChanged(const Rect& area);
@@ -50,7 +45,6 @@ private:
     bool fromScene_ = false;  // the picture is still to be taken from *scene_
     Bitmap picture_;
     std::vector<Rect> changed_;  // since the last frame, in picture pixels
-    history::FrameHistory history_{kHistoryFrames};
 };
 
 }  // namespace kovarex::web

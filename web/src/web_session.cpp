@@ -51,11 +51,10 @@ void WebSession::openLesson(const session::Lesson& lesson) { afterEvent(session_
 void WebSession::recordFrame() {
     session::Recorder& recorder = session_.recorder();
     switch (recorder.due()) {
-        case session::Recorder::Due::Restart: pictures_.restart(); break;
-        case session::Recorder::Due::Frame: pictures_.addFrame(); break;
+        case session::Recorder::Due::Restart: pictures_.restart(recorder); break;
+        case session::Recorder::Due::Frame: pictures_.addFrame(recorder); break;
         case session::Recorder::Due::Nothing: break;
     }
-    recorder.setDue(session::Recorder::Due::Nothing);
 }
 
 void WebSession::setLanguage(const texts::Language& language) { afterEvent(session_.setLanguage(language)); }

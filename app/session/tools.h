@@ -42,6 +42,7 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    Logic,
     Count,
 };
 
@@ -92,6 +93,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -167,6 +169,11 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
+    MenuRow{Row::GroupEnd},
+    // What the circuit is beyond the animation: its logic, folded in the page
+    // for the same reason.
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Obvod"), true},
+    MenuRow{Row::ToolEntry, Tool::Logic},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <string>
 #include <vector>
 
 #include "classroom_window.h"
 #include "desktop/window/accessibility.h"
 #include "desktop/window/qt_conversions.h"
 #include "desktop/window/scene_widget.h"
+#include "explain/part_areas.h"
 #include "session/session.h"
+#include "texts/languages.h"
+#include "texts/translation.h"
 
 namespace kovarex::test {
 namespace {
@@ -91,6 +95,109 @@ TEST_F(AccessibilityTest, TheSceneSaysWhichTransistorConductsAndWhichModeRuns) {
               QStringLiteral("Režim: kladný impuls. Vede tranzistor T2, tranzistor T1 je zavřený."));
     clickAt(centreOf(ElementId::Panel4));
     EXPECT_EQ(scene->text(QAccessible::Description), QStringLiteral("Režim: tvarovač. Obvod je vypnutý."));
+}
+
+// What the session says, at which of its ticks, over a run of events.
+struct Said {
+    std::string text;
+    int tick;
+};
+
+class Announcements : public ::testing::Test {
+protected:
+    ~Announcements() override { texts::setLanguage(texts::czech()); }
+
+    void note(const session::ChangeRecord& r) {
+        EXPECT_EQ(r.has(session::Topic::Announcement), r.announcement.has_value());
+        if (r.announcement) said.push_back({r.announcement->text, r.announcement->tick});
+    }
+    void click(ElementId id) { note(s.click(id)); }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) note(s.tick());
+    }
+    // The ticks until the power-up is over and T1 conducts.
+    void startAndSettle() {
+        click(ElementId::Panel7);
+        ticks(20);
+        ASSERT_EQ(s.view().conducting, session::Conducting::T1);
+    }
+    bool gapsHold() const {
+        for (size_t i = 1; i < said.size(); ++i)
+            if (said[i].tick - said[i - 1].tick < session::kAnnouncementGapTicks) return false;
+        return true;
+    }
+
+    TForm1 form;
+    session::Session s{form};
+    std::vector<Said> said;
+};
+
+TEST_F(Announcements, StartSaysAtOnceWhatItDidAndTheStateThenEachChangeOfState) {
+    click(ElementId::Panel7);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].text, "START zapnul napájení: obvod se rozbíhá vždy znovu od začátku. "
+                            "Režim: kladný impuls. Obvod se zapíná, zatím nevede žádný tranzistor.");
+    ticks(20);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1].text, "Režim: kladný impuls. Vede tranzistor T1, tranzistor T2 je zavřený.");
+    ticks(50);
+    EXPECT_EQ(said.size(), 2u) << "a steady state is told once";
+}
+
+TEST_F(Announcements, ClicksWithinTheSecondWaitForItAndAreSaidInOrderTheLatestOfThem) {
+    startAndSettle();
+    ticks(session::kAnnouncementGapTicks);
+    const size_t before = said.size();
+    click(ElementId::Button3);  // Ug2: T2 takes over
+    ASSERT_EQ(said.size(), before + 1);
+    EXPECT_EQ(said.back().text.rfind("Kladný impuls na vstupu Ug2 otevřel T2: obvod se překlopil, teď vede T2.", 0), 0u)
+        << said.back().text;
+    // Within the second: Ug2 again, then Ug1. Only Ug1's outcome and the state
+    // the circuit is in by then are told, once the second is over.
+    ticks(2);
+    click(ElementId::Button3);
+    click(ElementId::Button5);
+    EXPECT_EQ(said.size(), before + 1);
+    ticks(session::kAnnouncementGapTicks);
+    ASSERT_EQ(said.size(), before + 2);
+    EXPECT_EQ(said.back().tick - said[before].tick, session::kAnnouncementGapTicks);
+    EXPECT_EQ(said.back().text.rfind("Kladný impuls na vstupu Ug1 otevřel T1", 0), 0u) << said.back().text;
+    EXPECT_NE(said.back().text.find("Vede tranzistor T1"), std::string::npos) << said.back().text;
+    EXPECT_TRUE(gapsHold());
+}
+
+TEST_F(Announcements, WhileNoTickComesEachClickIsSaidAtOnceAndAHeldClickAtItsStep) {
+    click(ElementId::Panel4);
+    click(ElementId::Panel5);
+    ASSERT_EQ(said.size(), 2u) << "stopped, every mode chosen is told as it is chosen";
+    EXPECT_NE(said[1].text.find("Režim: dělič kmitočtu."), std::string::npos) << said[1].text;
+
+    click(ElementId::Panel2);
+    startAndSettle();
+    ticks(session::kAnnouncementGapTicks);
+    note(s.choose(session::Tool::Pause));
+    const size_t before = said.size();
+    click(ElementId::Button3);
+    EXPECT_EQ(said.size(), before) << "held, the picture shows the pulse only at the next step";
+    note(s.choose(session::Tool::Step));
+    ASSERT_EQ(said.size(), before + 1);
+    EXPECT_NE(said.back().text.find("otevřel T2"), std::string::npos) << said.back().text;
+}
+
+TEST_F(Announcements, TheShapersThresholdsAreToldInTheLanguageChosen) {
+    texts::setLanguage(*texts::languageFromCode("en"));
+    note(s.setLanguage(*texts::languageFromCode("en")));
+    EXPECT_TRUE(said.empty()) << "a language changes no state";
+    click(ElementId::Panel4);
+    click(ElementId::Panel7);
+    ticks(400);
+    const std::string upper(texts::tr("Sinusovka na vstupu stoupla nad horní práh: vede T1 a na výstupu Uout je "
+                                      "vysoké napětí."));
+    ASSERT_EQ(upper.rfind("The sine at the input rose above the upper threshold", 0), 0u) << upper;
+    int crossings = 0;
+    for (const Said& one : said) crossings += one.text.find(upper) != std::string::npos;
+    EXPECT_GE(crossings, 2);
+    EXPECT_TRUE(gapsHold());
 }
 
 // Assistive technology hears of a description only when it changed: the

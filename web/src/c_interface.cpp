@@ -110,6 +110,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
+        case Topic::Announcement: return "announcement";
         case Topic::Count: break;
     }
     return {};
@@ -183,6 +184,11 @@ void writeSession(JsonWriter& j) {
     j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
     // What screen readers hear of the scene, as the desktop's scene widget has it.
     j.key("description").value(s.sceneDescription());
+    // The last thing said to screen readers (the session times it), for the
+    // page's live region; empty, at tick -1, before the first.
+    const std::optional<kovarex::session::Announcement>& said = s.announcement();
+    j.key("announcement").beginObject().key("text").value(said ? said->text : std::string());
+    j.key("tick").value(said ? said->tick : -1).endObject();
     j.endObject();
 }
 
@@ -297,7 +303,8 @@ std::uint32_t partsLive() {
 
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
-    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language})
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
+                    Topic::Announcement})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { close, launch, openPage, virtualTime } from './lib/browser.mjs';
+import { close, launch, openPage } from './lib/browser.mjs';
 import { siteUrl } from './lib/paths.mjs';
 
 const axeSource = createRequire(import.meta.url)('axe-core').source;
@@ -43,24 +43,52 @@ for (const [name, options, act] of kStates) {
   });
 }
 
-test('what a click did and the state are announced politely, at most once a second', async () => {
+test('what a click did and the state are announced politely, at most once a second, as the session says them', async () => {
   const page = await openPage(browser, { url: siteUrl });
   try {
-    const clock = await virtualTime(page);
     const region = () => page.$eval('[aria-live="polite"].visually-hidden', (n) => n.textContent);
     const description = () => page.evaluate(() => kovarex.explanation().event);
     // START: the circuit powering up.
     await page.evaluate(() => document.getElementById('Panel7').click());
     const said = await region();
-    assert.match(said, /Obvod se zapíná/);
-    // A click within the second waits for the second to end, then says
-    // what it did.
-    await page.evaluate(() => document.getElementById('Panel3').click());
-    assert.equal(await region(), said);
-    await clock.advance(1100);
+    assert.match(said, /^START zapnul napájení.* Obvod se zapíná/);
+    // A pulse within the second, while the animation runs, waits for the
+    // second (ten ticks) to end, then says what it did.
+    await page.evaluate(() => document.getElementById('Button3').click());
     const event = await description();
+    await page.evaluate(() => kovarex.tick(9));
+    assert.equal(await region(), said);
+    await page.evaluate(() => kovarex.tick(1));
     assert.notEqual(await region(), said);
-    if (event !== null) assert.ok((await region()).includes(event.text), await region());
+    assert.ok((await region()).startsWith(event.text), await region());
+    // Stopped, no tick is coming: a mode chosen is said at once.
+    await page.evaluate(() => document.getElementById('Panel4').click());
+    assert.match(await region(), /Režim: tvarovač\. Obvod je vypnutý\.$/);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// The outline a screen reader's list of headings and landmarks shows, and
+// the schematic's parts in the order the desktop's scene lists them.
+test('the headings, regions and parts come in reading order, in the language chosen', async () => {
+  const page = await openPage(browser, { url: `${siteUrl}?explain=1&lang=en` });
+  try {
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const found = [];
+    const walk = (n) => {
+      if (n.role === 'heading') found.push(`h${n.level} ${n.name}`);
+      if (n.role === 'image' && n.name.includes(':')) found.push(n.name.split(':')[0]);
+      for (const c of n.children ?? []) walk(c);
+    };
+    walk(tree);
+    assert.deepEqual(found, [
+      'h1 Kovarex: a two-transistor flip-flop', 'h2 Flip-flop schematic',
+      'Supply +Ucc', 'Resistor R1', 'Resistor R2', 'Resistor R3', 'Resistor R4', "Voltmeter on T1's collector",
+      'Transistor T1', 'Transistor T2', 'Voltmeter on the output', 'Output Uout', 'Ground', 'Input Ug1', 'Input Ug2',
+      'h3 Controls', 'h2 Explanation',
+    ]);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();

@@ -14,6 +14,7 @@ import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
 import { Language } from './language.js';
 import { LastSeconds } from './last-seconds.js';
+import { Outline } from './outline.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
@@ -73,6 +74,7 @@ export class Page {
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body);
+    this.outline = new Outline(this.t, scene, this.windows.column);
     const AudioContextClass = window.AudioContext ?? window.webkitAudioContext ?? null;
     this.sound = new Sound({ ...core.sounds(), makeContext: AudioContextClass && (() => new AudioContextClass()) });
     for (const gesture of ['pointerdown', 'keydown']) document.addEventListener(gesture, () => this.sound.unlock(), { capture: true });
@@ -261,6 +263,7 @@ export class Page {
     this.windows.retranslate();
     this.lastSeconds.redrawAll();
     this.explanation.retranslate();
+    this.outline.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

@@ -39,6 +39,7 @@
 #include "scene/label_box.h"
 #include "session/lesson.h"
 #include "session/pace.h"
+#include "session/scene_parts.h"
 #include "session/sounds.h"
 #include "session/tools.h"
 #include "session/view.h"
@@ -205,7 +206,8 @@ std::string description() {
         const kovarex::explain::PartArea& p = kovarex::explain::kParts[i];
         j.beginObject().key("index").value(static_cast<int>(i)).key("key").value(p.key).key("name").value(p.name);
         j.key("role").value(p.role).key("left").value(p.area.left).key("top").value(p.area.top);
-        j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
+        j.key("width").value(p.area.width).key("height").value(p.area.height);
+        j.key("reading").value(static_cast<int>(kovarex::session::readingOfPart(i))).endObject();
     }
     j.endArray();
     j.key("speeds").beginArray();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "explain/part_areas.h"
+#include "session/scene_parts.h"
 
 #include "label_widget.h"
 #include "modes/mode_table.h"
@@ -72,54 +73,14 @@ public:
     }
 };
 
-// The parts of the schematic in the order a reader meets them: the supply
-// and the resistors from the top, the transistors with their meters from the
-// left, the output, the ground, the inputs, the plots below, and last the
-// stripes that run over all of it.
-struct PartReading {
-    std::string_view key;
-    QAccessible::Role role;
-};
-
-constexpr std::array kReadingOrder{
-    PartReading{"ucc", QAccessible::Graphic},
-    PartReading{"r1", QAccessible::Graphic},
-    PartReading{"r2", QAccessible::Graphic},
-    PartReading{"r3", QAccessible::Graphic},
-    PartReading{"r4", QAccessible::Graphic},
-    PartReading{"meter-t1", QAccessible::Graphic},
-    PartReading{"t1", QAccessible::Graphic},
-    PartReading{"t2", QAccessible::Graphic},
-    PartReading{"meter-t2", QAccessible::Graphic},
-    PartReading{"uout", QAccessible::Graphic},
-    PartReading{"ground", QAccessible::Graphic},
-    PartReading{"ug1", QAccessible::Graphic},
-    PartReading{"ug2", QAccessible::Graphic},
-    PartReading{"ug-single", QAccessible::Graphic},
-    PartReading{"ug-common", QAccessible::Graphic},
-    PartReading{"input-plot-shaper", QAccessible::Chart},
-    PartReading{"input-plot-divider", QAccessible::Chart},
-    PartReading{"output-plot", QAccessible::Chart},
-    PartReading{"stripes", QAccessible::Animation},
-};
-
-// The index in kParts of a part read at `i`.
-constexpr size_t partIndexOf(size_t i) {
-    for (size_t p = 0; p < explain::kParts.size(); ++p)
-        if (explain::kParts[p].key == kReadingOrder[i].key) return p;
-    return explain::kParts.size();
-}
-
-constexpr bool readsEveryPartOnce() {
-    if (kReadingOrder.size() != explain::kParts.size()) return false;
-    for (size_t i = 0; i < kReadingOrder.size(); ++i) {
-        if (partIndexOf(i) == explain::kParts.size()) return false;
-        for (size_t j = 0; j < i; ++j)
-            if (kReadingOrder[j].key == kReadingOrder[i].key) return false;
+QAccessible::Role roleOf(session::PartKind kind) {
+    switch (kind) {
+        case session::PartKind::Drawing: break;
+        case session::PartKind::Plot: return QAccessible::Chart;
+        case session::PartKind::Stripes: return QAccessible::Animation;
     }
-    return true;
+    return QAccessible::Graphic;
 }
-static_assert(readsEveryPartOnce(), "every part of the schematic is read, once");
 
 // A child of the scene with no widget of its own: a part of the schematic
 // (its name and its role as the tooltip says them, its area at the zoom
@@ -151,7 +112,7 @@ class PartAccessible : public SceneChild {
 public:
     PartAccessible(SceneWidget* scene, size_t reading) : SceneChild(scene), reading_(reading) {}
 
-    const explain::PartArea& part() const { return explain::kParts[partIndexOf(reading_)]; }
+    const explain::PartArea& part() const { return explain::kParts[session::partIndexRead(reading_)]; }
     bool live() const { return scene_ && scene_->form().showing(part().liveWith); }
 
     QString text(QAccessible::Text t) const override {
@@ -159,7 +120,7 @@ public:
         if (t == QAccessible::Description) return toQString(texts::tr(part().role));
         return {};
     }
-    QAccessible::Role role() const override { return kReadingOrder[reading_].role; }
+    QAccessible::Role role() const override { return roleOf(session::kPartReadingOrder[reading_].kind); }
     QRect rect() const override {
         if (!scene_) return {};
         const double zoom = scene_->zoom();
@@ -194,7 +155,7 @@ public:
 class SceneAccessible : public QAccessibleWidget {
 public:
     explicit SceneAccessible(SceneWidget* scene) : QAccessibleWidget(scene, QAccessible::Graphic) {
-        for (size_t i = 0; i < kReadingOrder.size(); ++i) {
+        for (size_t i = 0; i < session::kPartReadingOrder.size(); ++i) {
             parts_[i] = new PartAccessible(scene, i);
             ids_[i] = QAccessible::registerAccessibleInterface(parts_[i]);
         }
@@ -248,9 +209,9 @@ private:
         return all;
     }
 
-    std::array<PartAccessible*, kReadingOrder.size()> parts_{};
+    std::array<PartAccessible*, session::kPartReadingOrder.size()> parts_{};
     AnnouncementAccessible* announcement_ = nullptr;
-    std::array<QAccessible::Id, kReadingOrder.size() + 1> ids_{};
+    std::array<QAccessible::Id, session::kPartReadingOrder.size() + 1> ids_{};
 };
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {

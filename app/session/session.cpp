@@ -1,6 +1,8 @@
 #include "session.h"
 
 #include "animation/phase.h"
+#include "events/last_event.h"
+#include "explain/explanation.h"
 #include "logic_view.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
@@ -49,6 +51,8 @@ ChangeRecord Session::click(ElementId id) {
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
     form_.click(id);
+    if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -59,6 +63,9 @@ ChangeRecord Session::tick() {
     const Before was = before();
     const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
+    announcer_.tick();
+    if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     stripUntilStep_.reset();
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
@@ -254,6 +261,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     }
     if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
         record.add(Topic::Description);
+    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
+        announcer_.stateChanged();
     if (soundOn_) record.sound = soundOf(view_.conducting, now.conducting, triggerTaken_);
     triggerTaken_ = false;
     if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
@@ -270,7 +279,17 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
             record.add(Topic::Tools);
         }
     }
+    announce(record);
     return record;
+}
+
+// Held, a click on the running circuit shows in the picture only at the next
+// step, and is said then too; otherwise what waits is said once the second
+// since the last announcement is over, at once while no tick is coming.
+void Session::announce(ChangeRecord& record) {
+    if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
+    record.announcement = announcer_.take(timerRuns(), sceneDescription());
+    if (record.announcement) record.add(Topic::Announcement);
 }
 
 }  // namespace kovarex::session

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <algorithm>
+
 namespace kovarex {
 
 Form::Form() {
@@ -51,6 +53,20 @@ void Form::setLook(const SceneLook& look) {
     const bool onlyMark = look.highContrast == look_.highContrast;
     look_ = look;
     invalidate(onlyMark ? kPausedMarkRect : windowRect(ElementId::Panel9));
+}
+
+std::vector<Rect> Form::setPlates(std::vector<Plate> plates) {
+    std::vector<Rect> changed;
+    const auto add = [&changed](const Rect& r) { changed.push_back(r); };
+    for (size_t i = 0; i < std::max(plates.size(), plates_.size()); ++i) {
+        const bool before = i < plates_.size();
+        const bool after = i < plates.size();
+        if (before && after && plates_[i] == plates[i]) continue;
+        if (before) add(plateBox(plates_[i]));
+        if (after) add(plateBox(plates[i]));
+    }
+    plates_ = std::move(plates);
+    return changed;
 }
 
 void Form::paintNow(ElementId box) {

@@ -8,6 +8,7 @@
 
 #include "element.h"
 #include "element_table.h"
+#include "plates.h"
 
 namespace kovarex {
 
@@ -96,6 +97,12 @@ public:
     // A new look invalidates the whole scene; the pause mark alone, only its corner.
     void setLook(const SceneLook& look);
 
+    // The plates the scene carries beside its parts (the values' readings),
+    // drawn over the pictures. Returns the window rectangles whose pixels
+    // changed, for the event's record: only those of the plates that did.
+    const std::vector<Plate>& plates() const { return plates_; }
+    std::vector<Rect> setPlates(std::vector<Plate> plates);
+
 protected:
     virtual void dispatch(Handler) {}
 
@@ -110,6 +117,7 @@ private:
     ElementSet changed_;
     Timer timerHandedOver_;
     SceneLook look_;
+    std::vector<Plate> plates_;
 };
 
 }  // namespace kovarex

@@ -112,6 +112,10 @@ ChangeRecord Session::choose(Tool tool) {
             soundOn_ = !soundOn_;
             record.add(Topic::Tools);
             break;
+        case Tool::Values:
+            valuesShown_ = !valuesShown_;
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -169,6 +173,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
+    if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     return record;
 }
 
@@ -183,6 +188,7 @@ Lesson Session::currentLesson() const {
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
+    lesson.values = valuesShown_;
     return lesson;
 }
 
@@ -218,6 +224,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
+    state(Tool::Values).checked = valuesShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -253,6 +260,7 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    updateReadings(languageChanged, record);
     // The entries depend on the pace, the zoom, the explanation, whether a
     // GIF is being written and whether the animation runs; a tick of a running
     // animation changes none of them, and is spared working them out.
@@ -263,6 +271,39 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         }
     }
     return record;
+}
+
+std::string Session::sceneDescription() const {
+    std::string text = session::sceneDescription(view_);
+    if (const std::string values = readingsSentence(readings_); !values.empty()) text.append(" ").append(values);
+    return text;
+}
+
+void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
+    if (!valuesShown_) {
+        if (readings_.state == ReadingState::Hidden) return;
+        readings_ = {};
+        readingKey_ = {};
+        for (const Rect& r : form_.setPlates({})) record.form.dirty.push_back(r);
+        record.add(Topic::Readings);
+        record.add(Topic::Description);
+        return;
+    }
+    const ReadingKey key = readingKeyOf(form_);
+    const bool hidden = readings_.state == ReadingState::Hidden;
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters_) && !languageChanged)
+        return;
+    readingKey_ = key;
+    readingsParameters_ = circuitParameters_;
+    const Readings now = readingsOf(key, circuitParameters_);
+    const PlatePlace& place = kPlatePlace;
+    for (const Rect& r : form_.setPlates({{place.left, meterText(now, MeterSide::Left)},
+                                          {place.right, meterText(now, MeterSide::Right)}}))
+        record.form.dirty.push_back(r);
+    if (now == readings_ && !languageChanged) return;
+    readings_ = now;
+    record.add(Topic::Readings);
+    record.add(Topic::Description);
 }
 
 }  // namespace kovarex::session

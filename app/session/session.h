@@ -4,9 +4,11 @@
 #include <string>
 
 #include "change_record.h"
+#include "circuit/parameters.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
+#include "readings.h"
 #include "recorder.h"
 #include "saving/file_name.h"
 #include "texts/languages.h"
@@ -69,7 +71,7 @@ public:
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
     const texts::Language* language() const { return language_; }
     std::string title() const { return windowTitle(pace_.held()); }
-    std::string sceneDescription() const { return session::sceneDescription(view_); }
+    std::string sceneDescription() const;
     const ToolStates& tools() const { return tools_; }
     const ToolState& tool(Tool t) const { return tools_[static_cast<size_t>(t)]; }
     // The real interval of the shell's timer, and whether it is to run.
@@ -82,6 +84,12 @@ public:
 
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
+
+    // The values: the model's voltages beside the meters and its currents in
+    // the parts' names, for the mode and state shown, from these parameters.
+    bool valuesShown() const { return valuesShown_; }
+    const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
+    const Readings& readings() const { return readings_; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -116,6 +124,15 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    // The values and what they were worked out for: the model is asked again
+    // only when the state shown, the parameters or the language change, never
+    // for a tick that moved only the stripes.
+    void updateReadings(bool languageChanged, ChangeRecord& record);
+    bool valuesShown_ = false;
+    circuit::Parameters circuitParameters_ = circuit::defaultParameters();
+    circuit::Parameters readingsParameters_ = circuitParameters_;
+    ReadingKey readingKey_{};
+    Readings readings_{};
 };
 
 }  // namespace kovarex::session

@@ -42,6 +42,7 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    Values,
     Count,
 };
 
@@ -92,6 +93,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -167,6 +169,10 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
+    // The model's voltages as numbers beside the meters: they read from the
+    // back of the class and to a pupil who cannot judge a needle's angle, and
+    // a phone's menu has no room for another unfolded entry.
+    MenuRow{Row::ToolEntry, Tool::Values},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -191,6 +191,11 @@ Outcome ScenarioRunner::perform(const Contrast& c) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const Values& v) {
+    if (window_.session().valuesShown() != v.on) window_.choose(session::Tool::Values);
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Lang& l) {
     showLanguage(*l.language);
     return {};

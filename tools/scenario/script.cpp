@@ -314,6 +314,11 @@ ParsedLine parseContrast(const std::vector<std::string>& w) {
     return fail("contrast takes on or off");
 }
 
+ParsedLine parseValues(const std::vector<std::string>& w) {
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Values{w[1] == "on"}, {}};
+    return fail("values takes on or off");
+}
+
 ParsedLine parseLang(const std::vector<std::string>& w) {
     for (const texts::Language& language : texts::languages())
         if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
@@ -465,6 +470,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "explain") return parseExplain(words);
     if (command == "lang") return parseLang(words);
     if (command == "contrast") return parseContrast(words);
+    if (command == "values") return parseValues(words);
     if (command == "set") return parseSet(words);
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);

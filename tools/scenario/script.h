@@ -81,6 +81,12 @@ struct Contrast {
     bool on = false;
 };
 
+// `values on|off`: the model's readings beside the meters, in the window and
+// in later pictures, or not.
+struct Values {
+    bool on = false;
+};
+
 // The circuit model's commands. `set` changes one value of the model's table;
 // the picture does not read the model, so it stays as it was.
 struct Set {
@@ -97,7 +103,8 @@ struct Netlist {
 struct TryPulse {};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+                 Values>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

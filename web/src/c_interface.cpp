@@ -110,6 +110,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
+        case Topic::Readings: return "readings";
         case Topic::Count: break;
     }
     return {};
@@ -183,6 +184,12 @@ void writeSession(JsonWriter& j) {
     j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
     // What screen readers hear of the scene, as the desktop's scene widget has it.
     j.key("description").value(s.sceneDescription());
+    // With the values on, what each part adds to its name, by the part's index
+    // (empty for a part that names no value), as the desktop's tooltips add it.
+    j.key("partReadings").beginArray();
+    for (const kovarex::explain::PartArea& p : kovarex::explain::kParts)
+        j.value(kovarex::session::partReading(p.key, s.readings()));
+    j.endArray();
     j.endObject();
 }
 
@@ -297,7 +304,8 @@ std::uint32_t partsLive() {
 
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
-    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language})
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
+                    Topic::Readings})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

@@ -99,6 +99,8 @@ constexpr std::array kOptions{
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
            kFlagRefused},
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
+    Option{"--values", "", "", N_("ukáže u voltmetrů napětí a u součástek proudy podle modelu obvodu (V přepíná)"),
+           nullptr, "values", kFlagRefused},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -102,6 +102,9 @@ public:
     // changed, for the event's record: only those of the plates that did.
     const std::vector<Plate>& plates() const { return plates_; }
     std::vector<Rect> setPlates(std::vector<Plate> plates);
+    // The dashed rules drawn under the plates, changed in the same way.
+    const std::vector<Rule>& rules() const { return rules_; }
+    std::vector<Rect> setRules(std::vector<Rule> rules);
 
 protected:
     virtual void dispatch(Handler) {}
@@ -118,6 +121,7 @@ private:
     Timer timerHandedOver_;
     SceneLook look_;
     std::vector<Plate> plates_;
+    std::vector<Rule> rules_;
 };
 
 }  // namespace kovarex

@@ -24,6 +24,15 @@ Rect plateBox(const Plate& plate) {
             kTextHeight + 2 * (kRimWidth + kMarginY)};
 }
 
+void drawRules(std::span<const Rule> rules, const Rect& area, int k, Bitmap& scene) {
+    for (const Rule& rule : rules) {
+        const Rect drawn = intersect(scaled(ruleBox(rule), k), area);
+        for (int y = drawn.top; y < drawn.bottom(); ++y)
+            for (int x = drawn.left; x < drawn.right(); ++x)
+                if ((x / k - rule.left.x) % 4 < 2) scene.set(x, y, kRim);
+    }
+}
+
 void drawPlates(std::span<const Plate> plates, const Rect& area, int k, Bitmap& scene) {
     for (const Plate& plate : plates) {
         const Rect box = scaled(plateBox(plate), k);

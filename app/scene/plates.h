@@ -19,6 +19,20 @@ struct Plate {
     bool operator==(const Plate&) const = default;
 };
 
+// A dashed horizontal line across part of the scene (a threshold in a plot),
+// one layout pixel high: 2 pixels of the plates' rim colour, 2 left out.
+struct Rule {
+    Point left;  // layout pixels
+    int length = 0;
+
+    bool operator==(const Rule&) const = default;
+};
+
+inline Rect ruleBox(const Rule& rule) { return {rule.left.x, rule.left.y, rule.length, 1}; }
+
+// Draws the rules over the part `area` (device pixels) of the scene at scale k.
+void drawRules(std::span<const Rule> rules, const Rect& area, int scale, Bitmap& scene);
+
 // The rectangle the plate covers, in layout pixels: its text and a margin.
 Rect plateBox(const Plate& plate);
 

@@ -9,6 +9,8 @@
 #include "circuit/analysis.h"
 #include "form1.h"
 #include "modes/selector_look.h"
+#include "plots/plot_levels.h"
+#include "plots/trace.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
@@ -74,6 +76,8 @@ std::string number(double value, int decimals) {
         if (text.back() == '.') text.pop_back();
     }
     if (text == "-0") text = "0";
+    // The minus sign, not the hyphen the C library writes.
+    if (text.front() == '-') text.replace(0, 1, "−");
     // TRANSLATORS: the decimal separator of the numbers the values show, as
     // in 5,5 V; a full stop where the language writes 5.5 V.
     const std::string_view separator = texts::tr(",");
@@ -159,6 +163,44 @@ std::string partReading(std::string_view key, const Readings& r) {
             return texts::arg(texts::tr("Proud báze %1, proud kolektoru %2."),
                               {ampsText(r.*t.base), ampsText(r.*t.collector)});
     return {};
+}
+
+std::string secondsText(double seconds) { return withUnit(number(seconds, 1), "s"); }
+
+std::vector<Plate> timeAxis(ElementId plotBox, double secondsPerSample) {
+    constexpr double kStep = 4;
+    const Rect box = definitionOf(plotBox).bounds;
+    std::vector<Plate> labels;
+    // Sample i stands at X = i of the box, the newest at 144 (setUpTraces).
+    for (double t = 0;; t += kStep) {
+        const int samplesBack = static_cast<int>(std::lround(t / secondsPerSample));
+        if (samplesBack >= TraceArray::kLast) break;
+        Plate label{{0, box.bottom() + 1}, secondsText(-t)};
+        label.topLeft.x = box.left + TraceArray::kLast - samplesBack - plateBox(label).width / 2;
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+ShaperScale shaperScale(const circuit::ThresholdResult& result) {
+    ShaperScale scale;
+    const circuit::Thresholds* t = std::get_if<circuit::Thresholds>(&result);
+    if (t == nullptr) return scale;
+    const Rect box = definitionOf(ElementId::PaintBox1).bounds;
+    // The first row that switches, from either side.
+    const std::array<std::pair<int, std::optional<double>>, 2> rows{{
+        {plot_level::kShaperUpperThreshold - 1, t->up},
+        {plot_level::kShaperLowerWindowAbove + 1, t->down},
+    }};
+    for (const auto& [row, volts] : rows) {
+        if (!volts) continue;
+        const int y = box.top + row;
+        scale.rules.push_back({{box.left, y}, box.width});
+        Plate label{{box.left + 1, 0}, voltsText(*volts)};
+        label.topLeft.y = y - plateBox(label).height / 2;
+        scale.plates.push_back(std::move(label));
+    }
+    return scale;
 }
 
 }  // namespace kovarex::session

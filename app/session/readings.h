@@ -10,6 +10,7 @@
 #include "circuit/parameters.h"
 #include "scene/element_def.h"
 #include "scene/geometry.h"
+#include "scene/plates.h"
 
 namespace kovarex {
 class TForm1;
@@ -97,5 +98,24 @@ struct PlatePlace {
     Point right;
 };
 inline constexpr PlatePlace kPlatePlace{{150, 208}, {557, 207}};
+
+// The shaper's input plot with the values on: a dashed rule at each row where
+// the animation's sine switches the circuit, labelled with the model's
+// threshold there, the input voltage at which the model switches. So the two
+// rows give the plot its volt scale. None for a threshold the model finds no
+// jump for.
+struct ShaperScale {
+    std::vector<Plate> plates;
+    std::vector<Rule> rules;
+};
+ShaperScale shaperScale(const circuit::ThresholdResult& thresholds);
+
+// Seconds as the language writes them ("−4 s", "−1,5 s").
+std::string secondsText(double seconds);
+
+// A plot's time axis with the values on: below the box, every 4 s of the
+// animation back from its newest sample at the right (0 s), each sample one
+// tick of `secondsPerSample`.
+std::vector<Plate> timeAxis(ElementId plotBox, double secondsPerSample);
 
 }  // namespace kovarex::session

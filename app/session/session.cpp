@@ -285,6 +285,7 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
         readings_ = {};
         readingKey_ = {};
         for (const Rect& r : form_.setPlates({})) record.form.dirty.push_back(r);
+        for (const Rect& r : form_.setRules({})) record.form.dirty.push_back(r);
         record.add(Topic::Readings);
         record.add(Topic::Description);
         return;
@@ -293,13 +294,27 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
     const bool hidden = readings_.state == ReadingState::Hidden;
     if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters_) && !languageChanged)
         return;
+    if (!sameParameters(readingsParameters_, circuitParameters_)) thresholds_.reset();
     readingKey_ = key;
     readingsParameters_ = circuitParameters_;
     const Readings now = readingsOf(key, circuitParameters_);
     const PlatePlace& place = kPlatePlace;
-    for (const Rect& r : form_.setPlates({{place.left, meterText(now, MeterSide::Left)},
-                                          {place.right, meterText(now, MeterSide::Right)}}))
-        record.form.dirty.push_back(r);
+    std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
+                              {place.right, meterText(now, MeterSide::Right)}};
+    std::vector<Rule> rules;
+    if (key.mode == circuit::Mode::Shaper) {
+        if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters_);
+        ShaperScale scale = shaperScale(*thresholds_);
+        plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
+        rules = std::move(scale.rules);
+    }
+    if (form_[ElementId::PaintBox1].visible()) {
+        const double secondsPerSample = form_.Timer1.Interval / 1000.0;
+        for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
+            for (Plate& label : timeAxis(box, secondsPerSample)) plates.push_back(std::move(label));
+    }
+    for (const Rect& r : form_.setPlates(std::move(plates))) record.form.dirty.push_back(r);
+    for (const Rect& r : form_.setRules(std::move(rules))) record.form.dirty.push_back(r);
     if (now == readings_ && !languageChanged) return;
     readings_ = now;
     record.add(Topic::Readings);

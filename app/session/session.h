@@ -133,6 +133,8 @@ private:
     circuit::Parameters readingsParameters_ = circuitParameters_;
     ReadingKey readingKey_{};
     Readings readings_{};
+    // The shaper's thresholds for readingsParameters_, once the shaper was shown.
+    std::optional<circuit::ThresholdResult> thresholds_;
 };
 
 }  // namespace kovarex::session

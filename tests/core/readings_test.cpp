@@ -70,7 +70,10 @@ TEST_F(ReadingsTest, EachModesTwoStatesReadAsTheModelHasThem) {
             // The conducting collector is low, the other high.
             EXPECT_LT(conducting == Conducting::T1 ? r.c1 : r.c2, 0.5);
             EXPECT_GT(conducting == Conducting::T1 ? r.c2 : r.c1, 5.0);
-            ASSERT_EQ(form.plates().size(), 2u);
+            const bool plots = m.mode == circuit::Mode::Shaper || m.mode == circuit::Mode::Divider;
+            ASSERT_EQ(form.plates().size(), 2u + (m.mode == circuit::Mode::Shaper ? 2u : 0u) +
+                                                (plots ? 2 * timeAxis(ElementId::PaintBox1, 0.1).size() : 0u));
+            EXPECT_EQ(form.rules().size(), m.mode == circuit::Mode::Shaper ? 2u : 0u);
             EXPECT_EQ(form.plates()[0].text, voltsText(p.v("c1")));
             EXPECT_EQ(form.plates()[1].text, voltsText(p.v("c2")));
             EXPECT_EQ(partReading("r1", r), "Proud: " + ampsText(p.i("R1")) + ".");
@@ -102,13 +105,17 @@ TEST(ReadingsText, EachLanguageWritesItsOwnDecimalSeparator) {
              Case{"de", 0.0812, "0,08 V", 48.04e-6, "48 µA"},
              Case{"pl", 6.0, "6 V", 12.26e-3, "12,3 mA"},
              Case{"en", -0.001, "0 V", 1e-12, "0 µA"},
-             Case{"pl", 14.96, "15 V", -4.5e-6, "-4,5 µA"},
+             Case{"pl", 14.96, "15 V", -4.5e-6, "−4,5 µA"},
          }) {
         texts::setLanguage(*texts::languageFromCode(c.language));
         EXPECT_EQ(voltsText(c.volts), c.voltsText) << c.language;
         EXPECT_EQ(ampsText(c.amps), c.ampsText) << c.language;
     }
+    texts::setLanguage(*texts::languageFromCode("en"));
+    EXPECT_EQ(secondsText(-1.5), "−1.5 s");
     texts::setLanguage(texts::czech());
+    EXPECT_EQ(secondsText(-1.5), "−1,5 s");
+    EXPECT_EQ(secondsText(-0.0), "0 s");
 }
 
 // The needles of the power-up show a way, not a state: the plates say "…" and
@@ -192,6 +199,55 @@ TEST_F(ReadingsTest, ThePlatesAreInThePictureOnlyWhileTheValuesAreOn) {
         const Bitmap off = compositeScene(form, scale);
         EXPECT_TRUE(std::equal(off.row(0), off.row(0) + off.width() * off.height(), without.row(0))) << scale;
     }
+}
+
+// In the shaper the input plot carries the model's two thresholds at the rows
+// where the animation's sine switches the circuit, and loses them with the
+// mode or the values.
+TEST_F(ReadingsTest, TheShapersInputPlotIsLabelledWithTheModelsThresholds) {
+    session.choose(Tool::Values);
+    session.click(ElementId::Panel4);
+    const circuit::Thresholds t =
+        std::get<circuit::Thresholds>(circuit::shaperThresholds(circuit::defaultParameters()));
+    ASSERT_TRUE(t.up && t.down);
+    ASSERT_EQ(form.plates().size(), 4u + 2 * timeAxis(ElementId::PaintBox1, 0.1).size());
+    EXPECT_EQ(form.plates()[2].text, voltsText(*t.up));
+    EXPECT_EQ(form.plates()[3].text, voltsText(*t.down));
+    const Rect box = form.windowRect(ElementId::PaintBox1);
+    ASSERT_EQ(form.rules().size(), 2u);
+    EXPECT_EQ(form.rules()[0], (Rule{{box.left, box.top + 10}, box.width}));
+    EXPECT_EQ(form.rules()[1], (Rule{{box.left, box.top + 45}, box.width}));
+    // Both plots' time axes below them, back from the newest sample.
+    std::vector<std::string> axis;
+    for (size_t i = 4; i < form.plates().size(); ++i) axis.push_back(form.plates()[i].text);
+    EXPECT_EQ(axis, (std::vector<std::string>{"0 s", "−4 s", "−8 s", "−12 s", "0 s", "−4 s", "−8 s", "−12 s"}));
+    const Rect zero = plateBox(form.plates()[4]);
+    EXPECT_EQ(zero.left + zero.width / 2, box.left + form.InputTrace[144].x);
+    EXPECT_EQ(zero.top, box.bottom() + 1);
+    EXPECT_EQ(plateBox(form.plates()[5]).left + plateBox(form.plates()[5]).width / 2, box.left + form.InputTrace[104].x);
+    // The rows are those at which the sine switches: one row further is not.
+    session.click(ElementId::Panel7);
+    int upperRow = -1;
+    int lowerRow = -1;
+    for (int i = 0; i < 200 && (upperRow < 0 || lowerRow < 0); ++i) {
+        const Conducting before = session.view().conducting;
+        session.tick();
+        const int y = form.InputTrace[144].y;
+        if (before == Conducting::T2 && session.view().conducting == Conducting::T1) upperRow = y;
+        if (before == Conducting::T1 && session.view().conducting == Conducting::T2) lowerRow = y;
+    }
+    EXPECT_TRUE(upperRow >= 0 && upperRow <= 10) << upperRow;
+    EXPECT_TRUE(lowerRow >= 45 && lowerRow <= 46) << lowerRow;
+    const Bitmap with = compositeScene(form);
+    session.click(ElementId::Panel2);
+    EXPECT_EQ(form.plates().size(), 2u) << "no plot, no scale";
+    EXPECT_TRUE(form.rules().empty());
+    session.click(ElementId::Panel4);
+    session.choose(Tool::Values);
+    EXPECT_TRUE(form.rules().empty());
+    EXPECT_TRUE(form.plates().empty());
+    const Bitmap without = compositeScene(form);
+    EXPECT_FALSE(std::equal(with.row(0), with.row(0) + with.width() * with.height(), without.row(0)));
 }
 
 // The menu's entry, its key and a lesson's values=1 are one switch.

@@ -84,3 +84,19 @@ test('?values=1&lang=en opens with the values in English, and the power-up reads
       await page.close();
     }
   });
+
+test('in the shaper the thresholds and the time axes are on the canvas as kovarex-scenario draws them', { timeout: 60000 },
+  async () => {
+    const page = await openPage(browser, { url: `${oneToOneUrl}&values=1&mode=shaper&run` });
+    try {
+      await page.evaluate(() => kovarex.tick(40));
+      const shot = path.join(shotDir, 'shaper.png');
+      const [dump] = runScenario(['values on', 'click Panel4', 'click Panel7', 'tick 40', `shot ${shot}`, 'dump']);
+      assert.deepEqual(await page.evaluate(() => kovarex.dump()), dump);
+      const scene = await imageBytes(page, 'kovarex.scene()');
+      assert.equal(differences(scene, readPng(shot), windowedRects(dump)).count, 0);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });

@@ -187,6 +187,8 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale, Mar
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
     if (form.look().logic.shown) drawLogicLabels(form.look().logic, area, scale, scene);
+    drawRules(form.rules(), area, scale, scene);
+    drawPlates(form.plates(), area, scale, scene);
     if (marks == Marks::Shown && form.look().pausedMark) drawPausedMark(area, scale, scene);
 }
 

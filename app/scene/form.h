@@ -9,6 +9,7 @@
 
 #include "element.h"
 #include "element_table.h"
+#include "plates.h"
 
 namespace kovarex {
 
@@ -127,6 +128,15 @@ public:
     // labels, only their own places.
     void setLook(const SceneLook& look);
 
+    // The plates the scene carries beside its parts (the values' readings),
+    // drawn over the pictures. Returns the window rectangles whose pixels
+    // changed, for the event's record: only those of the plates that did.
+    const std::vector<Plate>& plates() const { return plates_; }
+    std::vector<Rect> setPlates(std::vector<Plate> plates);
+    // The dashed rules drawn under the plates, changed in the same way.
+    const std::vector<Rule>& rules() const { return rules_; }
+    std::vector<Rect> setRules(std::vector<Rule> rules);
+
 protected:
     virtual void dispatch(Handler) {}
 
@@ -141,6 +151,8 @@ private:
     ElementSet changed_;
     Timer timerHandedOver_;
     SceneLook look_;
+    std::vector<Plate> plates_;
+    std::vector<Rule> rules_;
 };
 
 }  // namespace kovarex

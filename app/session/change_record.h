@@ -21,6 +21,7 @@ enum class Topic {
     Strip,        // what the explanation says, or whether it is shown
     Language,     // every text
     Announcement,  // something to be said to a screen reader (the record's announcement)
+    Readings,     // the model's voltages and currents shown with the values (Readings)
     Count,
 };
 

@@ -124,6 +124,10 @@ ChangeRecord Session::choose(Tool tool) {
             logicShown_ = !logicShown_;
             record.add(Topic::Tools);
             break;
+        case Tool::Values:
+            valuesShown_ = !valuesShown_;
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -182,6 +186,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
     if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
+    if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     return record;
 }
 
@@ -197,6 +202,7 @@ Lesson Session::currentLesson() const {
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
     lesson.logic = logicShown_;
+    lesson.values = valuesShown_;
     return lesson;
 }
 
@@ -233,6 +239,7 @@ ToolStates Session::toolStates() const {
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
     state(Tool::Logic).checked = logicShown_;
+    state(Tool::Values).checked = valuesShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -259,10 +266,10 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         record.add(Topic::Description);
         record.add(Topic::Tools);
     }
-    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
+    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting) {
         record.add(Topic::Description);
-    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
         announcer_.stateChanged();
+    }
     if (soundOn_) record.sound = soundOf(view_.conducting, now.conducting, triggerTaken_);
     triggerTaken_ = false;
     if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
@@ -270,6 +277,9 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    updateReadings(languageChanged, record);
+    // New readings are said as a new state is: the description ends with them.
+    if (valuesShown_ && record.has(Topic::Readings)) announcer_.stateChanged();
     // The entries depend on the pace, the zoom, the explanation, whether a
     // GIF is being written and whether the animation runs; a tick of a running
     // animation changes none of them, and is spared working them out.
@@ -290,6 +300,54 @@ void Session::announce(ChangeRecord& record) {
     if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
     record.announcement = announcer_.take(timerRuns(), sceneDescription());
     if (record.announcement) record.add(Topic::Announcement);
+}
+
+std::string Session::sceneDescription() const {
+    std::string text = session::sceneDescription(view_);
+    if (const std::string values = readingsSentence(readings_); !values.empty()) text.append(" ").append(values);
+    return text;
+}
+
+void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
+    if (!valuesShown_) {
+        if (readings_.state == ReadingState::Hidden) return;
+        readings_ = {};
+        readingKey_ = {};
+        for (const Rect& r : form_.setPlates({})) record.form.dirty.push_back(r);
+        for (const Rect& r : form_.setRules({})) record.form.dirty.push_back(r);
+        record.add(Topic::Readings);
+        record.add(Topic::Description);
+        return;
+    }
+    const ReadingKey key = readingKeyOf(form_);
+    const bool hidden = readings_.state == ReadingState::Hidden;
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters_) && !languageChanged)
+        return;
+    if (!sameParameters(readingsParameters_, circuitParameters_)) thresholds_.reset();
+    readingKey_ = key;
+    readingsParameters_ = circuitParameters_;
+    const Readings now = readingsOf(key, circuitParameters_);
+    const PlatePlace& place = kPlatePlace;
+    std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
+                              {place.right, meterText(now, MeterSide::Right)}};
+    std::vector<Rule> rules;
+    if (key.mode == circuit::Mode::Shaper) {
+        if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters_);
+        ShaperScale scale = shaperScale(*thresholds_);
+        plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
+        rules = std::move(scale.rules);
+    }
+    if (form_[ElementId::PaintBox1].visible()) {
+        const double secondsPerSample = form_.Timer1.Interval / 1000.0;
+        for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
+            for (Plate& label : timeAxis(box, secondsPerSample)) plates.push_back(std::move(label));
+    }
+    for (const Rect& r : form_.setPlates(std::move(plates))) record.form.dirty.push_back(r);
+    for (const Rect& r : form_.setRules(std::move(rules))) record.form.dirty.push_back(r);
+    if (now == readings_ && !languageChanged) return;
+    readings_ = now;
+    record.add(Topic::Readings);
+    record.add(Topic::Description);
 }
 
 }  // namespace kovarex::session

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "change_record.h"
+#include "circuit/parameters.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
+#include "readings.h"
 #include "recorder.h"
 #include "saving/file_name.h"
 #include "texts/languages.h"
@@ -71,7 +73,7 @@ public:
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
     const texts::Language* language() const { return language_; }
     std::string title() const { return windowTitle(pace_.held()); }
-    std::string sceneDescription() const { return session::sceneDescription(view_); }
+    std::string sceneDescription() const;
     const ToolStates& tools() const { return tools_; }
     const ToolState& tool(Tool t) const { return tools_[static_cast<size_t>(t)]; }
     // The real interval of the shell's timer, and whether it is to run.
@@ -89,6 +91,12 @@ public:
 
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
+
+    // The values: the model's voltages beside the meters and its currents in
+    // the parts' names, for the mode and state shown, from these parameters.
+    bool valuesShown() const { return valuesShown_; }
+    const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
+    const Readings& readings() const { return readings_; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -127,6 +135,17 @@ private:
     // What screen readers are told, decided here once for both shells.
     Announcer announcer_;
     void announce(ChangeRecord& record);
+    // The values and what they were worked out for: the model is asked again
+    // only when the state shown, the parameters or the language change, never
+    // for a tick that moved only the stripes.
+    void updateReadings(bool languageChanged, ChangeRecord& record);
+    bool valuesShown_ = false;
+    circuit::Parameters circuitParameters_ = circuit::defaultParameters();
+    circuit::Parameters readingsParameters_ = circuitParameters_;
+    ReadingKey readingKey_{};
+    Readings readings_{};
+    // The shaper's thresholds for readingsParameters_, once the shaper was shown.
+    std::optional<circuit::ThresholdResult> thresholds_;
 };
 
 }  // namespace kovarex::session

@@ -43,6 +43,7 @@ enum class Tool {
     LowerButton,
     Sound,
     Logic,
+    Values,
     Count,
 };
 
@@ -94,6 +95,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
     {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
+    {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -170,9 +172,11 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
     MenuRow{Row::GroupEnd},
-    // What the circuit is beyond the animation: its logic, folded in the page
-    // for the same reason.
+    // What the circuit is beyond the animation: the model's values, which
+    // also read from the back of the class and to a pupil who cannot judge a
+    // needle's angle, and its logic; folded in the page for the same reason.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Obvod"), true},
+    MenuRow{Row::ToolEntry, Tool::Values},
     MenuRow{Row::ToolEntry, Tool::Logic},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},

@@ -333,6 +333,8 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
              Case{"contrast=on", {}, {"contrast=on is ignored; it takes no value, 1, yes, true"}},
              Case{"sound=1&run", {.run = true, .sound = true}, {}},
              Case{"sound=off", {}, {"sound=off is ignored; it takes no value, 1, yes, true"}},
+             Case{"values&mode=divider", {.mode = ElementId::Panel5, .values = true}, {}},
+             Case{"values=0", {}, {"values=0 is ignored; it takes no value, 1, yes, true"}},
          }) {
         const std::vector<std::pair<std::string, std::string>> owned = queryPairs(c.query);
         std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());

@@ -77,7 +77,7 @@ struct Lang {
     const texts::Language* language = nullptr;
 };
 
-// `contrast on|off`, `logic on|off`: a checkable tool of the menu switched
+// `contrast on|off`, `logic on|off`, `values on|off`: a checkable tool of the menu switched
 // on or off, as its entry would; the table names the words.
 struct Switch {
     session::Tool tool = session::Tool::Count;
@@ -92,6 +92,7 @@ struct SwitchWord {
 inline constexpr std::array kSwitchWords{
     SwitchWord{"contrast", session::Tool::HighContrast},
     SwitchWord{"logic", session::Tool::Logic},
+    SwitchWord{"values", session::Tool::Values},
 };
 
 // The circuit model's commands. `set` changes one value of the model's table;

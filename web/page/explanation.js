@@ -41,7 +41,12 @@ export class Explanation {
       node.style.height = p.height + 'px';
       node.setAttribute('role', 'img');
       node.id = `part-${p.key}`;
-      return { bit: 2 ** p.index, node, label: () => `${t(p.name)}: ${t(p.role)}` };
+      // With the values on, the session adds the part's current or voltage.
+      const label = () => {
+        const reading = core.session.partReadings[p.index];
+        return reading ? `${t(p.name)}: ${t(p.role)} ${reading}` : `${t(p.name)}: ${t(p.role)}`;
+      };
+      return { bit: 2 ** p.index, node, label };
     });
     // They lie bottom to top, as they stack; screen readers meet them in the
     // reading order the session gives, through an owner of their own.
@@ -120,6 +125,13 @@ export class Explanation {
 
   // Copies what changed: the texts only when the explanation did.
   sync() {
+    if (this.core.session.partReadings !== this.partReadings) {
+      this.partReadings = this.core.session.partReadings;
+      for (const area of this.areas) {
+        area.node.title = area.label();
+        area.node.setAttribute('aria-label', area.label());
+      }
+    }
     const live = this.core.partsLive();
     if (live !== this.live) {
       for (const area of this.areas) area.node.style.display = live & area.bit ? '' : 'none';

@@ -112,6 +112,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
         case Topic::Announcement: return "announcement";
+        case Topic::Readings: return "readings";
         case Topic::Count: break;
     }
     return {};
@@ -190,6 +191,12 @@ void writeSession(JsonWriter& j) {
     const std::optional<kovarex::session::Announcement>& said = s.announcement();
     j.key("announcement").beginObject().key("text").value(said ? said->text : std::string());
     j.key("tick").value(said ? said->tick : -1).endObject();
+    // With the values on, what each part adds to its name, by the part's index
+    // (empty for a part that names no value), as the desktop's tooltips add it.
+    j.key("partReadings").beginArray();
+    for (const kovarex::explain::PartArea& p : kovarex::explain::kParts)
+        j.value(kovarex::session::partReading(p.key, s.readings()));
+    j.endArray();
     j.endObject();
 }
 
@@ -306,7 +313,7 @@ std::uint32_t partsLive() {
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
     for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
-                    Topic::Announcement})
+                    Topic::Announcement, Topic::Readings})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

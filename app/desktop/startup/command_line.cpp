@@ -101,6 +101,8 @@ constexpr std::array kOptions{
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
     Option{"--logic", "", "", N_("napíše do obvodu Q a Q̄ a který vstup nastavuje a který nuluje"), nullptr, "logic",
            kFlagRefused},
+    Option{"--values", "", "", N_("ukáže u voltmetrů napětí a u součástek proudy podle modelu obvodu (V přepíná)"),
+           nullptr, "values", kFlagRefused},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

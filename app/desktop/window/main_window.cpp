@@ -59,6 +59,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
+    scene_->showReadings(session_.readings());
     createWidgets();
     scroll_->setWidget(scene_);
     strip_->standUnder(scene_);

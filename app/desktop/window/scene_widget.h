@@ -7,6 +7,7 @@
 
 #include "scaling/scaled_scene.h"
 #include "scene/form.h"
+#include "session/readings.h"
 
 namespace kovarex {
 
@@ -43,6 +44,9 @@ public:
     // the part of the schematic there, in the current language; empty where
     // there is none.
     QString toolTipAt(const QPoint& pos) const;
+    // The session's readings, which a part's tooltip adds while the values
+    // are on; the session keeps them up to date.
+    void showReadings(const session::Readings& readings) { readings_ = &readings; }
 
 protected:
     bool event(QEvent* event) override;
@@ -59,6 +63,7 @@ private:
     ScaledScene scene_;
     QImage image_;
     std::vector<Rect> changed_;
+    const session::Readings* readings_ = nullptr;
 };
 
 }  // namespace kovarex

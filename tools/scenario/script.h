@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "circuit/parameters.h"
+#include "circuit/settings.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
 #include "session/tools.h"
@@ -112,10 +113,9 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view line);
 
-// A value with an engineering prefix (f p n u µ m k M G, M being mega) and,
-// optionally, the unit: "47k", "220pF", "6V", "4.7e3". Nothing when the word
-// is not one.
-std::optional<double> engineeringValue(std::string_view word, std::string_view unit);
+// A value with an engineering prefix and, optionally, the unit, as the
+// circuit model's settings read it.
+using circuit::engineeringValue;
 
 // `word` in single quotes for a message: at most kMostQuotedCharacters of it,
 // cut at a character and marked "…" when longer, with control characters and

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "change_record.h"
+#include "circuit/circuit.h"
+#include "circuit/parameters.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
@@ -79,6 +81,13 @@ public:
     // The name a picture or a GIF is offered under: a picture's names the
     // mode shown now, a GIF's the mode its frames were recorded in.
     std::string proposedFileName(const WallClock& time, std::string_view extension) const;
+
+    // The circuit model's values (its defaults until an experiment changes
+    // them), and the SPICE deck of the mode shown with them, which the menu's
+    // entry saves.
+    const circuit::Parameters& circuitParameters() const;
+    circuit::Mode circuitMode() const;
+    std::string circuitNetlist() const;
 
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }

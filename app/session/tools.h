@@ -42,6 +42,7 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    SaveNetlist,
     Count,
 };
 
@@ -92,6 +93,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::SaveNetlist, "netlist",     texts::N_("Uložit jako SPICE netlist…"),  nullptr,                 "",               false, Shells::Both},
 }};
 // clang-format on
 
@@ -172,6 +174,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::SavePicture},
     MenuRow{Row::ToolEntry, Tool::CopyPicture},
     MenuRow{Row::ToolEntry, Tool::SaveGif},
+    MenuRow{Row::ToolEntry, Tool::SaveNetlist},
     MenuRow{Row::ToolEntry, Tool::CopyLink},
     MenuRow{Row::Separator},
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Jazyk / Language")},

@@ -1,9 +1,10 @@
 #include "circuit/settings.h"
 
 #include <array>
-#include <charconv>
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cmath>
-#include <cstdlib>
 
 namespace kovarex::circuit {
 
@@ -24,6 +25,30 @@ constexpr std::array<Alias, 6> kAliases{{
     {"C", "Cin"},
 }};
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// How many characters of `word` a decimal number takes: an optional minus,
+// digits with an optional point, an optional exponent; no sign '+', no
+// spaces, no hexadecimal. 0 when it does not start with one.
+std::size_t numberLength(std::string_view word) {
+    std::size_t i = 0;
+    if (i < word.size() && word[i] == '-') ++i;
+    std::size_t digits = 0;
+    for (; i < word.size() && digit(word[i]); ++i) ++digits;
+    if (i < word.size() && word[i] == '.')
+        for (++i; i < word.size() && digit(word[i]); ++i) ++digits;
+    if (digits == 0) return 0;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
+        if (j < word.size() && digit(word[j])) {
+            while (j < word.size() && digit(word[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
 }  // namespace
 
 const ParameterDef* parameterNamed(std::string_view name) {
@@ -41,11 +66,14 @@ std::string parameterNames() {
 }
 
 std::optional<double> engineeringValue(std::string_view word, std::string_view unit) {
-    // The number: from_chars takes no sign '+', no spaces, and no hexadecimal here.
-    double number = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (ec != std::errc() || end == word.data() || !std::isfinite(number)) return std::nullopt;
-    std::string_view rest = word.substr(static_cast<size_t>(end - word.data()));
+    const std::size_t length = numberLength(word);
+    if (length == 0) return std::nullopt;
+    // The C locale's point, whatever the program's locale says.
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const std::string text(word.substr(0, length));
+    const double number = strtod_l(text.c_str(), nullptr, c);
+    if (!std::isfinite(number)) return std::nullopt;
+    std::string_view rest = word.substr(length);
     const auto unitMatches = [&](std::string_view tail) {
         return tail.empty() || (!unit.empty() && (tail == unit || (unit == "\u03A9" && tail == "ohm")));
     };

@@ -362,7 +362,9 @@ export class Classroom {
 
   about() { if (!this.dialog.open) this.dialog.showModal(); }
 
-  open(x, y, byKeyboard) {
+  // `below`: opened from the button above the program, the menu stays beneath
+  // it, and scrolls where the window is lower than it (a phone's).
+  open(x, y, byKeyboard, below = false) {
     this.refresh();
     this.returnFocus = this.menu.hidden ? document.activeElement : this.returnFocus;
     this.menu.hidden = false;
@@ -370,9 +372,12 @@ export class Classroom {
     // fraction of a pixel: a size rounded down would put its edge outside.
     this.menu.style.left = '0px';
     this.menu.style.top = '0px';
+    this.menu.style.maxHeight = '';
     const { width, height } = this.menu.getBoundingClientRect();
     this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
-    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    const beneath = below && y < innerHeight;
+    if (beneath && height > innerHeight - y) this.menu.style.maxHeight = `${innerHeight - y}px`;
+    this.menu.style.top = `${beneath ? y : Math.max(0, Math.min(y, innerHeight - height))}px`;
     if (byKeyboard) this.items[0].focus();
     else this.menu.focus();
   }

@@ -83,7 +83,7 @@ export class Page {
     // program are built anew, the list of languages among them.
     this.language = new Language(core, () => this.retranslate());
     this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
-                           (x, y, byKeyboard) => { if (this.classroom) this.classroom.open(x, y, byKeyboard); });
+                           (x, y, byKeyboard, below) => { if (this.classroom) this.classroom.open(x, y, byKeyboard, below); });
     this.language.show(this.language.initial(lesson.lesson.lang));
 
     // The size follows the browser window, the screen it is on and the

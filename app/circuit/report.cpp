@@ -1,12 +1,15 @@
 #include "circuit/report.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace kovarex::circuit {
 
 namespace {
 
+// JSON has no infinity: a margin over a collector current of 0 A is null.
 std::string number(double v) {
+    if (!std::isfinite(v)) return "null";
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", v);
     return text;

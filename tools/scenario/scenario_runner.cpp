@@ -61,14 +61,24 @@ Outcome ScenarioRunner::perform(const Set& s) {
     return {};
 }
 
+std::optional<std::string> ScenarioRunner::faultMismatch() const { return circuit::faultError(mode(), fault_); }
+
+Outcome ScenarioRunner::perform(const SetFault& f) {
+    if (std::optional<std::string> why = circuit::faultError(mode(), f.fault)) return {*why, {}, {}};
+    fault_ = f.fault;
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const ShowVerdict&) {
-    const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_, fault_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
     return printed(out_, circuit::verdictJson(std::get<circuit::Verdict>(result)));
 }
 
 Outcome ScenarioRunner::perform(const Netlist& n) {
-    const std::string deck = circuit::netlist(mode(), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    const std::string deck = circuit::netlist(mode(), parameters_, fault_);
     const std::string why =
         gif::writeWholeFile(n.file, {reinterpret_cast<const std::uint8_t*>(deck.data()), deck.size()});
     if (!why.empty()) return cannotWrite(n.file, why);
@@ -77,7 +87,10 @@ Outcome ScenarioRunner::perform(const Netlist& n) {
 
 // One line: {"switched":true,"from":"T1","after":"T2","switching_time_s":1.66e-08}.
 Outcome ScenarioRunner::perform(const TryPulse&) {
-    const circuit::PulseResult result = circuit::pulseResponse(circuit::defaultPulse(mode()), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    circuit::PulseSetup setup = circuit::defaultPulse(mode());
+    setup.fault = fault_;
+    const circuit::PulseResult result = circuit::pulseResponse(setup, parameters_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
     const circuit::PulseResponse& r = std::get<circuit::PulseResponse>(result);
     std::string line("{\"switched\":");

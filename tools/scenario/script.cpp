@@ -361,6 +361,18 @@ ParsedLine parseSet(const std::vector<std::string>& w) {
     return {Set{def, *value}, {}};
 }
 
+ParsedLine parseFault(const std::vector<std::string>& w) {
+    std::string kinds;
+    for (const circuit::FaultDef& def : circuit::kFaults)
+        if (def.kind != circuit::FaultKind::None) kinds.append(kinds.empty() ? "" : ", ").append(def.name);
+    const std::string takes = "fault takes none, or a kind (" + kinds + ") and a part (fault open R3)";
+    if (w.size() == 2 && w[1] == "none") return {SetFault{}, {}};
+    if (w.size() != 3 || w[1] == "none") return fail(takes);
+    const circuit::FaultDef* def = circuit::faultNamed(w[1]);
+    if (def == nullptr || def->kind == circuit::FaultKind::None) return fail("unknown fault " + quoted(w[1]) + ": " + takes);
+    return {SetFault{{def->kind, w[2]}}, {}};
+}
+
 ParsedLine parseNetlist(const std::vector<std::string>& w) {
     if (w.size() != 2) return fail("netlist takes one file name");
     if (std::string error = checkFileName(w[1]); !error.empty()) return fail(error);
@@ -420,6 +432,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "set") return parseSet(words);
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);
+    if (command == "fault") return parseFault(words);
     if (command == "pulse") return words.size() == 1 ? ParsedLine{TryPulse{}, {}} : fail("pulse takes nothing");
     return fail("unknown command " + quoted(command));
 }

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "circuit/fault.h"
 #include "circuit/parameters.h"
 #include "circuit/settings.h"
 #include "scene/element_def.h"
@@ -96,9 +97,15 @@ struct Netlist {
     std::string file;
 };
 struct TryPulse {};
+// `fault KIND PART` puts a fault into the model's circuit, which verdict,
+// netlist and pulse then follow; `fault none` takes it out.
+struct SetFault {
+    circuit::Fault fault;
+};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+                 SetFault>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -56,10 +56,10 @@ std::vector<double> guessOf(const Circuit& c, Start start, double ucc) {
     return g;
 }
 
-OperatingResult operatingPoint(Mode mode, const Parameters& parameters, Start start) {
+OperatingResult operatingPoint(Mode mode, const Parameters& parameters, Start start, const Fault& fault) {
     Parameters p = parameters;
     if (start == Start::Stopped) p.ucc = 0;
-    const Circuit c = drawnCircuit(mode, p);
+    const Circuit c = drawnCircuit(mode, p, fault);
     Solver solver(c);
     const std::vector<double> guess = guessOf(c, start, p.ucc);
     Solved solved = solver.solve(guess);
@@ -78,10 +78,10 @@ bool distinctStates(double c1a, double c2a, double c1b, double c2b, double ucc) 
     return std::abs(c1a - c1b) > apart || std::abs(c2a - c2b) > apart;
 }
 
-VerdictResult verdictOf(Mode mode, const Parameters& p) {
-    const OperatingResult first = operatingPoint(mode, p, Start::T1On);
+VerdictResult verdictOf(Mode mode, const Parameters& p, const Fault& fault) {
+    const OperatingResult first = operatingPoint(mode, p, Start::T1On, fault);
     if (const Failure* f = std::get_if<Failure>(&first)) return *f;
-    const OperatingResult second = operatingPoint(mode, p, Start::T2On);
+    const OperatingResult second = operatingPoint(mode, p, Start::T2On, fault);
     if (const Failure* f = std::get_if<Failure>(&second)) return *f;
     const OperatingPoint& a = std::get<OperatingPoint>(first);
     const OperatingPoint& b = std::get<OperatingPoint>(second);

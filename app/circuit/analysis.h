@@ -46,7 +46,7 @@ std::vector<double> guessOf(const Circuit& circuit, Start start, double ucc);
 
 using OperatingResult = std::variant<OperatingPoint, Failure>;
 
-OperatingResult operatingPoint(Mode mode, const Parameters& parameters, Start start);
+OperatingResult operatingPoint(Mode mode, const Parameters& parameters, Start start, const Fault& fault = {});
 
 // How deep the conducting transistor of a state is in saturation: its base
 // current against the collector current over beta, beta * Ib / Ic. Above 1
@@ -66,7 +66,7 @@ struct Verdict {
 
 using VerdictResult = std::variant<Verdict, Failure>;
 
-VerdictResult verdictOf(Mode mode, const Parameters& parameters);
+VerdictResult verdictOf(Mode mode, const Parameters& parameters, const Fault& fault = {});
 
 // The two states differ in the sense of the verdict.
 bool distinctStates(double c1a, double c2a, double c1b, double c2b, double ucc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <utility>
 
 namespace kovarex::circuit {
@@ -178,6 +179,24 @@ std::string spiceDeck(const Circuit& c, std::string_view title, std::string_view
 
 std::string netlist(Mode mode, const Parameters& parameters, std::string_view commands) {
     return spiceDeck(drawnCircuit(mode, parameters), "Kovarex flip-flop", commands);
+}
+
+Circuit drawnCircuit(Mode mode, const Parameters& parameters, const Fault& fault) {
+    Circuit c = drawnCircuit(mode, parameters);
+    if (std::optional<std::string> why = applyFault(c, fault)) throw std::invalid_argument(*why);
+    return c;
+}
+
+std::optional<std::string> faultError(Mode mode, const Fault& fault) {
+    Circuit c = drawnCircuit(mode, defaultParameters());
+    return applyFault(c, fault);
+}
+
+// The deck's title names the fault, so that a file says what it holds.
+std::string netlist(Mode mode, const Parameters& parameters, const Fault& fault, std::string_view commands) {
+    std::string title = "Kovarex flip-flop";
+    if (fault.kind != FaultKind::None) title.append(", fault ").append(faultDef(fault.kind).name).append(" ").append(fault.part);
+    return spiceDeck(drawnCircuit(mode, parameters, fault), title, commands);
 }
 
 }  // namespace kovarex::circuit

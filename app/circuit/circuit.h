@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "circuit/fault.h"
 #include "circuit/parameters.h"
 #include "scene/element_def.h"
 
@@ -123,6 +124,10 @@ std::optional<Mode> modeOfSelector(ElementId selector);
 // source's resistance). The input sources are named VG1 and VG2 with two
 // inputs and VG with one.
 Circuit drawnCircuit(Mode mode, const Parameters& parameters);
+// The same with a fault put in (applyFault); std::invalid_argument when the
+// mode's circuit has no such part (faultError tells first).
+Circuit drawnCircuit(Mode mode, const Parameters& parameters, const Fault& fault);
+std::optional<std::string> faultError(Mode mode, const Fault& fault);
 
 // The temperature, in °C, at which kT/q is `vt`: what a SPICE deck must state
 // for its junctions to share the model's thermal voltage.
@@ -134,5 +139,6 @@ std::string spiceDeck(const Circuit& circuit, std::string_view title, std::strin
 
 // The deck of the drawn circuit in that mode with those values.
 std::string netlist(Mode mode, const Parameters& parameters, std::string_view commands = {});
+std::string netlist(Mode mode, const Parameters& parameters, const Fault& fault, std::string_view commands = {});
 
 }  // namespace kovarex::circuit

@@ -70,4 +70,18 @@ constexpr bool eachMemberOnce() {
 }
 static_assert(eachMemberOnce());
 
+// The shaper's input, the sine the animation draws, in volts at the input's
+// source: offset + amplitude * sin(tick / ticksPerRadian). The drawn circuit's
+// thresholds are not symmetric about 0 V (+1.69 V and -3.58 V with the
+// defaults), so the sine is centred below 0 V; 4 V and -1 V put the rising one
+// at the tick where the animation's output goes high and the falling one where
+// it goes low. ticksPerRadian is the animation's pace of its sine.
+struct ShaperSine {
+    double amplitude;       // V
+    double offset;          // V
+    double ticksPerRadian;
+};
+
+inline constexpr ShaperSine kShaperSine{4.0, -1.0, 10.0};
+
 }  // namespace kovarex::circuit

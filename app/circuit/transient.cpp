@@ -96,7 +96,7 @@ PulseSetup defaultPulse(Mode mode) {
 }
 
 Circuit pulsedCircuit(const PulseSetup& setup, const Parameters& parameters) {
-    Circuit c = drawnCircuit(setup.mode, parameters);
+    Circuit c = drawnCircuit(setup.mode, parameters, setup.fault);
     VoltageSource* s = c.source(setup.source);
     if (s == nullptr) throw std::invalid_argument("the mode has no source " + setup.source);
     s->pulse = setup.pulse;

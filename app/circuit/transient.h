@@ -23,6 +23,7 @@ struct PulseSetup {
     Start from = Start::T1On;
     std::string source;  // VG1, VG2 or VG
     Pulse pulse = kDefaultPulse;
+    Fault fault{};  // put into the drawn circuit first
 };
 
 // The pulse a mode's trigger button gives: in the two-input modes the input of

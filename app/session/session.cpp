@@ -4,6 +4,7 @@
 #include "events/last_event.h"
 #include "explain/explanation.h"
 #include "logic_view.h"
+#include "circuit/circuit.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "texts/translation.h"
@@ -132,6 +133,7 @@ ChangeRecord Session::choose(Tool tool) {
         case Tool::CopyPicture:
         case Tool::SaveGif:
         case Tool::CopyLink:
+        case Tool::SaveNetlist:
         case Tool::About: record.request = tool; break;
         default: break;
     }
@@ -210,6 +212,14 @@ std::string Session::proposedFileName(const WallClock& time, std::string_view ex
     const ElementId shown = extension == kGifExtension ? recorder_.mode() : activeSelector(form_);
     return kovarex::proposedFileName(form_, shown, time, extension);
 }
+
+// The mode shown, or the first one's inputs before any is chosen, as
+// kovarex-scenario's netlist writes it.
+circuit::Mode Session::circuitMode() const {
+    return circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
+}
+
+std::string Session::circuitNetlist() const { return circuit::netlist(circuitMode(), circuitParameters()); }
 
 ChangeRecord Session::setGifRunning(bool running) {
     const Before was = before();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "change_record.h"
+#include "circuit/circuit.h"
 #include "circuit/parameters.h"
 #include "form1.h"
 #include "lesson.h"
@@ -88,6 +89,10 @@ public:
     // announcements are timed by.
     const std::optional<Announcement>& announcement() const { return announcer_.last(); }
     int announcementTicks() const { return announcer_.ticks(); }
+    // The mode shown as the circuit model names it, and the SPICE deck of it
+    // with the present values (circuitParameters), which the menu's entry saves.
+    circuit::Mode circuitMode() const;
+    std::string circuitNetlist() const;
 
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
@@ -95,6 +100,7 @@ public:
     // The values: the model's voltages beside the meters and its currents in
     // the parts' names, for the mode and state shown, from these parameters.
     bool valuesShown() const { return valuesShown_; }
+    // The circuit model's values: its defaults until an experiment changes them.
     const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
     const Readings& readings() const { return readings_; }
 

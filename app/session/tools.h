@@ -44,6 +44,7 @@ enum class Tool {
     Sound,
     Logic,
     Values,
+    SaveNetlist,
     Count,
 };
 
@@ -96,6 +97,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
     {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
     {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
+    {Tool::SaveNetlist, "netlist",     texts::N_("Uložit jako SPICE netlist…"),  nullptr,                 "",               false, Shells::Both},
 }};
 // clang-format on
 
@@ -183,6 +185,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::SavePicture},
     MenuRow{Row::ToolEntry, Tool::CopyPicture},
     MenuRow{Row::ToolEntry, Tool::SaveGif},
+    MenuRow{Row::ToolEntry, Tool::SaveNetlist},
     MenuRow{Row::ToolEntry, Tool::CopyLink},
     MenuRow{Row::Separator},
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Jazyk / Language")},

@@ -105,8 +105,8 @@ protected:
 
     // ngspice's operating point from the start's node voltages as .nodeset,
     // by the model's names.
-    OperatingPoint operatingPoint(Mode mode, const Parameters& p, Start start) {
-        const Circuit c = drawnCircuit(mode, p);
+    OperatingPoint operatingPoint(Mode mode, const Parameters& p, Start start, const Fault& fault = {}) {
+        const Circuit c = drawnCircuit(mode, p, fault);
         const std::vector<double> guess = guessOf(c, start, p.ucc);
         // ngspice's default RELTOL of 1e-3 lets a base-emitter voltage err by
         // 0.7 mV, 3 % of an active transistor's collector current: tightened,
@@ -120,7 +120,7 @@ protected:
         for (const Resistor& r : c.resistors) commands += " @" + lower(r.name) + "[i]";
         for (const Transistor& q : c.transistors) commands += " @" + lower(q.name) + "[ib] @" + lower(q.name) + "[ic]";
         commands += "\nquit 0\n.endc\n";
-        const std::map<std::string, double> found = values(run(netlist(mode, p, commands)));
+        const std::map<std::string, double> found = values(run(netlist(mode, p, fault, commands)));
         const auto get = [&](const std::string& key) {
             const auto it = found.find(key);
             EXPECT_NE(it, found.end()) << key << " missing from ngspice's output";
@@ -195,6 +195,35 @@ TEST_F(Ngspice, OperatingPointsAndVerdictsAgree) {
             expectAgreement(v.points.front(), first);
             if (v.holds && spiceHolds) expectAgreement(v.points.back(), second);
         }
+    }
+}
+
+// One fault of each kind, in the deck the model exports with it: the same
+// verdict and the same operating points. A missing capacitor changes no
+// steady state; the transient's test sees it.
+TEST_F(Ngspice, FaultsAgree) {
+    const struct {
+        Mode mode;
+        Fault fault;
+    } faults[] = {
+        {Mode::PositivePulses, {FaultKind::ResistorOpen, "R3"}},
+        {Mode::PositivePulses, {FaultKind::ResistorShorted, "R2"}},
+        {Mode::SingleInput, {FaultKind::ResistorShorted, "RIN1"}},
+        {Mode::PositivePulses, {FaultKind::BaseEmitterOpen, "Q2"}},
+        {Mode::CommonInput, {FaultKind::CollectorEmitterShort, "Q1"}},
+        {Mode::PositivePulses, {FaultKind::CapacitorMissing, "CIN2"}},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(std::string(faultDef(f.fault.kind).name) + " " + f.fault.part);
+        const Parameters p = defaultParameters();
+        const VerdictResult verdict = verdictOf(f.mode, p, f.fault);
+        ASSERT_TRUE(std::holds_alternative<Verdict>(verdict));
+        const Verdict& v = std::get<Verdict>(verdict);
+        const OperatingPoint first = operatingPoint(f.mode, p, Start::T1On, f.fault);
+        const OperatingPoint second = operatingPoint(f.mode, p, Start::T2On, f.fault);
+        EXPECT_EQ(v.holds, distinctStates(first.v("c1"), first.v("c2"), second.v("c1"), second.v("c2"), p.ucc));
+        expectAgreement(v.points.front(), first);
+        if (v.holds) expectAgreement(v.points.back(), second);
     }
 }
 

@@ -90,6 +90,21 @@ const PulseCase kCases[] = {
      1e-9, true, true},
     {"0.7 V, 2 us, 0.1 nF: too small to switch",
      into(Mode::PositivePulses, Start::T1On, "VG2", {0.7, 1e-6, 100e-9, 2e-6, 50e-6}), 0.1e-9, false, false},
+    // With T2's input capacitor missing the low pulse has no edge's charge
+    // to switch with, as with 0.1 nF.
+    {"0.7 V, 2 us, CIN2 missing: too small to switch",
+     {Mode::PositivePulses, Start::T1On, "VG2", {0.7, 1e-6, 100e-9, 2e-6, 50e-6}, {FaultKind::CapacitorMissing, "CIN2"}},
+     1e-9, false, false},
+    // The common input's buttons and the divider's edges on the joined
+    // networks, which have no steering diodes: a pulse reaches both bases.
+    {"common input, +5 V from T1 conducting", into(Mode::CommonInput, Start::T1On, "VG", kDefaultPulse), 1e-9, false,
+     true},
+    {"common input, +5 V from T2 conducting", into(Mode::CommonInput, Start::T2On, "VG", kDefaultPulse), 1e-9, false,
+     true},
+    {"common input, -5 V from T1 conducting",
+     into(Mode::CommonInput, Start::T1On, "VG", {-5, 1e-6, 100e-9, 20e-6, 50e-6}), 1e-9, false, false},
+    {"common input, -5 V from T2 conducting",
+     into(Mode::CommonInput, Start::T2On, "VG", {-5, 1e-6, 100e-9, 20e-6, 50e-6}), 1e-9, false, false},
 };
 
 TEST(Transient, APulseSwitchesOrNotAsNgspiceSays) {

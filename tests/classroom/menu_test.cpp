@@ -33,7 +33,7 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
         "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "Přizpůsobit oknu", "1× [Ctrl+0]", "2×", "3×",
         "Celá obrazovka [F11]",
         "Vysvětlení [F2]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Obvod", "Hodnoty [V]", "Logický pohled (Q, S, R) [Q]", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
-        "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Jazyk / Language",
+        "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Uložit jako SPICE netlist…", "Jazyk / Language",
     };
     QStringList expected = menu;
     for (const texts::Language& l : texts::languages()) expected << QString::fromUtf8(texts::ownName(l));

@@ -765,5 +765,29 @@ TEST(ScenarioTool, ValuesAddOnlyThePlatesToTheShots) {
     EXPECT_GT(differing, 200);
 }
 
+// A fault in a script: verdict, netlist and pulse follow it and the picture
+// does not; a mode chosen since that lacks its part is an error, named.
+TEST(ScenarioTool, AFaultIsFollowedByTheModelsCommandsUntilTakenOut) {
+    ScenarioRun r;
+    runScenario(r, "fault ce-short Q1\nverdict\npulse\nnetlist @faulty.cir\nshot @after.png\nfault none\nverdict\n"
+                   "fault missing CIN2\nclick Panel6\nverdict\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.toStdString().find("line 10: the circuit shown has no part CIN2 for the fault missing (CIN1)"),
+              std::string::npos)
+        << r.errors.toStdString();
+    EXPECT_EQ(differencesFromFreshScene(readPng(pathIn(r, "after.png")), 1), 0);
+    std::vector<QJsonObject> lines;
+    std::istringstream out(r.output);
+    for (std::string line; std::getline(out, line);) lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    ASSERT_EQ(lines.size(), 3u) << r.output;
+    EXPECT_FALSE(lines[0]["holds"].toBool());
+    EXPECT_LT(lines[0]["points"].toArray()[0].toObject()["voltages_V"].toObject()["c1"].toDouble(), 1e-3);
+    EXPECT_FALSE(lines[1]["switched"].toBool()) << "a pulse cannot open T2 while T1's collector is held at 0 V";
+    EXPECT_TRUE(lines[2]["holds"].toBool());
+    const std::string deck = readFile(pathIn(r, "faulty.cir"));
+    EXPECT_EQ(deck.rfind("Kovarex flip-flop, fault ce-short Q1\n", 0), 0u) << deck;
+    EXPECT_NE(deck.find("RCE1 c1 0 0.001\n"), std::string::npos) << deck;
+}
+
 }  // namespace
 }  // namespace kovarex::test

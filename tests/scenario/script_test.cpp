@@ -393,7 +393,12 @@ TEST(Script, CircuitModelCommands) {
     EXPECT_TRUE(std::holds_alternative<ShowVerdict>(*parseLine("verdict").command));
     EXPECT_TRUE(std::holds_alternative<TryPulse>(*parseLine("pulse").command));
     EXPECT_EQ(std::get<Netlist>(*parseLine("netlist \"out/my deck.CIR\"").command).file, "out/my deck.CIR");
+    EXPECT_EQ(std::get<SetFault>(*parseLine("fault be-open Q2").command).fault,
+              (circuit::Fault{circuit::FaultKind::BaseEmitterOpen, "Q2"}));
+    EXPECT_EQ(std::get<SetFault>(*parseLine("fault none").command).fault, circuit::Fault{});
 
+    const std::string kFaultTakes =
+        "fault takes none, or a kind (open, short, be-open, ce-short, missing) and a part (fault open R3)";
     const std::string takesRb = "Rb takes a value in \u03A9 with an optional prefix (f p n u m k M G), 1 k\u03A9 to 100 k\u03A9";
     struct Refused {
         const char* line;
@@ -414,6 +419,9 @@ TEST(Script, CircuitModelCommands) {
              Refused{"netlist", "netlist takes one file name"},
              Refused{"netlist deck.txt", "netlist writes CIR: 'deck.txt' must end in .cir"},
              Refused{"netlist \"a\tb.cir\"", "bad file name: it holds a control character (\\x09)"},
+             Refused{"fault open", kFaultTakes},
+             Refused{"fault none R1", kFaultTakes},
+             Refused{"fault cracked R1", "unknown fault 'cracked': " + kFaultTakes},
          }) {
         const ParsedLine p = parseLine(r.line);
         EXPECT_FALSE(p.command.has_value()) << r.line;

@@ -61,6 +61,8 @@ function badCalls(m, elementCount, toolCount) {
     kx_lesson: [[[null], 'null']],
     kx_open_lesson: [[[null, 0], 'a null query'], [['mode=shaper', 2], 'an unknown part'],
                      [['mode=shaper', -1], 'part -1']],
+    kx_circuit: [[[null], 'null settings'], [['Rb'], 'a name without a value'], [['X=1'], 'an unknown name'],
+                 [['Rb=nope'], 'a value that is not one'], [['Ucc=99'], 'a value out of range']],
   };
 }
 

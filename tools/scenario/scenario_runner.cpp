@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "circuit/analysis.h"
+#include "circuit/report.h"
 #include "circuit/transient.h"
 #include "modes/selector_look.h"
 
@@ -45,10 +46,7 @@ std::string number(double v) {
     return text;
 }
 
-std::string failed(circuit::Failure f) {
-    return f == circuit::Failure::Singular ? "the circuit model found a node nothing fixes"
-                                           : "the circuit model did not settle with these values";
-}
+std::string failed(circuit::Failure f) { return std::string(circuit::failureText(f)); }
 
 const char* stateName(circuit::Start s) { return s == circuit::Start::T1On ? "\"T1\"" : "\"T2\""; }
 
@@ -63,27 +61,24 @@ Outcome ScenarioRunner::perform(const Set& s) {
     return {};
 }
 
-// One line: {"holds":true,"points":[{"margin":6.9,"voltages_V":{"vcc":6,...},"supply_A":0.0064},...]}.
-// Appended piece by piece: GCC 12 warns wrongly about overlapping copies in
-// "text" + std::string at -O3.
+std::optional<std::string> ScenarioRunner::faultMismatch() const { return circuit::faultError(mode(), fault_); }
+
+Outcome ScenarioRunner::perform(const SetFault& f) {
+    if (std::optional<std::string> why = circuit::faultError(mode(), f.fault)) return {*why, {}, {}};
+    fault_ = f.fault;
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const ShowVerdict&) {
-    const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    const circuit::VerdictResult result = circuit::verdictOf(mode(), parameters_, fault_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
-    const circuit::Verdict& v = std::get<circuit::Verdict>(result);
-    std::string line("{\"holds\":");
-    line.append(v.holds ? "true" : "false").append(",\"points\":[");
-    for (std::size_t k = 0; k < v.points.size(); ++k) {
-        const circuit::OperatingPoint& point = v.points[k];
-        line.append(k == 0 ? "{" : ",{").append("\"margin\":").append(number(v.margins[k])).append(",\"voltages_V\":{");
-        for (std::size_t n = 0; n < point.voltages.size(); ++n)
-            line.append(n == 0 ? "\"" : ",\"").append(point.voltages[n].name).append("\":").append(number(point.voltages[n].value));
-        line.append("},\"supply_A\":").append(number(point.i("supply"))).append("}");
-    }
-    return printed(out_, line.append("]}"));
+    return printed(out_, circuit::verdictJson(std::get<circuit::Verdict>(result)));
 }
 
 Outcome ScenarioRunner::perform(const Netlist& n) {
-    const std::string deck = circuit::netlist(mode(), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    const std::string deck = circuit::netlist(mode(), parameters_, fault_);
     const std::string why =
         gif::writeWholeFile(n.file, {reinterpret_cast<const std::uint8_t*>(deck.data()), deck.size()});
     if (!why.empty()) return cannotWrite(n.file, why);
@@ -92,7 +87,10 @@ Outcome ScenarioRunner::perform(const Netlist& n) {
 
 // One line: {"switched":true,"from":"T1","after":"T2","switching_time_s":1.66e-08}.
 Outcome ScenarioRunner::perform(const TryPulse&) {
-    const circuit::PulseResult result = circuit::pulseResponse(circuit::defaultPulse(mode()), parameters_);
+    if (std::optional<std::string> why = faultMismatch()) return {*why, {}, {}};
+    circuit::PulseSetup setup = circuit::defaultPulse(mode());
+    setup.fault = fault_;
+    const circuit::PulseResult result = circuit::pulseResponse(setup, parameters_);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&result)) return {failed(*f), {}, {}};
     const circuit::PulseResponse& r = std::get<circuit::PulseResponse>(result);
     std::string line("{\"switched\":");

@@ -43,6 +43,7 @@ private:
     Outcome perform(const ShowVerdict& v);
     Outcome perform(const Netlist& n);
     Outcome perform(const TryPulse& p);
+    Outcome perform(const SetFault& f);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;
@@ -55,6 +56,11 @@ private:
     PictureMaker pictures_;
     // The circuit model's values, which only the model's commands read.
     circuit::Parameters parameters_ = circuit::defaultParameters();
+    // The fault put into the model's circuit, none until a fault line.
+    circuit::Fault fault_{};
+    // Why the fault does not fit the mode shown (a mode chosen since may
+    // lack its part), or nothing.
+    std::optional<std::string> faultMismatch() const;
 };
 
 }  // namespace kovarex::scenario

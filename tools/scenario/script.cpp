@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "circuit/settings.h"
 #include "scene/element_table.h"
 #include "dump/state_dump.h"
 #include "texts/translation.h"
@@ -322,43 +323,10 @@ ParsedLine parseLang(const std::vector<std::string>& w) {
     return fail("unknown language " + quoted(w[1]) + " (" + codes + ")");
 }
 
-// Names a script may use beside the table's: the resistors as the schematic
-// numbers them, and ASCII for the Greek letter.
-struct Alias {
-    std::string_view alias;
-    std::string_view name;
-};
-constexpr std::array<Alias, 6> kAliases{{
-    {"beta", "β"},
-    {"R1", "Rc"},
-    {"R4", "Rc"},
-    {"R2", "Rb"},
-    {"R3", "Rb"},
-    {"C", "Cin"},
-}};
-
-struct Prefix {
-    std::string_view text;
-    double factor;
-};
-constexpr std::array<Prefix, 10> kPrefixes{{
-    {"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6}, {"\u00B5", 1e-6},
-    {"m", 1e-3}, {"k", 1e3}, {"M", 1e6}, {"G", 1e9}, {"", 1},
-}};
-
-const circuit::ParameterDef* parameterNamed(std::string_view name) {
-    for (const Alias& a : kAliases)
-        if (a.alias == name) name = a.name;
-    for (const circuit::ParameterDef& def : circuit::kParameters)
-        if (def.name == name) return &def;
-    return nullptr;
-}
-
-std::string parameterNames() {
-    std::string names;
-    for (const circuit::ParameterDef& def : circuit::kParameters) names.append(names.empty() ? "" : ", ").append(def.name);
-    return names + " (also beta, R1 to R4, C)";
-}
+using circuit::kPrefixes;
+using circuit::parameterNamed;
+using circuit::parameterNames;
+using circuit::Prefix;
 
 // A value as the manual writes it: "47 k\u03A9", "0.1 nF", "30".
 std::string engineering(double value, std::string_view unit) {
@@ -388,11 +356,21 @@ ParsedLine parseSet(const std::vector<std::string>& w) {
                               (def->unit.empty() ? std::string("a number") : "a value in " + std::string(def->unit)) +
                               " with an optional prefix (f p n u m k M G), " + range;
     if (!value) return fail("bad value " + quoted(w[2]) + ": " + takes);
-    // The table's limits, as written, count as inside: 1e-16 and 100e-12 are not exact in binary.
-    const double slack = 1e-9;
-    if (*value < def->min * (1 - slack) || *value > def->max * (1 + slack))
+    if (!circuit::withinRange(*def, *value))
         return fail("value " + quoted(w[2]) + " out of range: " + takes);
     return {Set{def, *value}, {}};
+}
+
+ParsedLine parseFault(const std::vector<std::string>& w) {
+    std::string kinds;
+    for (const circuit::FaultDef& def : circuit::kFaults)
+        if (def.kind != circuit::FaultKind::None) kinds.append(kinds.empty() ? "" : ", ").append(def.name);
+    const std::string takes = "fault takes none, or a kind (" + kinds + ") and a part (fault open R3)";
+    if (w.size() == 2 && w[1] == "none") return {SetFault{}, {}};
+    if (w.size() != 3 || w[1] == "none") return fail(takes);
+    const circuit::FaultDef* def = circuit::faultNamed(w[1]);
+    if (def == nullptr || def->kind == circuit::FaultKind::None) return fail("unknown fault " + quoted(w[1]) + ": " + takes);
+    return {SetFault{{def->kind, w[2]}}, {}};
 }
 
 ParsedLine parseNetlist(const std::vector<std::string>& w) {
@@ -403,20 +381,6 @@ ParsedLine parseNetlist(const std::vector<std::string>& w) {
 }
 
 }  // namespace
-
-std::optional<double> engineeringValue(std::string_view word, std::string_view unit) {
-    // The number: from_chars takes no sign '+', no spaces, and no hexadecimal here.
-    double number = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (ec != std::errc() || end == word.data() || !std::isfinite(number)) return std::nullopt;
-    std::string_view rest = word.substr(static_cast<size_t>(end - word.data()));
-    const auto unitMatches = [&](std::string_view tail) {
-        return tail.empty() || (!unit.empty() && (tail == unit || (unit == "\u03A9" && tail == "ohm")));
-    };
-    for (const Prefix& p : kPrefixes)
-        if (rest.starts_with(p.text) && unitMatches(rest.substr(p.text.size()))) return number * p.factor;
-    return std::nullopt;
-}
 
 std::string quoted(std::string_view word) {
     std::string out(1, '\'');
@@ -469,6 +433,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "set") return parseSet(words);
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);
+    if (command == "fault") return parseFault(words);
     if (command == "pulse") return words.size() == 1 ? ParsedLine{TryPulse{}, {}} : fail("pulse takes nothing");
     return fail("unknown command " + quoted(command));
 }

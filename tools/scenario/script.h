@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "circuit/fault.h"
 #include "circuit/parameters.h"
+#include "circuit/settings.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
 #include "session/tools.h"
@@ -109,9 +111,15 @@ struct Netlist {
     std::string file;
 };
 struct TryPulse {};
+// `fault KIND PART` puts a fault into the model's circuit, which verdict,
+// netlist and pulse then follow; `fault none` takes it out.
+struct SetFault {
+    circuit::Fault fault;
+};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist, TryPulse,
+                 SetFault>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'
@@ -126,10 +134,9 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view line);
 
-// A value with an engineering prefix (f p n u µ m k M G, M being mega) and,
-// optionally, the unit: "47k", "220pF", "6V", "4.7e3". Nothing when the word
-// is not one.
-std::optional<double> engineeringValue(std::string_view word, std::string_view unit);
+// A value with an engineering prefix and, optionally, the unit, as the
+// circuit model's settings read it.
+using circuit::engineeringValue;
 
 // `word` in single quotes for a message: at most kMostQuotedCharacters of it,
 // cut at a character and marked "…" when longer, with control characters and

@@ -130,5 +130,16 @@ export function automation({ core, windows, keyboard, clock, cssScale, sceneSize
     // Stops and restarts the real-time timer; tick() still works meanwhile.
     pause() { clock.pause(); },
     resume() { clock.resume(); },
+
+    // The circuit model in the mode shown, as kovarex-scenario's set, verdict
+    // and netlist give it: `settings` are its set's names and values as a
+    // query ("Rb=47k&beta=30"); { verdict, error, netlist }.
+    circuit(settings = '') {
+      const answer = typeof settings === 'string' ? core.circuit(settings) : null;
+      if (answer === null) {
+        throw new Error(`settings must be NAME=VALUE joined by &, as kovarex-scenario's set takes them, not ${shown(settings)}`);
+      }
+      return answer;
+    },
   };
 }

@@ -42,10 +42,11 @@ export class Classroom {
   // lastSeconds: { gif(onStart) }; language: { code, choose(code) }.
   // picture(): the PNG of what the page shows, a promise of a Blob.
   // link(): the address of the present setting.
+  // netlist(date): the circuit's deck as { blob, name }, for its download.
   // scene: the scene's node, where a menu from the keyboard opens when no
   // button has the focus.
   constructor({ t, tools, menu, speeds, languages, session, choose, setSpeed, setGifRunning, about, fileName,
-                lastSeconds, language, picture, link, scene }) {
+                lastSeconds, language, picture, link, scene, netlist }) {
     this.t = t;
     this.tools = tools;
     this.session = session;
@@ -57,6 +58,7 @@ export class Classroom {
     this.picture = picture;
     this.link = link;
     this.scene = scene;
+    this.netlist = netlist;
     this.menu = document.createElement('div');
     this.menu.className = 'menu';
     this.menu.setAttribute('role', 'menu');
@@ -225,6 +227,7 @@ export class Classroom {
       case 'gif': this.saveGif(); break;
       case 'link': this.copyLink(); break;
       case 'about': this.about(); break;
+      case 'netlist': this.saveNetlist(); break;
     }
   }
 
@@ -237,6 +240,12 @@ export class Classroom {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  // The deck of the moment it was asked for, under the name the desktop proposes.
+  saveNetlist() {
+    const { blob, name } = this.netlist(new Date());
+    Classroom.download(blob, name);
   }
 
   // Under the name the desktop proposes, as the GIF is.

@@ -81,6 +81,8 @@ export class Core {
     this.lessonText = (query) => text(lesson(query));
     const openLesson = module.cwrap('kx_open_lesson', 'number', ['string', 'number']);
     this.openLessonRecord = (query, part) => openLesson(query, part);
+    const circuit = module.cwrap('kx_circuit', 'number', ['string']);
+    this.circuitText = (settings) => text(circuit(settings));
     this.find = (name) => {
       const e = this.description.elements.find((d) => d.name === name);
       return e === undefined ? -1 : e.index;
@@ -333,6 +335,14 @@ export class Core {
   proposedFileName(extension, date) {
     return this.fileName(date.getFullYear(), date.getMonth() + 1, date.getDate(), date.getHours(),
                          date.getMinutes(), extension);
+  }
+
+  // The circuit model in the mode shown, the session's values changed by
+  // `settings` ("Rb=47k&beta=30", '' for none): { verdict, error, netlist },
+  // or null for a setting that is not one.
+  circuit(settings) {
+    const json = this.circuitText(settings);
+    return json === null ? null : JSON.parse(json);
   }
 
   dump(names, focused) { return this.dumpText(names.join('\n'), focused); }

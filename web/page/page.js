@@ -15,6 +15,7 @@ import { Keyboard } from './keyboard.js';
 import { Language } from './language.js';
 import { LastSeconds } from './last-seconds.js';
 import { Outline } from './outline.js';
+import { netlistFile } from './netlist.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
@@ -138,6 +139,7 @@ export class Page {
       picture: () => picture(core, canvas, windows, explanation, cssScale()),
       link: () => this.link(),
       scene: windows.scene,
+      netlist: (date) => netlistFile(core, date),
     });
     this.lastSeconds.catchUp();
     this.keyboard.focusFirst();

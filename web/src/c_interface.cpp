@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "about/about.h"
+#include "circuit/report.h"
+#include "circuit/settings.h"
 #include "dump/json_writer.h"
 #include "dump/state_dump.h"
 #include "explain/explanation.h"
@@ -644,6 +646,30 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
         case LessonPart::Clicked: web().openLesson(lessonOf(query, nullptr)); return record();
     }
     return nullptr;
+}
+
+// The circuit model in the mode shown with the session's values, changed by
+// `settings` as a link's query gives them ("Rb=47k&beta=30"; empty for none),
+// as JSON: { verdict (as kovarex-scenario prints it; null when the model did
+// not settle), error (why not, or null), netlist (the SPICE deck) }. Null
+// when a setting is not one.
+EMSCRIPTEN_KEEPALIVE char* kx_circuit(const char* settings) {
+    if (settings == nullptr) return nullptr;
+    const kovarex::session::Session& s = web().session();
+    const kovarex::circuit::Settings set = kovarex::circuit::applySettings(settings, s.circuitParameters());
+    if (!set.error.empty()) return nullptr;
+    const kovarex::circuit::VerdictResult verdict = kovarex::circuit::verdictOf(s.circuitMode(), set.parameters);
+    std::string json("{\"verdict\":");
+    if (const auto* v = std::get_if<kovarex::circuit::Verdict>(&verdict)) {
+        json.append(kovarex::circuit::verdictJson(*v)).append(",\"error\":null");
+    } else {
+        JsonWriter why;
+        why.value(kovarex::circuit::failureText(std::get<kovarex::circuit::Failure>(verdict)));
+        json.append("null,\"error\":").append(why.text());
+    }
+    JsonWriter deck;
+    deck.value(kovarex::circuit::netlist(s.circuitMode(), set.parameters));
+    return handOver(json.append(",\"netlist\":").append(deck.text()).append("}"));
 }
 
 }  // extern "C"

@@ -74,6 +74,22 @@ QString cannotWrite(const QString& path, const QString& reason) {
     return toQString(texts::arg(texts::tr(texts::N_("Nelze zapsat %1: %2")), {path.toStdString(), reason.toStdString()}));
 }
 
+// Writes `bytes` at `path`; returns why it could not, empty when it did. The
+// file takes the path's name only once it is whole: a failed save leaves the
+// old file as it was. A device or a pipe has no old file to keep and is
+// written directly.
+QString saveWhole(const QByteArray& bytes, const QString& path) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(path);
+        if (device.open(QIODevice::WriteOnly) && device.write(bytes) == bytes.size() && device.flush()) return {};
+        return device.errorString();
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
+    return file.errorString();
+}
+
 // Writes `picture` as a PNG at `path`; returns why it could not, empty when it
 // did. The picture is encoded in memory first, so that a disk that fails stops
 // nothing halfway in the encoder, and it takes the path's name only once it is
@@ -85,15 +101,7 @@ QString savePng(const QImage& picture, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter encoder(&buffer, "png");
     if (!encoder.write(picture)) return encoder.errorString();
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile device(path);
-        if (device.open(QIODevice::WriteOnly) && device.write(png) == png.size() && device.flush()) return {};
-        return device.errorString();
-    }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) return {};
-    return file.errorString();
+    return saveWhole(png, path);
 }
 
 // `text` gives the warning in the current language, again when it changes.
@@ -264,6 +272,7 @@ void ClassroomMenu::carryOut(Tool tool) {
         case Tool::CopyPicture: copyPicture(); break;
         case Tool::SaveGif: askForGifPath(); break;
         case Tool::About: showAboutBox(&window_); break;
+        case Tool::SaveNetlist: askForNetlistPath(); break;
         default: break;
     }
 }
@@ -352,6 +361,20 @@ void ClassroomMenu::askForGifPath() {
         connect(progress, &QProgressDialog::canceled, &gifExport_, &GifExport::cancel);
         gifExport_.start(path, recording);
         window_.setGifRunning(true);
+    });
+    dialog->open();
+}
+
+// The deck of the moment the teacher asked for: the mode shown, the model's
+// values now.
+void ClassroomMenu::askForNetlistPath() {
+    const QByteArray deck = QByteArray::fromStdString(window_.session().circuitNetlist());
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit jako SPICE netlist"), proposedName(window_.session(), "cir"),
+                                     N_("Netlisty SPICE (*.cir)"), QStringLiteral("cir"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, deck](const QString& path) {
+        if (!rememberSaveFolder(path)) choiceNotKept();
+        const QString reason = saveWhole(deck, path);
+        if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
     });
     dialog->open();
 }

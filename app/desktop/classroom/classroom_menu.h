@@ -65,6 +65,7 @@ private:
     void afterEvent(const session::ChangeRecord& record);
     void askForPicturePath();
     void askForGifPath();
+    void askForNetlistPath();
     void gifFinished(const QString& path, const QString& error, bool cancelled);
     // A choice to be remembered (the language, the save folder) could not be
     // written to the settings: the teacher is told, once.

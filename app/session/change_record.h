@@ -19,6 +19,7 @@ enum class Topic {
     Description,  // the scene's description (mode, running, conducting)
     Strip,        // what the explanation says, or whether it is shown
     Language,     // every text
+    Tasks,        // the guided tasks' panel: the step, an answer, the feedback
     Count,
 };
 

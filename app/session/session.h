@@ -9,6 +9,7 @@
 #include "pace.h"
 #include "recorder.h"
 #include "saving/file_name.h"
+#include "tasks/runner.h"
 #include "texts/languages.h"
 #include "tools.h"
 #include "view.h"
@@ -83,6 +84,21 @@ public:
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
+    // The guided tasks (app/tasks/): a set opened puts each step's set-up in
+    // place as the pupil comes to it, and every event afterwards is checked
+    // against the step's goal. Each change of the panel names Topic::Tasks.
+    ChangeRecord openTasks(tasks::TaskSet set);
+    ChangeRecord closeTasks();
+    ChangeRecord answerTask(int choice);
+    ChangeRecord answerTaskNumber(double value);
+    ChangeRecord showTaskHint();
+    ChangeRecord nextTask();
+    ChangeRecord backTask();
+    // A value of the circuit model the tasks' goals read, as a panel of
+    // values sets it.
+    ChangeRecord setTaskValue(const circuit::ParameterDef& parameter, double value);
+    const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
+
 private:
     // Brings the derived state up to date after the form and the session's
     // own state may have changed, and names what changed since `before`.
@@ -116,6 +132,13 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+
+    // The guided tasks, while a set is open.
+    ChangeRecord enterTaskStep(ChangeRecord record);
+    tasks::Observation taskObservation(Conducting before) const;
+    std::optional<tasks::Runner> tasks_;
+    ElementId taskPulse_ = ElementId::None;  // the trigger button the event's pulse came from
+    bool applyingTaskSetup_ = false;
 };
 
 }  // namespace kovarex::session

@@ -110,6 +110,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
+        case Topic::Tasks: return "tasks";
         case Topic::Count: break;
     }
     return {};

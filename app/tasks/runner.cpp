@@ -219,10 +219,7 @@ Panel Runner::panel() const {
         case Verdict::None: break;
         case Verdict::Waiting: p.feedback = texts::tr(N_("Předpověď je zapsaná. Teď to vyzkoušej.")); break;
         case Verdict::Reached:
-            p.feedback = !step.done.empty() ? text(step.done)
-                         : step.kind == StepKind::Prediction
-                             ? std::string(texts::tr(N_("Povedlo se. Co sis předtím myslel? Vyber svou předpověď.")))
-                             : std::string(texts::tr(N_("Povedlo se, cíl je splněn.")));
+            p.feedback = !step.done.empty() ? text(step.done) : std::string(texts::tr(N_("Povedlo se, cíl je splněn.")));
             break;
         case Verdict::Right:
         case Verdict::Wrong:

@@ -183,7 +183,7 @@ ParseResult Parser::run() {
 }
 
 std::optional<ParseError> Parser::line(int number, std::string_view content) {
-    if (!validText(trim(content))) return at(number, N_("text není v kódování UTF-8 nebo obsahuje řídicí znaky"));
+    if (!validText(trim(content))) return at(number, N_("text není v UTF-8 nebo má řídicí znaky"));
     content = trim(content);
     if (content.empty() || content.front() == '#') return std::nullopt;
     const size_t colon = content.find(':');
@@ -193,7 +193,7 @@ std::optional<ParseError> Parser::line(int number, std::string_view content) {
     if (value.size() > kMaxTextBytes)
         return at(number, N_("text je delší než %1 bajtů"), {std::to_string(kMaxTextBytes)});
     if (key == "set") {
-        if (!set_.title.empty()) return at(number, N_("„%1“ je v sadě podruhé"), {"set:"});
+        if (!set_.title.empty()) return at(number, N_("„%1“ je tu podruhé"), {"set:"});
         if (value.empty()) return at(number, N_("za „%1“ chybí text"), {"set:"});
         set_.title = value;
         return std::nullopt;
@@ -221,7 +221,7 @@ std::optional<ParseError> Parser::stepLine(int number, std::string_view key, std
     if (value.empty()) return at(number, N_("za „%1“ chybí text"), {keyWithColon});
     Step& s = step();
     const auto once = [&](std::string& field) -> std::optional<ParseError> {
-        if (!field.empty()) return at(number, N_("„%1“ je v kroku podruhé"), {keyWithColon});
+        if (!field.empty()) return at(number, N_("„%1“ je tu podruhé"), {keyWithColon});
         field = value;
         return std::nullopt;
     };
@@ -255,14 +255,14 @@ std::optional<ParseError> Parser::stepLine(int number, std::string_view key, std
         if (def == nullptr) return at(number, N_("neznámá hodnota obvodu „%1“"), {shown(name)});
         const std::optional<double> v =
             space == std::string_view::npos ? std::nullopt : valueIn(trim(value.substr(space)), def->unit);
-        if (!v) return at(number, N_("hodnota „%1“ se nedá přečíst"), {shown(value)});
+        if (!v) return at(number, N_("„%1“ se nedá přečíst"), {shown(value)});
         if (*v < def->min * (1 - 1e-9) || *v > def->max * (1 + 1e-9))
             return at(number, N_("hodnota „%1“ je mimo rozsah obvodu"), {shown(value)});
         s.setup.values.push_back({def, *v});
         return std::nullopt;
     }
     if (key == "goal") {
-        if (s.goal >= 0) return at(number, N_("„%1“ je v kroku podruhé"), {keyWithColon});
+        if (s.goal >= 0) return at(number, N_("„%1“ je tu podruhé"), {keyWithColon});
         s.goal = goalIndex(value);
         if (s.goal < 0) return at(number, N_("neznámý cíl „%1“"), {shown(value)});
         return std::nullopt;
@@ -272,23 +272,23 @@ std::optional<ParseError> Parser::stepLine(int number, std::string_view key, std
         if (bar == std::string_view::npos) {
             // Without a bar, "right:" is what a right number hears.
             if (key == "right") return once(s.number.right);
-            return at(number, N_("možnost potřebuje text a odezvu oddělené svislou čarou: „text | odezva“"));
+            return at(number, N_("možnost se píše „text | odezva“"));
         }
         Choice c{std::string(trim(value.substr(0, bar))), std::string(trim(value.substr(bar + 1))), key == "right"};
         if (c.text.empty() || c.feedback.empty())
-            return at(number, N_("možnost potřebuje text a odezvu oddělené svislou čarou: „text | odezva“"));
+            return at(number, N_("možnost se píše „text | odezva“"));
         if (s.choices.size() == kMaxChoices)
             return at(number, N_("krok má víc než %1 možností"), {std::to_string(kMaxChoices)});
         s.choices.push_back(std::move(c));
         return std::nullopt;
     }
     // number: VALUE UNIT ± TOLERANCE, VALUE a decimal or {quantity}.
-    if (s.number.value || s.number.quantity >= 0) return at(number, N_("„%1“ je v kroku podruhé"), {keyWithColon});
+    if (s.number.value || s.number.quantity >= 0) return at(number, N_("„%1“ je tu podruhé"), {keyWithColon});
     const size_t pm = value.find(kPlusMinus);
     if (pm == std::string_view::npos) return at(number, N_("číslo potřebuje toleranci: „1,7 V ± 0,2“"));
     const std::string_view left = trim(value.substr(0, pm));
     const std::optional<double> tolerance = readDecimal(value.substr(pm + kPlusMinus.size()));
-    if (!tolerance || *tolerance <= 0) return at(number, N_("tolerance „%1“ se nedá přečíst"), {shown(value)});
+    if (!tolerance || *tolerance <= 0) return at(number, N_("„%1“ se nedá přečíst"), {shown(value)});
     s.number.tolerance = *tolerance;
     const size_t space = left.find_last_of(" \t");
     const std::string_view amount = space == std::string_view::npos ? left : trim(left.substr(0, space));
@@ -303,7 +303,7 @@ std::optional<ParseError> Parser::stepLine(int number, std::string_view key, std
         return std::nullopt;
     }
     s.number.value = readDecimal(amount);
-    if (!s.number.value) return at(number, N_("číslo „%1“ se nedá přečíst"), {shown(amount)});
+    if (!s.number.value) return at(number, N_("„%1“ se nedá přečíst"), {shown(amount)});
     return std::nullopt;
 }
 
@@ -315,15 +315,15 @@ std::optional<ParseError> Parser::finishStep() {
     const int n = s.line;
     const bool hasNumber = s.number.value || s.number.quantity >= 0;
     if (s.prompt.empty()) return at(n, N_("krok nemá zadání (prompt:)"));
-    if (hasNumber && !s.choices.empty()) return at(n, N_("krok se ptá na číslo i na možnosti, smí jen na jedno"));
-    if (hasNumber && s.goal >= 0) return at(n, N_("krok se ptá na číslo i má cíl, smí jen jedno"));
+    if (hasNumber && !s.choices.empty()) return at(n, N_("krok s číslem nesmí mít možnosti ani cíl"));
+    if (hasNumber && s.goal >= 0) return at(n, N_("krok s číslem nesmí mít možnosti ani cíl"));
     if (!hasNumber && (!s.number.right.empty() || !s.number.low.empty() || !s.number.high.empty()))
-        return at(n, N_("odezvy „right:“, „low:“ a „high:“ bez „|“ patří ke kroku s číslem (number:)"));
-    if (hasNumber && s.number.right.empty()) return at(n, N_("krok s číslem nemá odezvu na správnou odpověď (right:)"));
+        return at(n, N_("„right:“ bez „|“, „low:“ a „high:“ patří k číslu (number:)"));
+    if (hasNumber && s.number.right.empty()) return at(n, N_("krok s číslem nemá „right:“"));
     if (!s.choices.empty()) {
         int rights = 0;
         for (const Choice& c : s.choices) rights += c.right ? 1 : 0;
-        if (s.choices.size() < 2) return at(n, N_("krok má jen jednu možnost, potřebuje aspoň dvě"));
+        if (s.choices.size() < 2) return at(n, N_("krok potřebuje aspoň dvě možnosti"));
         if (rights != 1) return at(n, N_("krok potřebuje právě jednu správnou možnost (right:)"));
     }
     if (hasNumber)

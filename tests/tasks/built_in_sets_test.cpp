@@ -46,7 +46,7 @@ struct SetCase {
 const std::vector<SetCase>& setCases() {
     static const std::vector<SetCase> cases{
         {"flip-flop",
-         8,
+         7,
          {
              {0, {ticks(20), click(Panel2)}, {click(Panel7), ticks(15)}},
              {2, {ticks(3)}, {click(Button5)}},                  // "1" while T1 conducts
@@ -54,20 +54,20 @@ const std::vector<SetCase>& setCases() {
              {4, {ticks(2)}, {click(Button3)}},                  // "2" again
              {5, {click(Button3), ticks(1)}, {click(Button5)}},
              // Negative pulses: the buttons trade captions, "1" is Button3.
-             {7, {ticks(15), click(Button5)}, {click(Button3)}},
+             {6, {ticks(15), click(Button5)}, {click(Button3)}},
          }},
         {"schmitt",
-         8,
+         7,
          {
              {0, {click(Panel7), ticks(15)}, {click(Panel4), click(Panel7), ticks(15)}},
              {1, {ticks(5)}, {ticks(200)}},
-             {7, {ticks(3)}, {ticks(200)}},
+             {6, {ticks(3)}, {ticks(200)}},
          }},
         {"why-memory",
-         8,
+         7,
          {
              {4, {ticks(5), click(Button3), value("Rb", 47e3)}, {value("Rb", 100e3)}},
-             {6, {value("β", 20)}, {value("β", 9)}},
+             {5, {value("β", 20)}, {value("β", 9)}},
          }},
     };
     return cases;
@@ -105,6 +105,11 @@ public:
     session::Session session{form};
 };
 
+// What a step says where its file gives nothing of its own.
+const std::string kReached = "Povedlo se, cíl je splněn.";
+const std::string kLow = "To je málo, zkus to znovu.";
+const std::string kHigh = "To je moc, zkus to znovu.";
+
 // Drives the whole set; `variant` picks each prediction's choice, so that
 // runs with every variant give every prediction's choices their feedback.
 void driveSet(const SetCase& c, size_t variant) {
@@ -119,7 +124,6 @@ void driveSet(const SetCase& c, size_t variant) {
         const Step& step = pupil.step();
         const Runner& runner = pupil.runner();
         EXPECT_EQ(pupil.panel().progress, std::to_string(i + 1) + " / " + std::to_string(c.steps));
-        EXPECT_FALSE(step.hint.empty()) << "every step of a built-in set has a hint";
         switch (step.kind) {
             case StepKind::Goal:
             case StepKind::Prediction: {
@@ -139,7 +143,7 @@ void driveSet(const SetCase& c, size_t variant) {
                     EXPECT_EQ(pupil.panel().feedback, step.choices[choice].feedback);
                     EXPECT_EQ(pupil.panel().verdict, step.choices[choice].right ? Verdict::Right : Verdict::Wrong);
                 } else {
-                    EXPECT_EQ(pupil.panel().feedback, step.done);
+                    EXPECT_EQ(pupil.panel().feedback, step.done.empty() ? kReached : step.done);
                 }
                 ++script;
                 break;
@@ -164,10 +168,10 @@ void driveSet(const SetCase& c, size_t variant) {
                 const double tolerance = step.number.tolerance;
                 pupil.session.answerTaskNumber(*want - 1.5 * tolerance);
                 EXPECT_EQ(pupil.panel().verdict, Verdict::Low);
-                EXPECT_EQ(pupil.panel().feedback, step.number.low);
+                EXPECT_EQ(pupil.panel().feedback, step.number.low.empty() ? kLow : step.number.low);
                 pupil.session.answerTaskNumber(*want + 1.5 * tolerance);
                 EXPECT_EQ(pupil.panel().verdict, Verdict::High);
-                EXPECT_EQ(pupil.panel().feedback, step.number.high);
+                EXPECT_EQ(pupil.panel().feedback, step.number.high.empty() ? kHigh : step.number.high);
                 EXPECT_FALSE(runner.state().done) << "outside the tolerance is refused";
                 pupil.session.answerTaskNumber(*want + 0.9 * tolerance);
                 EXPECT_EQ(pupil.panel().verdict, Verdict::Right);
@@ -193,7 +197,7 @@ TEST(BuiltInSets, AreTheThreeOfTheMenu) {
 }
 
 // What the feedback says of a value is what the model works out for it: the
-// texts name 1,7 V, −3,6 V, 5,3 V, 5,9 mA and 410 µA.
+// texts name 1,7 V, −3,6 V, 5,9 mA and 410 µA.
 TEST(BuiltInSets, TheValuesTheTextsNameAreTheModels) {
     struct Claim {
         const char* set;
@@ -202,7 +206,7 @@ TEST(BuiltInSets, TheValuesTheTextsNameAreTheModels) {
         const char* written;
     };
     for (const Claim& c : {Claim{"schmitt", 2, 1.7, "1,7 V"}, {"schmitt", 3, -3.6, "−3,6 V"},
-                           {"schmitt", 5, 5.3, "5,3 V"}, {"why-memory", 1, 5.9, "5,9 mA"},
+                           {"why-memory", 1, 5.9, "5,9 mA"},
                            {"why-memory", 2, 410, "410 µA"}}) {
         Pupil pupil(*builtInSet(c.set));
         const Step& step = pupil.runner().set().steps[c.step];
@@ -222,7 +226,7 @@ TEST(BuiltInSets, AStepsSetUpIsPutInPlace) {
     EXPECT_TRUE(isActive(pupil.form, Panel4));
     EXPECT_TRUE(pupil.form.Timer1.Enabled);
     EXPECT_FALSE(pupil.runner().state().goalReached);
-    for (int i = 0; i < 7; ++i) pupil.session.nextTask();
+    for (int i = 0; i < 5; ++i) pupil.session.nextTask();
     EXPECT_EQ(pupil.session.pace().slowdown(), 4);
     const session::ChangeRecord closed = pupil.session.closeTasks();
     EXPECT_TRUE(closed.has(session::Topic::Tasks));

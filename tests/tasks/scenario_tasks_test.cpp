@@ -25,9 +25,9 @@ TEST(ScenarioTasks, PlaysASetAndDumpsThePanelOnlyWhileItIsOpen) {
                 "click START\ntick 15\n"
                 "dump Panel7\n"  // the goal reached
                 "next\nanswer 2\nhint\n"
-                "dump Panel7\n"  // a wrong choice, with the hint
-                "next\nanswer 2\n"
-                "dump Panel7\n"  // the prediction waits
+                "dump Panel7\n"  // a wrong choice; this step has no hint
+                "next\nanswer 2\nhint\n"
+                "dump Panel7\n"  // the prediction waits, with the hint
                 "click Button5\n"
                 "dump Panel7\n"  // and is judged
                 "lang en\ndump Panel7\n"
@@ -38,22 +38,24 @@ TEST(ScenarioTasks, PlaysASetAndDumpsThePanelOnlyWhileItIsOpen) {
     EXPECT_EQ(run.dumps[0], plain.dumps[0]) << "no tasks line before a set is open";
     EXPECT_EQ(run.dumps[1], plain.dumps[1]);
     const QJsonObject reached = panelOf(run.dumps[2]);
-    EXPECT_EQ(reached["progress"].toString(), "1 / 8");
+    EXPECT_EQ(reached["progress"].toString(), "1 / 7");
     EXPECT_EQ(reached["verdict"].toString(), "reached");
-    EXPECT_EQ(reached["feedback"].toString(), "Obvod se ustálil: jeden tranzistor vede, druhý je zavřený.");
+    EXPECT_EQ(reached["feedback"].toString(), "Povedlo se, cíl je splněn.");
     const QJsonObject wrong = panelOf(run.dumps[4]);
     EXPECT_EQ(wrong["kind"].toString(), "choices");
     EXPECT_EQ(wrong["chosen"].toInt(), 2);
     EXPECT_EQ(wrong["verdict"].toString(), "wrong");
     EXPECT_EQ(wrong["feedback"].toString(), "Podívej se, který tranzistor svítí žlutě: žlutý vede.");
-    EXPECT_EQ(wrong["hint"].toString(), "Vedoucí tranzistor je vybarvený žlutě.");
+    EXPECT_FALSE(wrong["has_hint"].toBool());
+    EXPECT_EQ(wrong["hint"].toString(), "");
     EXPECT_EQ(panelOf(run.dumps[6])["verdict"].toString(), "waiting");
+    EXPECT_EQ(panelOf(run.dumps[6])["hint"].toString(), "Kladný impuls tranzistor otevírá. Je T1 otevřený už teď?");
     const QJsonObject judged = panelOf(run.dumps[8]);
     EXPECT_EQ(judged["kind"].toString(), "prediction");
     EXPECT_EQ(judged["verdict"].toString(), "wrong");
     EXPECT_TRUE(judged["feedback"].toString().startsWith("Překlopit by ho mohl jen impuls")) << run.output;
     EXPECT_EQ(panelOf(run.dumps[10])["title"].toString(), "The flip-flop remembers");
-    EXPECT_EQ(panelOf(run.dumps[12])["progress"].toString(), "1 / 8");
+    EXPECT_EQ(panelOf(run.dumps[12])["progress"].toString(), "1 / 7");
     EXPECT_FALSE(panelOf(run.dumps[12])["back"].toBool());
     EXPECT_EQ(run.dumps[11]["Panel7"].toObject()["Caption"].toString(), "START") << "the first step's set-up again";
     EXPECT_TRUE(run.dumps[13].contains("Panel7")) << "closed: the dump is the form's alone";

@@ -10,6 +10,7 @@
 #include "modes/selector_look.h"
 #include "session/session.h"
 #include "tasks/built_in.h"
+#include "tasks/task_parser.h"
 
 namespace kovarex::tasks {
 namespace {
@@ -82,8 +83,8 @@ const circuit::ParameterDef& parameterNamed(std::string_view name) {
 
 class Pupil {
 public:
-    explicit Pupil(const BuiltInSet& set) {
-        const ParseResult r = loadBuiltIn(set);
+    explicit Pupil(const BuiltInSet& set) : Pupil(loadBuiltIn(set)) {}
+    explicit Pupil(const ParseResult& r) {
         if (const ParseError* e = std::get_if<ParseError>(&r)) ADD_FAILURE() << e->message;
         session.openTasks(std::get<TaskSet>(r));
     }
@@ -189,6 +190,38 @@ void driveSet(const SetCase& c, size_t variant) {
 TEST(BuiltInSets, EveryGoalIsReachedByItsActionsAndEveryAnswerGetsItsFeedback) {
     for (const SetCase& c : setCases())
         for (size_t variant = 0; variant < 3; ++variant) driveSet(c, variant);
+}
+
+// The goals no built-in set names, each in a teacher's step after a warm-up
+// that brings the circuit to where the goal can be tried.
+TEST(Goals, EachIsReachedByItsActionAndNotByOthers) {
+    struct Case {
+        const char* goal;
+        std::vector<Act> prelude;
+        std::vector<Act> others;
+        std::vector<Act> reach;
+    };
+    const Case cases[] = {
+        {"t1-conducts", {click(Panel7), ticks(15), click(Button3)}, {ticks(3), click(Button3)}, {click(Button5)}},
+        {"switch-with-ug2", {click(Panel7), ticks(15)}, {click(Button5), ticks(2)}, {click(Button3)}},
+        {"switch-with-plus", {click(Panel6), click(Panel7), ticks(15), click(Button3)}, {click(Button3), ticks(2)},
+         {click(Button5)}},
+        {"switch-with-minus", {click(Panel6), click(Panel7), ticks(15)}, {click(Button5), ticks(2)}, {click(Button3)}},
+        {"divider-output-changes-twice", {click(Panel5), click(Panel7)}, {ticks(5)}, {ticks(200)}},
+        {"stopped", {click(Panel7), ticks(5)}, {ticks(5), click(Button3)}, {click(Panel7)}},
+        {"memory-kept", {value("Rb", 100e3)}, {value("Rb", 80e3)}, {value("Rb", 10e3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        Pupil pupil(parseTaskSet(std::string("set: S\nstep:\nprompt: warm up\ngoal: running\n"
+                                             "step:\nprompt: P\ngoal: ") + c.goal + "\n"));
+        pupil.perform(c.prelude);
+        pupil.session.nextTask();
+        pupil.perform(c.others);
+        EXPECT_FALSE(pupil.runner().state().goalReached);
+        pupil.perform(c.reach);
+        EXPECT_TRUE(pupil.runner().state().goalReached);
+    }
 }
 
 TEST(BuiltInSets, AreTheThreeOfTheMenu) {

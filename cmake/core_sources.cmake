@@ -24,6 +24,7 @@ set(KOVAREX_CORE_FOLDERS
   about
   texts
   circuit
+  tasks
 )
 
 # Defines the static library kovarex_core from the folders above of
@@ -37,7 +38,8 @@ function(kovarex_core_library root)
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
   kovarex_embedded_assets(assets_cpp ${root})
   kovarex_text_catalogues(catalogues_cpp ${root})
-  add_library(kovarex_core STATIC ${sources} ${assets_cpp} ${catalogues_cpp})
+  kovarex_task_sets(task_sets_cpp ${root})
+  add_library(kovarex_core STATIC ${sources} ${assets_cpp} ${catalogues_cpp} ${task_sets_cpp})
   target_include_directories(kovarex_core PUBLIC ${root}/app)
   kovarex_configure_version(${root}/app ${CMAKE_CURRENT_BINARY_DIR}/configured)
   target_include_directories(kovarex_core PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/configured)
@@ -94,5 +96,19 @@ function(kovarex_text_catalogues out root)
     COMMENT "Embedding the language catalogues of po/"
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${root}/po/LINGUAS)
+  set(${out} ${cpp} PARENT_SCOPE)
+endfunction()
+
+# The built-in task sets of data/tasks/ compiled into the core as one generated
+# source, named in `out`, in the order the guided tasks offer them.
+function(kovarex_task_sets out root)
+  set(sets ${root}/data/tasks/flip-flop.tasks ${root}/data/tasks/schmitt.tasks ${root}/data/tasks/why-memory.tasks)
+  set(cpp ${CMAKE_CURRENT_BINARY_DIR}/task_sets.cpp)
+  add_custom_command(
+    OUTPUT ${cpp}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${cpp} "-DSETS=${sets}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_tasks.cmake
+    DEPENDS ${sets} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_tasks.cmake
+    COMMENT "Embedding the built-in task sets of data/tasks/"
+    VERBATIM)
   set(${out} ${cpp} PARENT_SCOPE)
 endfunction()

@@ -20,5 +20,25 @@ xgettext "${common[@]}" --language=C++ --qt --keyword=N_ --keyword=tr -f "$tmp/c
 find web/page -name '*.js' | LC_ALL=C sort >"$tmp/js"
 xgettext "${common[@]}" --language=JavaScript --keyword=t -f "$tmp/js" -o "$tmp/js.pot"
 xgettext "${common[@]}" data/*.desktop.in data/*.metainfo.xml.in -o "$tmp/data.pot"
+# The built-in task sets' texts (data/tasks/, docs/tasks.md): the title, the
+# prompts, hints and feedback, and both halves of a choice.
+{
+  printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+  for set in $(ls data/tasks/*.tasks | LC_ALL=C sort); do
+    awk -v file="$set" '
+      function entry(text) {
+        gsub(/^[ \t]+|[ \t\r]+$/, "", text)
+        if (text == "") return
+        gsub(/\\/, "\\\\", text); gsub(/"/, "\\\"", text)
+        printf "#: %s:%d\nmsgid \"%s\"\nmsgstr \"\"\n\n", file, NR, text
+      }
+      /^[ \t]*(set|prompt|hint|done|low|high|choice|right):/ {
+        value = $0; sub(/^[^:]*:/, "", value)
+        bar = index(value, "|")
+        if (bar) { entry(substr(value, 1, bar - 1)); entry(substr(value, bar + 1)) } else entry(value)
+      }' "$set"
+  done
+} >"$tmp/tasks.in"
+msguniq --use-first --sort-by-file -o "$tmp/tasks.pot" "$tmp/tasks.in"
 # A part that marks nothing writes no file.
 msgcat --use-first --sort-by-file -o "$out" $(ls "$tmp"/*.pot)

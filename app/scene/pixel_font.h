@@ -11,7 +11,7 @@ namespace kovarex {
 // The scene's own text: readings, scales and labels drawn into the picture
 // from glyphs kept as data (a sans-serif of 11 pixels to the em at 1x, drawn
 // anew at 2x and 3x), so that every pixel is the same on every machine and in
-// both shells. It covers ASCII, the signs of physics (µ Ω ° − ± × · … – → ≈ ≤
+// both shells. It covers ASCII, the signs of physics (µ β Ω ° − ± × · … – → ≈ ≤
 // ≥ Δ ² ³ „ “ ” ‚ ‘ ’ —), the letters of the five languages and a combining
 // macron (Q̄, a bar over the letter before it); any other character is drawn as "?".
 

@@ -22,6 +22,7 @@ enum class Topic {
     Language,     // every text
     Announcement,  // something to be said to a screen reader (the record's announcement)
     Readings,     // the model's voltages and currents shown with the values (Readings)
+    Tasks,        // the guided tasks' panel: the step, an answer, the feedback
     Count,
 };
 

@@ -51,6 +51,7 @@ ChangeRecord Session::click(ElementId id) {
     // shows.
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
+    if (triggerTaken_) taskPulse_ = id;
     form_.click(id);
     if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
@@ -267,6 +268,7 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
     form_.setLook(look);
     record.form = form_.takeChanges();
+    const Conducting conductedBefore = view_.conducting;
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
     const bool languageChanged = was.language != language_;
@@ -300,6 +302,82 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         }
     }
     announce(record);
+    if (tasks_ && !applyingTaskSetup_ && tasks_->observe(taskObservation(conductedBefore))) record.add(Topic::Tasks);
+    taskPulse_ = ElementId::None;
+    return record;
+}
+
+namespace {
+
+Transistor transistorOf(Conducting c) {
+    if (c == Conducting::T1) return Transistor::T1;
+    if (c == Conducting::T2) return Transistor::T2;
+    return Transistor::None;
+}
+
+ChangeRecord withTasks(ChangeRecord record) {
+    record.add(Topic::Tasks);
+    return record;
+}
+
+}  // namespace
+
+tasks::Observation Session::taskObservation(Conducting before) const {
+    return {form_, transistorOf(before), transistorOf(view_.conducting), taskPulse_, 0, tasks_->values()};
+}
+
+ChangeRecord Session::openTasks(tasks::TaskSet set) {
+    tasks_.emplace(std::move(set));
+    return enterTaskStep(withTasks({}));
+}
+
+ChangeRecord Session::closeTasks() {
+    if (!tasks_) return {};
+    tasks_.reset();
+    return withTasks({});
+}
+
+// A step's set-up, clicked as a teacher would: the mode first, since choosing
+// a mode stops the timer, then START or STOP, the pace and the values. None of
+// it counts towards the step's goal.
+ChangeRecord Session::enterTaskStep(ChangeRecord record) {
+    const tasks::Step* step = tasks_->current();
+    if (step == nullptr) return record;
+    const tasks::Setup& setup = step->setup;
+    applyingTaskSetup_ = true;
+    for (const tasks::ValueSetting& v : setup.values) tasks_->setValue(*v.parameter, v.value);
+    if (setup.mode != ElementId::None && activeSelector(form_) != setup.mode) record.merge(click(setup.mode));
+    if (setup.run && *setup.run != form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
+    if (setup.speed) record.merge(setSpeed(*setup.speed));
+    if (setup.held && *setup.held != pace_.held()) record.merge(choose(Tool::Pause));
+    applyingTaskSetup_ = false;
+    tasks_->beginStep(taskObservation(view_.conducting));
+    return record;
+}
+
+ChangeRecord Session::answerTask(int choice) {
+    return tasks_ && tasks_->choose(choice) ? withTasks({}) : ChangeRecord{};
+}
+
+ChangeRecord Session::answerTaskNumber(double value) {
+    return tasks_ && tasks_->answerNumber(value) ? withTasks({}) : ChangeRecord{};
+}
+
+ChangeRecord Session::showTaskHint() { return tasks_ && tasks_->showHint() ? withTasks({}) : ChangeRecord{}; }
+
+ChangeRecord Session::nextTask() {
+    return tasks_ && tasks_->next() ? enterTaskStep(withTasks({})) : ChangeRecord{};
+}
+
+ChangeRecord Session::backTask() {
+    return tasks_ && tasks_->back() ? enterTaskStep(withTasks({})) : ChangeRecord{};
+}
+
+ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, double value) {
+    if (!tasks_) return {};
+    tasks_->setValue(parameter, value);
+    ChangeRecord record;
+    if (tasks_->observe(taskObservation(view_.conducting))) record.add(Topic::Tasks);
     return record;
 }
 

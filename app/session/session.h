@@ -12,6 +12,7 @@
 #include "readings.h"
 #include "recorder.h"
 #include "saving/file_name.h"
+#include "tasks/runner.h"
 #include "texts/languages.h"
 #include "tools.h"
 #include "view.h"
@@ -103,6 +104,20 @@ public:
     // The circuit model's values: its defaults until an experiment changes them.
     const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
     const Readings& readings() const { return readings_; }
+    // The guided tasks (app/tasks/): a set opened puts each step's set-up in
+    // place as the pupil comes to it, and every event afterwards is checked
+    // against the step's goal. Each change of the panel names Topic::Tasks.
+    ChangeRecord openTasks(tasks::TaskSet set);
+    ChangeRecord closeTasks();
+    ChangeRecord answerTask(int choice);
+    ChangeRecord answerTaskNumber(double value);
+    ChangeRecord showTaskHint();
+    ChangeRecord nextTask();
+    ChangeRecord backTask();
+    // A value of the circuit model the tasks' goals read, as a panel of
+    // values sets it.
+    ChangeRecord setTaskValue(const circuit::ParameterDef& parameter, double value);
+    const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -152,6 +167,13 @@ private:
     Readings readings_{};
     // The shaper's thresholds for readingsParameters_, once the shaper was shown.
     std::optional<circuit::ThresholdResult> thresholds_;
+
+    // The guided tasks, while a set is open.
+    ChangeRecord enterTaskStep(ChangeRecord record);
+    tasks::Observation taskObservation(Conducting before) const;
+    std::optional<tasks::Runner> tasks_;
+    ElementId taskPulse_ = ElementId::None;  // the trigger button the event's pulse came from
+    bool applyingTaskSetup_ = false;
 };
 
 }  // namespace kovarex::session

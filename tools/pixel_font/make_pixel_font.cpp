@@ -19,7 +19,7 @@ namespace {
 
 // ASCII, then the signs of physics and the letters of the five languages.
 constexpr char32_t kExtra[] = {
-    U'µ', U'Ω', U'°', U'−', U'±', U'×', U'·', U'…', U'–', U'→', U'≈', U'≤', U'≥', U'Δ', U'²', U'³', U'„', U'“', U'”', U'‚', U'‘', U'’', U'—',
+    U'µ', U'Ω', U'β', U'°', U'−', U'±', U'×', U'·', U'…', U'–', U'→', U'≈', U'≤', U'≥', U'Δ', U'²', U'³', U'„', U'“', U'”', U'‚', U'‘', U'’', U'—',
     U'á', U'č', U'ď', U'é', U'ě', U'í', U'ň', U'ó', U'ř', U'š', U'ť', U'ú', U'ů', U'ý', U'ž',
     U'Á', U'Č', U'Ď', U'É', U'Ě', U'Í', U'Ň', U'Ó', U'Ř', U'Š', U'Ť', U'Ú', U'Ů', U'Ý', U'Ž',
     U'ä', U'ĺ', U'ľ', U'ô', U'ŕ', U'Ä', U'Ĺ', U'Ľ', U'Ô', U'Ŕ',

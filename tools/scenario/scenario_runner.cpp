@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QTest>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <fstream>
 
 #include "circuit/analysis.h"
 #include "circuit/report.h"
 #include "circuit/transient.h"
 #include "modes/selector_look.h"
+#include "tasks/built_in.h"
+#include "tasks/panel_json.h"
 
 #include "gif/byte_sink.h"
 #include "gif/gif_writer.h"
@@ -58,6 +62,7 @@ circuit::Mode ScenarioRunner::mode() const {
 
 Outcome ScenarioRunner::perform(const Set& s) {
     parameters_.*(s.parameter->member) = s.value;
+    if (window_.session().tasks() != nullptr) window_.setTaskValue(*s.parameter, s.value);
     return {};
 }
 
@@ -146,7 +151,12 @@ ElementId ScenarioRunner::focusedElement() const {
 }
 
 Outcome ScenarioRunner::perform(const Dump& d) {
-    return printed(out_, dump::dumpState(window_.form(), focusedElement(), d.names));
+    Outcome dumped = printed(out_, dump::dumpState(window_.form(), focusedElement(), d.names));
+    // The panel's state only while a set is open, so that every other dump
+    // stays as it was.
+    if (const tasks::Runner* runner = window_.session().tasks(); runner != nullptr && dumped.error.empty())
+        return printed(out_, "{\"tasks\":" + tasks::panelJson(runner->panel()) + "}");
+    return dumped;
 }
 
 // The PNG is made in memory and written as the GIFs are: whole or not at all,
@@ -191,6 +201,62 @@ Outcome ScenarioRunner::perform(const Switch& s) {
 
 Outcome ScenarioRunner::perform(const Lang& l) {
     showLanguage(*l.language);
+    return {};
+}
+
+// A built-in set by its name, or else a teacher's file, read no further than
+// the format's limit.
+Outcome ScenarioRunner::perform(const Tasks& t) {
+    if (t.source.empty()) {
+        window_.closeTasks();
+        return {};
+    }
+    tasks::ParseResult result = tasks::ParseError{};
+    if (const tasks::BuiltInSet* set = tasks::builtInSet(t.source)) {
+        result = tasks::loadBuiltIn(*set);
+    } else {
+        std::ifstream in(t.source, std::ios::binary);
+        if (!in)
+            return {"cannot open tasks " + scenario::quoted(t.source) + ": neither a built-in set (" + tasks::builtInNames() +
+                        ") nor a file that can be read",
+                    {}, {}};
+        std::string text(tasks::kMaxFileBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+        result = tasks::parseTaskSet(text);
+    }
+    if (const tasks::ParseError* e = std::get_if<tasks::ParseError>(&result))
+        return {"cannot open tasks " + scenario::quoted(t.source) + ": " + e->message, {}, {}};
+    window_.openTasks(std::move(std::get<tasks::TaskSet>(result)));
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const Answer& a) {
+    const tasks::Runner* runner = window_.session().tasks();
+    if (runner == nullptr) return {"answer needs tasks to be open", {}, {}};
+    const tasks::Step* step = runner->current();
+    if (step == nullptr) return {"answer needs a step; the set is at its summary", {}, {}};
+    if (step->kind == tasks::StepKind::Number) {
+        const std::optional<double> number = tasks::readDecimal(a.word);
+        if (!number) return {"answer " + scenario::quoted(a.word) + " is not a number", {}, {}};
+        window_.answerTaskNumber(*number);
+        return {};
+    }
+    if (step->kind == tasks::StepKind::Goal) return {"this step has a goal to reach, nothing to answer", {}, {}};
+    const int count = static_cast<int>(step->choices.size());
+    int choice = 0;
+    const auto [end, ec] = std::from_chars(a.word.data(), a.word.data() + a.word.size(), choice);
+    if (ec != std::errc() || end != a.word.data() + a.word.size() || choice < 1 || choice > count)
+        return {"answer " + scenario::quoted(a.word) + " is not a choice; this step has 1 to " + std::to_string(count), {}, {}};
+    window_.answerTask(choice - 1);
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const TaskPress& p) {
+    if (window_.session().tasks() == nullptr) return {"hint, next and back need tasks to be open", {}, {}};
+    if (p.button == TaskButton::Hint) window_.showTaskHint();
+    if (p.button == TaskButton::Next) window_.nextTask();
+    if (p.button == TaskButton::Back) window_.backTask();
     return {};
 }
 

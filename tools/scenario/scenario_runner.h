@@ -44,6 +44,9 @@ private:
     Outcome perform(const Netlist& n);
     Outcome perform(const TryPulse& p);
     Outcome perform(const SetFault& f);
+    Outcome perform(const Tasks& t);
+    Outcome perform(const Answer& a);
+    Outcome perform(const TaskPress& p);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;

@@ -435,6 +435,15 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "netlist") return parseNetlist(words);
     if (command == "fault") return parseFault(words);
     if (command == "pulse") return words.size() == 1 ? ParsedLine{TryPulse{}, {}} : fail("pulse takes nothing");
+    if (command == "tasks") {
+        if (words.size() != 2) return fail("tasks takes a built-in set's name, a file or off");
+        return {Tasks{words[1] == "off" ? std::string() : words[1]}, {}};
+    }
+    if (command == "answer")
+        return words.size() == 2 ? ParsedLine{Answer{words[1]}, {}} : fail("answer takes a choice's number or a number");
+    for (const auto& [name, button] : {std::pair{"hint", TaskButton::Hint}, std::pair{"next", TaskButton::Next},
+                                       std::pair{"back", TaskButton::Back}})
+        if (command == name) return words.size() == 1 ? ParsedLine{TaskPress{button}, {}} : fail(command + " takes nothing");
     return fail("unknown command " + quoted(command));
 }
 

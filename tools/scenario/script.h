@@ -117,9 +117,23 @@ struct SetFault {
     circuit::Fault fault;
 };
 
-using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist, TryPulse,
-                 SetFault>;
+// The guided tasks: `tasks NAME|FILE` opens a built-in set or a teacher's
+// file, `tasks off` closes it; `answer N` chooses the Nth choice (from 1) or,
+// in a number step, gives the number ("1,7" or "1.7"); `hint`, `next` and
+// `back` are the panel's buttons.
+struct Tasks {
+    std::string source;  // empty: off
+};
+struct Answer {
+    std::string word;
+};
+enum class TaskButton { Hint, Next, Back };
+struct TaskPress {
+    TaskButton button;
+};
+
+using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist,
+                             TryPulse, SetFault, Tasks, Answer, TaskPress>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -115,6 +115,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Language: return "language";
         case Topic::Announcement: return "announcement";
         case Topic::Readings: return "readings";
+        case Topic::Tasks: return "tasks";
         case Topic::Count: break;
     }
     return {};

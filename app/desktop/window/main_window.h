@@ -116,6 +116,18 @@ public:
     void openLesson(const session::Lesson& lesson) { publish(session_.openLesson(lesson)); }
     // The GIF of the last seconds is being written: its entry waits.
     void setGifRunning(bool running);
+    // The guided tasks, as the session runs them; the record names Topic::Tasks
+    // whenever the panel changes.
+    void openTasks(tasks::TaskSet set) { publish(session_.openTasks(std::move(set))); }
+    void closeTasks() { publish(session_.closeTasks()); }
+    void answerTask(int choice) { publish(session_.answerTask(choice)); }
+    void answerTaskNumber(double value) { publish(session_.answerTaskNumber(value)); }
+    void showTaskHint() { publish(session_.showTaskHint()); }
+    void nextTask() { publish(session_.nextTask()); }
+    void backTask() { publish(session_.backTask()); }
+    void setTaskValue(const circuit::ParameterDef& parameter, double value) {
+        publish(session_.setTaskValue(parameter, value));
+    }
 
 signals:
     // The window has caught up with a click, a tick or a change made outside

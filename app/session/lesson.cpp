@@ -75,7 +75,7 @@ std::string flagValues() { return "no value, 1, yes, true"; }
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 8> kLessonKeys{{
+const std::array<LessonKey, 9> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -92,6 +92,8 @@ const std::array<LessonKey, 8> kLessonKeys{{
     {"explain", LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.explain, v); }, flagValues},
     {"contrast", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.contrast, v); }, flagValues},
     {"sound",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.sound, v); }, flagValues},
+    {"slowswitch", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.slowSwitch, v); },
+     flagValues},
 }};
 // clang-format on
 
@@ -194,6 +196,7 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.explain) add("explain", "1", false);
     if (lesson.contrast) add("contrast", "1", false);
     if (lesson.sound) add("sound", "1", false);
+    if (lesson.slowSwitch) add("slowswitch", "1", false);
     return query;
 }
 

@@ -26,6 +26,7 @@ struct Lesson {
     bool explain = false;               // the explanation below the scene
     bool contrast = false;              // the scene in the high-contrast look
     bool sound = false;                 // the tones of the output's edges
+    bool slowSwitch = false;            // each switch played slowly from the circuit's transient
 
     bool operator==(const Lesson&) const = default;
 };
@@ -44,7 +45,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 8> kLessonKeys;
+extern const std::array<LessonKey, 9> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

@@ -47,7 +47,10 @@ ChangeRecord Session::click(ElementId id) {
     // shows.
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
+    const Transistor conductedBefore = conductingTransistor(form_.Phase, wasRunning);
+    slow_.stop();
     form_.click(id);
+    if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -57,7 +60,12 @@ ChangeRecord Session::click(ElementId id) {
 ChangeRecord Session::tick() {
     const Before was = before();
     const bool runs = form_.Timer1.Enabled;
+    const Transistor conductedBefore = conductingTransistor(form_.Phase, runs);
     form_.timerTick();
+    if (slowSwitchOn_) {
+        if (!slow_.playing()) slow_.follow(form_, conductedBefore);
+        slow_.showNext(form_);
+    }
     stripUntilStep_.reset();
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
@@ -110,6 +118,11 @@ ChangeRecord Session::choose(Tool tool) {
         }
         case Tool::Sound:
             soundOn_ = !soundOn_;
+            record.add(Topic::Tools);
+            break;
+        case Tool::SlowSwitch:
+            slowSwitchOn_ = !slowSwitchOn_;
+            slow_.stop();
             record.add(Topic::Tools);
             break;
         case Tool::SavePicture:
@@ -169,6 +182,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
+    if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     return record;
 }
 
@@ -183,6 +197,7 @@ Lesson Session::currentLesson() const {
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
+    lesson.slowSwitch = slowSwitchOn_;
     return lesson;
 }
 
@@ -218,6 +233,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
+    state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -237,6 +253,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
+    if (explanationShown_)
+        if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);

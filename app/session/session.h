@@ -9,6 +9,7 @@
 #include "pace.h"
 #include "recorder.h"
 #include "saving/file_name.h"
+#include "slow_switch.h"
 #include "texts/languages.h"
 #include "tools.h"
 #include "view.h"
@@ -83,6 +84,11 @@ public:
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
+    // Each switch played slowly from the circuit's transient, and the one
+    // being played.
+    bool slowSwitchOn() const { return slowSwitchOn_; }
+    const SlowPlayback& slowPlayback() const { return slow_; }
+
 private:
     // Brings the derived state up to date after the form and the session's
     // own state may have changed, and names what changed since `before`.
@@ -116,6 +122,8 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    bool slowSwitchOn_ = false;
+    SlowPlayback slow_;
 };
 
 }  // namespace kovarex::session

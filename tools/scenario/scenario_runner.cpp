@@ -191,6 +191,11 @@ Outcome ScenarioRunner::perform(const Contrast& c) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const Slow& s) {
+    if (window_.session().slowSwitchOn() != s.on) window_.choose(session::Tool::SlowSwitch);
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Lang& l) {
     showLanguage(*l.language);
     return {};

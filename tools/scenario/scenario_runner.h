@@ -43,6 +43,7 @@ private:
     Outcome perform(const ShowVerdict& v);
     Outcome perform(const Netlist& n);
     Outcome perform(const TryPulse& p);
+    Outcome perform(const Slow& s);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;

@@ -314,6 +314,11 @@ ParsedLine parseContrast(const std::vector<std::string>& w) {
     return fail("contrast takes on or off");
 }
 
+ParsedLine parseSlow(const std::vector<std::string>& w) {
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Slow{w[1] == "on"}, {}};
+    return fail("slow takes on or off");
+}
+
 ParsedLine parseLang(const std::vector<std::string>& w) {
     for (const texts::Language& language : texts::languages())
         if (w.size() == 2 && w[1] == language.code) return {Lang{&language}, {}};
@@ -469,6 +474,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);
     if (command == "pulse") return words.size() == 1 ? ParsedLine{TryPulse{}, {}} : fail("pulse takes nothing");
+    if (command == "slow") return parseSlow(words);
     return fail("unknown command " + quoted(command));
 }
 

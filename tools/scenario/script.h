@@ -81,6 +81,12 @@ struct Contrast {
     bool on = false;
 };
 
+// `slow on|off`: later switches played slowly from the circuit's transient,
+// or in one tick as usual.
+struct Slow {
+    bool on = false;
+};
+
 // The circuit model's commands. `set` changes one value of the model's table;
 // the picture does not read the model, so it stays as it was.
 struct Set {
@@ -97,7 +103,8 @@ struct Netlist {
 struct TryPulse {};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+                 Slow>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

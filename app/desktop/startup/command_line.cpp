@@ -99,6 +99,8 @@ constexpr std::array kOptions{
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
            kFlagRefused},
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
+    Option{"--slow-switch", "", "", N_("každé překlopení přehraje zpomaleně, jak ho spočítá model obvodu"), nullptr,
+           "slowswitch", kFlagRefused},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "animation/slow_switch.h"
+#include "circuit/parameters.h"
+#include "circuit/transient.h"
+#include "events/last_event.h"
+#include "explain/explanation.h"
+
+namespace kovarex {
+class TForm1;
+}
+
+namespace kovarex::session {
+
+// How many ticks a slow switch lasts: three seconds at the usual pace, long
+// enough to follow each cause, short enough for a class to wait for.
+inline constexpr int kSlowSwitchFrames = 30;
+
+// The links of the chain a switch runs through. "On" is the transistor that
+// conducts after the switch, "off" the one that conducted before it.
+enum class Cause : std::uint8_t {
+    Drive,      // the input drives current into on's base (or draws it out of off's)
+    OnOpens,    // on begins to conduct: its collector falls
+    LessToOff,  // less current reaches off's base through its coupling resistor
+    OffCloses,  // off begins to close: its collector rises
+    MoreToOn,   // more current reaches on's base through its coupling resistor
+    Latched,    // the change has fed itself until on is saturated and off is closed
+    FellBack,   // the input let go before the change held: the circuit is back where it was
+};
+
+struct CauseTime {
+    Cause cause;
+    double time;  // s, an accepted point of the transient
+};
+
+struct SwitchFrame {
+    double time;  // s, the accepted point of the transient this frame shows
+    SwitchLook look;
+    Cause cause;  // the last cause that has happened by then
+};
+
+// A switch as the circuit's transient has it, made into the frames of its
+// slow play.
+struct SlowSwitch {
+    circuit::PulseSetup setup;
+    bool switched = false;
+    // The input draws current out of the conducting base rather than driving
+    // it into the other one, so the chain starts on the other side.
+    bool pulls = false;
+    std::vector<CauseTime> causes;  // in the order they happened
+    std::vector<SwitchFrame> frames;
+};
+
+// The picture the transient gives at one accepted point.
+SwitchLook lookAt(const circuit::Waveform& waveform, std::size_t point, double ucc);
+
+// The causes, found in the transient's own currents and voltages, in the
+// order they happened.
+std::vector<CauseTime> causesOf(const circuit::PulseSetup& setup, const circuit::PulseResponse& response,
+                                const circuit::Parameters& parameters);
+
+// `count` frames from the first cause to the last change: each frame lies
+// where the picture or the cause has changed by an equal share of all its
+// changes, so the nanoseconds in which the circuit regenerates get as many
+// frames as they need and the microseconds in which nothing moves get none.
+SlowSwitch slowSwitchOf(const circuit::PulseSetup& setup, const circuit::PulseResponse& response,
+                        const circuit::Parameters& parameters, int count = kSlowSwitchFrames);
+
+// The input an event gave the circuit, from the state it was in: a trigger
+// pulse (by mode and button), the shaper's input crossing a threshold, the
+// divider's rising edge. Nothing for an event that is none of these.
+std::optional<circuit::PulseSetup> inputOf(const LastEvent& event, circuit::Start from);
+
+// The transient of that input made into frames, or nothing when the model
+// gives no answer.
+std::optional<SlowSwitch> planSlowSwitch(const circuit::PulseSetup& setup,
+                                         const circuit::Parameters& parameters = circuit::defaultParameters());
+
+// What the strip says of a cause, for the transistor that comes to conduct.
+explain::Text causeText(Cause cause, circuit::Start to, bool pulls);
+
+// A switch being played, a frame a tick, over what the tick drew.
+class SlowPlayback {
+public:
+    // After an event: starts playing when it switched a running circuit
+    // from `before`'s state into the other one.
+    void follow(const TForm1& form, Transistor before);
+    // Over a tick's picture: the next frame. When the model's circuit fell
+    // back, the form is put back into the state it shows, at the last frame.
+    void showNext(TForm1& form);
+    void stop() { playing_.reset(); }
+    bool playing() const { return playing_.has_value(); }
+    const std::optional<SlowSwitch>& current() const { return playing_; }
+    // What the strip says while a frame is shown: the cause in bold, and
+    // what the mode demonstrates, or in the modes of the common input, what
+    // the drawing leaves out.
+    std::optional<explain::Strip> strip(const TForm1& form) const;
+
+private:
+    std::optional<SlowSwitch> playing_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace kovarex::session

@@ -196,10 +196,38 @@ std::optional<circuit::PulseSetup> inputOf(const LastEvent& e, Start from) {
     return std::nullopt;
 }
 
+circuit::Circuit steeredCircuit(const circuit::PulseSetup& setup, const circuit::Parameters& p) {
+    constexpr double kSteeringOhms = 10e3;
+    constexpr double kDiodeIs = 1e-14;  // A, a small silicon diode's
+    circuit::Circuit c = circuit::pulsedCircuit(setup, p);
+    for (const char* side : {"1", "2"}) {
+        const circuit::Node base = c.node(std::string("b") + side);
+        const circuit::Node steer = c.node(std::string("k") + side);
+        for (circuit::Resistor& r : c.resistors)
+            if (r.name == std::string("RIN") + side) r.a = steer;
+        for (circuit::Capacitor& k : c.capacitors)
+            if (k.name == std::string("CIN") + side) k.a = steer;
+        c.diodes.push_back({std::string("D") + side, base, steer, kDiodeIs});
+        c.resistors.push_back({std::string("RS") + side, steer, c.node(std::string("c") + side), kSteeringOhms});
+    }
+    return c;
+}
+
 std::optional<SlowSwitch> planSlowSwitch(const circuit::PulseSetup& setup, const circuit::Parameters& p) {
     const circuit::PulseResult result = circuit::pulseResponse(setup, p);
     const auto* response = std::get_if<circuit::PulseResponse>(&result);
     if (response == nullptr) return std::nullopt;
+    if (!response->switched && circuit::inputsOf(setup.mode) == circuit::Inputs::Common) {
+        circuit::PulseSetup steered = setup;
+        steered.pulse = kSteeredPulse;
+        const circuit::PulseResult again = circuit::pulseResponse(steeredCircuit(steered, p), steered, p);
+        const auto* played = std::get_if<circuit::PulseResponse>(&again);
+        if (played == nullptr) return std::nullopt;
+        SlowSwitch s = slowSwitchOf(steered, *played, p);
+        s.steered = true;
+        if (s.frames.empty()) return std::nullopt;
+        return s;
+    }
     SlowSwitch s = slowSwitchOf(setup, *response, p);
     if (s.frames.empty()) return std::nullopt;
     return s;
@@ -240,6 +268,12 @@ constexpr explain::Text kNoSteering{
     "slow-no-steering",
     N_("Tak se překlápí model nakresleného obvodu. Skutečnému obvodu se společným vstupem chybějí diody, které "
        "impuls vedou jen do jedné báze; bez nich každý impuls obvod spolehlivě nepřeklopí.")};
+
+// The drawn circuit's model would not have switched: said plainly.
+constexpr explain::Text kSteered{
+    "slow-steered",
+    N_("Model nakresleného obvodu se tímto impulsem nepřeklopí: na obrázku chybějí řídicí diody. Tady hraje model "
+       "s diodami, jaké má skutečný dělič: záporná hrana impulsu projde jen do báze vodivého tranzistoru a zavře ho.")};
 
 }  // namespace
 
@@ -285,7 +319,7 @@ std::optional<explain::Strip> SlowPlayback::strip(const TForm1& form) const {
     const SwitchFrame& frame = playing_->frames[next_ - 1];
     const circuit::Mode mode = playing_->setup.mode;
     const bool common = circuit::inputsOf(mode) == circuit::Inputs::Common;
-    const explain::Text body = common ? kNoSteering : explain::explain(form).mode;
+    const explain::Text body = playing_->steered ? kSteered : common ? kNoSteering : explain::explain(form).mode;
     return explain::Strip{causeText(frame.cause, otherState(playing_->setup.from), playing_->pulls), body};
 }
 

@@ -51,6 +51,9 @@ struct SlowSwitch {
     // The input draws current out of the conducting base rather than driving
     // it into the other one, so the chain starts on the other side.
     bool pulls = false;
+    // The modes of the common input: the drawn circuit's model did not
+    // switch, so the steered one a real divider uses was played instead.
+    bool steered = false;
     std::vector<CauseTime> causes;  // in the order they happened
     std::vector<SwitchFrame> frames;
 };
@@ -75,8 +78,21 @@ SlowSwitch slowSwitchOf(const circuit::PulseSetup& setup, const circuit::PulseRe
 // divider's rising edge. Nothing for an event that is none of these.
 std::optional<circuit::PulseSetup> inputOf(const LastEvent& event, circuit::Start from);
 
+// The common input's network with steering parts added, as a real divider
+// has them: each network reaches its base through a diode (anode at the
+// base), whose other end a resistor ties to the transistor's own collector.
+// The conducting transistor's diode is then held near conduction and the
+// other's far from it, so a negative edge passes only into the conducting
+// base and turns that transistor off.
+circuit::Circuit steeredCircuit(const circuit::PulseSetup& setup, const circuit::Parameters& parameters);
+
+// The steered circuit's trigger: a negative edge too small to pass the
+// diode the off collector holds back, with the button's timing.
+inline constexpr circuit::Pulse kSteeredPulse{-2.5, 1e-6, 100e-9, 20e-6, 50e-6};
+
 // The transient of that input made into frames, or nothing when the model
-// gives no answer.
+// gives no answer. In the modes of the common input, when the drawn
+// circuit's model does not switch, the steered circuit's.
 std::optional<SlowSwitch> planSlowSwitch(const circuit::PulseSetup& setup,
                                          const circuit::Parameters& parameters = circuit::defaultParameters());
 

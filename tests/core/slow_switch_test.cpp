@@ -1,0 +1,192 @@
+// The slow switch: each switch of the running circuit played from the
+// circuit model's transient, frame by frame, through the session as both
+// shells drive it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "animation/level_table.h"
+#include "animation/thickness_table.h"
+#include "session/session.h"
+
+namespace kovarex::session {
+namespace {
+
+using enum ElementId;
+using circuit::Start;
+
+struct SwitchCase {
+    const char* name;
+    ElementId mode;
+    ElementId button;  // None: the mode's own input signal switches it
+    ElementId first;   // pressed before, in one tick, to reach the other state
+    bool steered;      // the drawn circuit's model would not switch
+    std::vector<Cause> chain;  // the causes in the order the strip tells them
+};
+
+// A pulse into the base of the transistor that is off opens it first; one
+// that draws current out of the conducting base closes that one first.
+const std::vector<Cause> kOpensFirst{Cause::Drive, Cause::OnOpens, Cause::LessToOff,
+                                     Cause::OffCloses, Cause::MoreToOn, Cause::Latched};
+const std::vector<Cause> kClosesFirst{Cause::Drive, Cause::OffCloses, Cause::MoreToOn,
+                                      Cause::OnOpens, Cause::LessToOff, Cause::Latched};
+
+const SwitchCase kCases[]{
+    {"positive pulse into Ug2", Panel2, Button3, None, false, kOpensFirst},
+    {"positive pulse into Ug1", Panel2, Button5, Button3, false, kOpensFirst},
+    {"negative pulse into Ug1", Panel3, Button3, None, false, kClosesFirst},
+    {"negative pulse into Ug2", Panel3, Button5, Button3, false, kClosesFirst},
+    {"positive pulse into Ug", Panel6, Button5, Button3, false, kOpensFirst},
+    {"negative pulse into Ug", Panel6, Button3, None, false, kClosesFirst},
+    {"positive pulse into the common input", Panel8, Button5, None, true, kClosesFirst},
+    {"negative pulse into the common input", Panel8, Button3, Button5, true, kClosesFirst},
+    {"shaper's thresholds", Panel4, None, None, false, {}},
+    {"divider's rising edge", Panel5, None, None, true, kClosesFirst},
+};
+
+Transistor lit(const TForm1& f) {
+    if (f[Image17].visible()) return Transistor::T1;
+    if (f[Image22].visible()) return Transistor::T2;
+    return Transistor::None;
+}
+
+NeedlePair needlesShown(const TForm1& f) {
+    NeedlePair shown{None, None};
+    for (ElementId id : kLeftNeedles)
+        if (f[id].visible()) shown.left = id;
+    for (ElementId id : kRightNeedles)
+        if (f[id].visible()) shown.right = id;
+    return shown;
+}
+
+// The stripes' thickness as the form holds it, read back through the thickness table.
+CurrentLevels levelsShown(const TForm1& f) {
+    CurrentLevels levels{-1, -1, -1, -1, -1, -1};
+    for (const ThicknessRow& row : kThicknessTable) {
+        const Element& e = f[row.element];
+        const int across = row.dimension == Across::Width ? e.width() : e.height();
+        int& level = levels.*row.level;
+        EXPECT_TRUE(level == -1 || level == across) << "two wires of one branch disagree";
+        level = across;
+    }
+    return levels;
+}
+
+CurrentLevels stateRow(Start s) { return levelsFor(s == Start::T1On ? phase::kFirstT1 : phase::kFirstT2, {}); }
+
+std::size_t pointAt(const circuit::Waveform& w, double time) {
+    return static_cast<std::size_t>(std::find(w.times.begin(), w.times.end(), time) - w.times.begin());
+}
+
+class SlowSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCausesInOrder) {
+    const SwitchCase& c = GetParam();
+    TForm1 form;
+    Session session(form);
+    TForm1 plainForm;
+    Session plain(plainForm);
+    session.choose(Tool::Explanation);
+    for (Session* s : {&session, &plain}) {
+        s->click(c.mode);
+        s->click(Panel7);
+        for (int i = 0; i < 15; ++i) s->tick();
+        if (c.first != None) s->click(c.first);
+        for (int i = 0; i < 3; ++i) s->tick();
+    }
+    session.choose(Tool::SlowSwitch);
+    ASSERT_FALSE(session.slowPlayback().playing());
+    int ticks = 0;
+    if (c.button != None) {
+        session.click(c.button);
+        plain.click(c.button);
+        ASSERT_TRUE(session.slowPlayback().playing()) << "the press switched the circuit";
+    } else {
+        while (!session.slowPlayback().playing() && ticks < 400) {
+            session.tick();
+            plain.tick();
+            ++ticks;
+        }
+        ASSERT_TRUE(session.slowPlayback().playing()) << "the input signal switched the circuit";
+    }
+    const SlowSwitch s = *session.slowPlayback().current();
+    ASSERT_TRUE(s.switched);
+    EXPECT_EQ(s.steered, c.steered);
+    ASSERT_GE(s.frames.size(), 20u);
+    ASSERT_LE(s.frames.size(), 40u);
+    const circuit::Parameters p = circuit::defaultParameters();
+    const circuit::PulseResult result = s.steered ? circuit::pulseResponse(steeredCircuit(s.setup, p), s.setup, p)
+                                                  : circuit::pulseResponse(s.setup, p);
+    const circuit::Waveform& w = std::get<circuit::PulseResponse>(result).waveform;
+
+    // A switch by the input signal shows its first frame on the tick that switched.
+    std::size_t frame = 0;
+    std::vector<Cause> told;
+    if (c.button == None) {
+        EXPECT_EQ(levelsShown(form), s.frames[0].look.levels);
+        told.push_back(s.frames[0].cause);
+        frame = 1;
+    }
+    double time = 0;
+    for (; frame < s.frames.size(); ++frame) {
+        session.tick();
+        plain.tick();
+        const SwitchFrame& f = s.frames[frame];
+        EXPECT_GE(f.time, time) << "frame " << frame;
+        time = f.time;
+        const std::size_t k = pointAt(w, f.time);
+        ASSERT_LT(k, w.times.size()) << "frame " << frame << " lies on an accepted point";
+        const auto i = [&](const char* b) { return w.currents[k][*w.branchIndex(b)]; };
+        const auto v = [&](const char* n) { return w.voltages[k][*w.nodeIndex(n)]; };
+        const CurrentLevels model{stripeLevelOf(i("R1")), stripeLevelOf(i("R4")), stripeLevelOf(i("R2")),
+                                  stripeLevelOf(i("R3")), stripeLevelOf(i("Q1.ic")), stripeLevelOf(i("Q2.ic"))};
+        EXPECT_EQ(levelsShown(form), model) << "frame " << frame;
+        const NeedlePair needles = needlesShown(form);
+        EXPECT_EQ(needles.left, kLeftNeedles[static_cast<size_t>(needleStepOf(v("c1"), p.ucc))]) << "frame " << frame;
+        EXPECT_EQ(needles.right, kRightNeedles[static_cast<size_t>(needleStepOf(v("c2"), p.ucc))]) << "frame " << frame;
+        const std::optional<Start> state = circuit::stateOf(v("c1"), v("c2"), p.ucc);
+        EXPECT_EQ(lit(form), !state ? Transistor::None : *state == Start::T1On ? Transistor::T1 : Transistor::T2)
+            << "frame " << frame;
+        const explain::Strip strip = session.strip();
+        EXPECT_EQ(strip.lead, causeText(f.cause, s.setup.from == Start::T1On ? Start::T2On : Start::T1On, s.pulls));
+        if (told.empty() || told.back() != f.cause) told.push_back(f.cause);
+    }
+    // It starts where the one-tick flip starts and ends where it ends.
+    EXPECT_EQ(s.frames.front().look.levels, stateRow(s.setup.from));
+    EXPECT_EQ(s.frames.back().look.levels, stateRow(s.setup.from == Start::T1On ? Start::T2On : Start::T1On));
+    if (!c.chain.empty()) {
+        EXPECT_EQ(told, c.chain) << "each cause gets a frame, in the order of the chain";
+        std::vector<Cause> found;
+        for (const CauseTime& t : s.causes) found.push_back(t.cause);
+        EXPECT_EQ(found, c.chain) << "the model's own currents put the causes in this order";
+    }
+    EXPECT_EQ(told.back(), Cause::Latched);
+    // Once played, the picture is the one-tick flip's again (a hidden
+    // crossing may have been left elsewhere, unseen).
+    session.tick();
+    plain.tick();
+    EXPECT_FALSE(session.slowPlayback().playing());
+    for (int id = 0; id < kElementCount; ++id) {
+        const Element& a = form[static_cast<ElementId>(id)];
+        const Element& b = plainForm[static_cast<ElementId>(id)];
+        EXPECT_EQ(a.visible(), b.visible()) << a.name();
+        if (a.visible()) {
+            EXPECT_TRUE(a.left() == b.left() && a.top() == b.top() && a.width() == b.width() &&
+                        a.height() == b.height())
+                << a.name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlowSwitchTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kovarex::session

@@ -190,3 +190,118 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlowSwitchTest, ::testing::ValuesIn(kCases),
 
 }  // namespace
 }  // namespace kovarex::session
+
+namespace kovarex::session {
+namespace {
+
+using enum ElementId;
+using circuit::Start;
+
+// A pulse with a fast falling edge: through the input's capacitor the fall
+// drives the base it has just opened below 0 V, and the circuit falls back.
+TEST(SlowSwitchFrames, APulseThatUndoesItselfShowsTheCurrentThatFlowedAndTheCircuitFallingBack) {
+    const circuit::PulseSetup setup{circuit::Mode::PositivePulses, Start::T1On, "VG2",
+                                    {5.0, 1e-6, 100e-9, 20e-6, 100e-9}};
+    const std::optional<SlowSwitch> s = planSlowSwitch(setup);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_FALSE(s->switched);
+    ASSERT_EQ(s->frames.size(), static_cast<size_t>(kSlowSwitchFrames));
+    const CurrentLevels t1 = levelsFor(phase::kFirstT1, {});
+    const CurrentLevels t2 = levelsFor(phase::kFirstT2, {});
+    EXPECT_EQ(s->frames.front().look.levels, t1);
+    EXPECT_EQ(s->frames.back().look.levels, t1) << "back where it was";
+    EXPECT_EQ(s->frames.back().look.lit, Transistor::T1);
+    EXPECT_EQ(s->frames.back().cause, Cause::FellBack);
+    const bool t2Lit = std::any_of(s->frames.begin(), s->frames.end(), [](const SwitchFrame& f) { return f.look.lit == Transistor::T2; });
+    EXPECT_TRUE(t2Lit) << "the rising edge did switch it for a while";
+    EXPECT_NE(s->frames[kSlowSwitchFrames / 2].look.levels, t2) << "but never settled there for long";
+    EXPECT_EQ(causeText(Cause::FellBack, Start::T2On, false).key, "slow-back-to-t1");
+}
+
+struct Running {
+    TForm1 form;
+    Session session{form};
+    void into(ElementId mode) {
+        session.click(mode);
+        session.click(Panel7);
+        for (int i = 0; i < 15; ++i) session.tick();
+    }
+};
+
+bool samePicture(const TForm1& a, const TForm1& b) {
+    for (int id = 0; id < kElementCount; ++id) {
+        const Element& x = a[static_cast<ElementId>(id)];
+        const Element& y = b[static_cast<ElementId>(id)];
+        if (x.visible() != y.visible() || x.left() != y.left() || x.top() != y.top() || x.width() != y.width() ||
+            x.height() != y.height())
+            return false;
+    }
+    return a.Phase == b.Phase;
+}
+
+TEST(SlowSwitchPlayback, OffEveryTickIsTodaysAndTheToolTurnedOffStopsAPlay) {
+    Running plain, toggled;
+    toggled.session.choose(Tool::SlowSwitch);
+    EXPECT_TRUE(toggled.session.tool(Tool::SlowSwitch).checked);
+    toggled.session.choose(Tool::SlowSwitch);
+    EXPECT_FALSE(toggled.session.tool(Tool::SlowSwitch).checked);
+    for (Running* r : {&plain, &toggled}) r->into(Panel4);  // the shaper switches by itself
+    for (int i = 0; i < 200; ++i) {
+        plain.session.tick();
+        toggled.session.tick();
+        ASSERT_FALSE(toggled.session.slowPlayback().playing());
+        ASSERT_TRUE(samePicture(plain.form, toggled.form)) << "tick " << i;
+    }
+    Running playing;
+    playing.into(Panel2);
+    playing.session.choose(Tool::SlowSwitch);
+    playing.session.click(Button3);
+    playing.session.tick();
+    ASSERT_TRUE(playing.session.slowPlayback().playing());
+    playing.session.choose(Tool::SlowSwitch);
+    EXPECT_FALSE(playing.session.slowPlayback().playing());
+}
+
+TEST(SlowSwitchPlayback, HeldTheFrameStaysAndEachStepShowsTheNext) {
+    Running r;
+    r.into(Panel2);
+    r.session.choose(Tool::SlowSwitch);
+    r.session.choose(Tool::Pause);
+    r.session.click(Button3);
+    ASSERT_TRUE(r.session.slowPlayback().playing());
+    const std::vector<SwitchFrame> frames = r.session.slowPlayback().current()->frames;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        r.session.choose(Tool::Step);
+        ASSERT_EQ(r.form[ElementId::Image17].visible(), frames[k].look.lit == Transistor::T1) << "step " << k;
+        ASSERT_EQ(r.form[ElementId::Image22].visible(), frames[k].look.lit == Transistor::T2) << "step " << k;
+        ASSERT_EQ(r.form[ElementId::Image12].width(), frames[k].look.levels.LevelR1) << "step " << k;
+        EXPECT_FALSE(r.session.timerRuns()) << "still held";
+    }
+    r.session.choose(Tool::Step);
+    EXPECT_FALSE(r.session.slowPlayback().playing());
+}
+
+TEST(SlowSwitchPlayback, ALessonLinkTurnsItOnAndTheLinkOfThePresentKeepsIt) {
+    Lesson lesson;
+    const std::vector<std::pair<std::string_view, std::string_view>> good{{"slowswitch", ""}};
+    EXPECT_TRUE(readLesson(lesson, good).empty());
+    EXPECT_TRUE(lesson.slowSwitch);
+    Lesson refused;
+    const std::vector<std::pair<std::string_view, std::string_view>> bad{{"slowswitch", "on"}};
+    EXPECT_EQ(readLesson(refused, bad),
+              std::vector<std::string>{"slowswitch=on is ignored; it takes no value, 1, yes, true"});
+    TForm1 form;
+    Session session(form);
+    session.openLesson(lesson);
+    EXPECT_TRUE(session.slowSwitchOn());
+    const std::string query = lessonQuery(session.currentLesson());
+    EXPECT_TRUE(query.ends_with("&slowswitch=1")) << query;
+    const std::vector<std::pair<std::string, std::string>> owned = queryPairs(query);
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
+    Lesson again;
+    EXPECT_TRUE(readLesson(again, pairs).empty());
+    EXPECT_TRUE(again.slowSwitch);
+}
+
+}  // namespace
+}  // namespace kovarex::session

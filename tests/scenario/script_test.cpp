@@ -58,6 +58,8 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
     EXPECT_EQ(std::get<Lang>(command("lang de")).language->code, "de");
     EXPECT_EQ(std::get<Lang>(command("lang cs # back")).language->code, "cs");
+    EXPECT_TRUE(std::get<Slow>(command("slow on")).on);
+    EXPECT_FALSE(std::get<Slow>(command("slow off")).on);
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
@@ -330,6 +332,8 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"shot", "shot needs a file name"},
              Case{"explain yes", "explain takes nothing, on or off"},
              Case{"explain on off", "explain takes nothing, on or off"},
+             Case{"slow", "slow takes on or off"},
+             Case{"slow on off", "slow takes on or off"},
              Case{"shot a.png 4", "bad scale '4' (1, 2 or 3)"},
              Case{"shot a.png 0", "bad scale '0' (1, 2 or 3)"},
              Case{"shot a.png 2 x", "shot takes a file name and a scale"},

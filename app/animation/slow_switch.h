@@ -15,7 +15,12 @@ struct SwitchLook {
     NeedlePair needles = kNeedlesMidScale;
     Transistor lit = Transistor::None;
 
-    constexpr bool operator==(const SwitchLook&) const = default;
+    // By hand: NeedlePair has no comparison of its own, and the browser
+    // edition's compiler defaults none through it.
+    constexpr bool operator==(const SwitchLook& o) const {
+        return levels == o.levels && needles.left == o.needles.left && needles.right == o.needles.right &&
+               lit == o.lit;
+    }
 };
 
 // The stripes' level of a branch carrying `amperes` either way: the steady

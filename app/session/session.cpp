@@ -62,8 +62,10 @@ ChangeRecord Session::tick() {
     const bool runs = form_.Timer1.Enabled;
     const Transistor conductedBefore = conductingTransistor(form_.Phase, runs);
     form_.timerTick();
+    // The input signal may switch the circuit again while a switch plays:
+    // the new one is then played from its start.
     if (slowSwitchOn_) {
-        if (!slow_.playing()) slow_.follow(form_, conductedBefore);
+        slow_.follow(form_, conductedBefore);
         slow_.showNext(form_);
     }
     stripUntilStep_.reset();

@@ -164,7 +164,6 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
-    MenuRow{Row::ToolEntry, Tool::SlowSwitch},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
@@ -191,6 +190,10 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::StartStop},
     MenuRow{Row::ToolEntry, Tool::UpperButton},
     MenuRow{Row::ToolEntry, Tool::LowerButton},
+    // Beside the trigger buttons, whose switches it plays, and folded with
+    // them, so that the menu still fits a phone.
+    MenuRow{Row::Separator},
+    MenuRow{Row::ToolEntry, Tool::SlowSwitch},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::About},
 };

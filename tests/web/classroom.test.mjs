@@ -510,7 +510,7 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
   }
 });
 
-test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP and the trigger buttons with their keys', async () => {
+test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP, the trigger buttons and the slow switch with their keys', async () => {
   await withPage({ width: 1366, height: 1100 }, async (page) => {
     await openMenu(page);
     // The menu folds more than one group: this one by its title.
@@ -524,7 +524,8 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false, 'opening the group keeps the menu open');
     assert.deepEqual(await entries(), [
       'kladný impuls 1 true true', 'záporný impuls 2 true false', 'jeden vstup 3 true false', 'společný vstup 4 true false',
-      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ']);
+      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ',
+      'Překlopení zpomaleně Z true false']);
     await page.click('#menu-mode-shaper');
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
     assert.equal((await dump(page, 'Panel4')).Panel4.BevelOuter, 'bvLowered', 'the entry clicked the panel');
@@ -535,6 +536,10 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
     await page.keyboard.press('KeyS');
     await openMenu(page);
     assert.equal(await page.$eval('#menu-start', (i) => i.firstChild.textContent), 'STOP');
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('KeyZ');
+    await openMenu(page);
+    assert.equal(await page.$eval('#menu-slow-switch', (i) => i.getAttribute('aria-checked')), 'true', 'Z checks it');
   });
 });
 

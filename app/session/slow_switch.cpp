@@ -266,14 +266,14 @@ constexpr CauseTexts kToT1{
 // The common input's network has no steering parts; the strip says so.
 constexpr explain::Text kNoSteering{
     "slow-no-steering",
-    N_("Tak se překlápí model nakresleného obvodu. Skutečnému obvodu se společným vstupem chybějí diody, které "
-       "impuls vedou jen do jedné báze; bez nich každý impuls obvod spolehlivě nepřeklopí.")};
+    N_("Tak se překlápí model nakresleného obvodu; skutečný obvod se společným vstupem potřebuje diody, které impuls "
+       "vedou jen do jedné báze.")};
 
 // The drawn circuit's model would not have switched: said plainly.
 constexpr explain::Text kSteered{
     "slow-steered",
-    N_("Model nakresleného obvodu se tímto impulsem nepřeklopí: na obrázku chybějí řídicí diody. Tady hraje model "
-       "s diodami, jaké má skutečný dělič: záporná hrana impulsu projde jen do báze vodivého tranzistoru a zavře ho.")};
+    N_("Nakreslený obvod by se tímto impulsem nepřeklopil: chybějí mu řídicí diody. Hraje model s diodami, jaké má "
+       "skutečný dělič: záporná hrana zavře jen vodivý tranzistor.")};
 
 }  // namespace
 

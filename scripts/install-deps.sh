@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libstb-dev libgif-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation libfreetype-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream man-db dpkg-dev file lintian jq
   gettext qt6-translations-l10n

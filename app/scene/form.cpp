@@ -48,9 +48,12 @@ void Form::invalidate(const Rect& r) {
 
 void Form::setLook(const SceneLook& look) {
     if (look == look_) return;
-    const bool onlyMark = look.highContrast == look_.highContrast;
+    const SceneLook was = look_;
     look_ = look;
-    invalidate(onlyMark ? kPausedMarkRect : windowRect(ElementId::Panel9));
+    if (look.highContrast != was.highContrast) return invalidate(windowRect(ElementId::Panel9));
+    if (look.pausedMark != was.pausedMark) invalidate(kPausedMarkRect);
+    if (look.logic != was.logic)
+        for (const Rect& r : kLogicRects) invalidate(r);
 }
 
 void Form::paintNow(ElementId box) {

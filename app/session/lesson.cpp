@@ -75,7 +75,7 @@ std::string flagValues() { return "no value, 1, yes, true"; }
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 9> kLessonKeys{{
+const std::array<LessonKey, 10> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -92,6 +92,7 @@ const std::array<LessonKey, 9> kLessonKeys{{
     {"explain", LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.explain, v); }, flagValues},
     {"contrast", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.contrast, v); }, flagValues},
     {"sound",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.sound, v); }, flagValues},
+    {"logic",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.logic, v); }, flagValues},
     {"slowswitch", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.slowSwitch, v); },
      flagValues},
 }};
@@ -196,6 +197,7 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.explain) add("explain", "1", false);
     if (lesson.contrast) add("contrast", "1", false);
     if (lesson.sound) add("sound", "1", false);
+    if (lesson.logic) add("logic", "1", false);
     if (lesson.slowSwitch) add("slowswitch", "1", false);
     return query;
 }

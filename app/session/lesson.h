@@ -26,6 +26,7 @@ struct Lesson {
     bool explain = false;               // the explanation below the scene
     bool contrast = false;              // the scene in the high-contrast look
     bool sound = false;                 // the tones of the output's edges
+    bool logic = false;                 // Q, Q̄, set and reset on the picture
     bool slowSwitch = false;            // each switch played slowly from the circuit's transient
 
     bool operator==(const Lesson&) const = default;
@@ -45,7 +46,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 9> kLessonKeys;
+extern const std::array<LessonKey, 10> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

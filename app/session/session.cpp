@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "animation/phase.h"
+#include "logic_view.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "texts/translation.h"
@@ -122,6 +123,10 @@ ChangeRecord Session::choose(Tool tool) {
             soundOn_ = !soundOn_;
             record.add(Topic::Tools);
             break;
+        case Tool::Logic:
+            logicShown_ = !logicShown_;
+            record.add(Topic::Tools);
+            break;
         case Tool::SlowSwitch:
             slowSwitchOn_ = !slowSwitchOn_;
             slow_.stop();
@@ -184,6 +189,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
+    if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     return record;
 }
@@ -199,6 +205,7 @@ Lesson Session::currentLesson() const {
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
+    lesson.logic = logicShown_;
     lesson.slowSwitch = slowSwitchOn_;
     return lesson;
 }
@@ -235,6 +242,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
+    state(Tool::Logic).checked = logicShown_;
     state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
@@ -246,12 +254,12 @@ ToolStates Session::toolStates() const {
 }
 
 ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
-    // The scene tells that the animation is held only while there is one to hold.
-    if (const bool mark = pace_.held() && form_.Timer1.Enabled; mark != form_.look().pausedMark) {
-        SceneLook look = form_.look();
-        look.pausedMark = mark;
-        form_.setLook(look);
-    }
+    // The scene tells that the animation is held only while there is one to
+    // hold, and the logic view follows the state; off, a tick only compares.
+    SceneLook look = form_.look();
+    look.pausedMark = pace_.held() && form_.Timer1.Enabled;
+    look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
+    form_.setLook(look);
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;

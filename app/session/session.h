@@ -65,6 +65,8 @@ public:
     // The scene in the high-contrast look (the form keeps it, for the compositor).
     bool highContrast() const { return form_.look().highContrast; }
     bool soundOn() const { return soundOn_; }
+    // Q, Q̄ and the inputs' roles written on the picture.
+    bool logicShown() const { return logicShown_; }
     const View& view() const { return view_; }
     // What the strip says now, shown or not.
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
@@ -109,6 +111,7 @@ private:
     bool explanationShown_ = false;
     bool gifRunning_ = false;
     bool soundOn_ = false;
+    bool logicShown_ = false;
     // The event was a trigger pulse the circuit took: finish() tells a pulse
     // that switched it from one that found the state already held.
     bool triggerTaken_ = false;

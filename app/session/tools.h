@@ -42,6 +42,7 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    Logic,
     SlowSwitch,
     Count,
 };
@@ -93,6 +94,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
     {Tool::SlowSwitch,  "slow-switch", texts::N_("Překlopení zpomaleně"),        nullptr,                 "Z",              true,  Shells::Both},
 }};
 // clang-format on
@@ -170,6 +172,12 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
     MenuRow{Row::GroupEnd},
+    // What the circuit is beyond the animation: its logic, folded in the page
+    // for the same reason.
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Obvod"), true},
+    MenuRow{Row::ToolEntry, Tool::Logic},
+    MenuRow{Row::ToolEntry, Tool::SlowSwitch},
+    MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},
     MenuRow{Row::ToolEntry, Tool::CopyPicture},
@@ -190,10 +198,6 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::StartStop},
     MenuRow{Row::ToolEntry, Tool::UpperButton},
     MenuRow{Row::ToolEntry, Tool::LowerButton},
-    // Beside the trigger buttons, whose switches it plays, and folded with
-    // them, so that the menu still fits a phone.
-    MenuRow{Row::Separator},
-    MenuRow{Row::ToolEntry, Tool::SlowSwitch},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::About},
 };

@@ -58,8 +58,9 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
     EXPECT_EQ(std::get<Lang>(command("lang de")).language->code, "de");
     EXPECT_EQ(std::get<Lang>(command("lang cs # back")).language->code, "cs");
-    EXPECT_TRUE(std::get<Slow>(command("slow on")).on);
-    EXPECT_FALSE(std::get<Slow>(command("slow off")).on);
+    EXPECT_EQ(std::get<Switch>(command("slow on")).tool, session::Tool::SlowSwitch);
+    EXPECT_TRUE(std::get<Switch>(command("slow on")).on);
+    EXPECT_FALSE(std::get<Switch>(command("slow off")).on);
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {

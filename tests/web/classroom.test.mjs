@@ -510,7 +510,7 @@ test('the menu\'s languages switch the page\'s texts, show the one chosen and ke
   }
 });
 
-test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP, the trigger buttons and the slow switch with their keys', async () => {
+test('the menu\'s group "Ovládání" opens in place and holds the modes, START/STOP and the trigger buttons with their keys', async () => {
   await withPage({ width: 1366, height: 1100 }, async (page) => {
     await openMenu(page);
     // The menu folds more than one group: this one by its title.
@@ -524,8 +524,7 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false, 'opening the group keeps the menu open');
     assert.deepEqual(await entries(), [
       'kladný impuls 1 true true', 'záporný impuls 2 true false', 'jeden vstup 3 true false', 'společný vstup 4 true false',
-      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ',
-      'Překlopení zpomaleně Z true false']);
+      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ']);
     await page.click('#menu-mode-shaper');
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
     assert.equal((await dump(page, 'Panel4')).Panel4.BevelOuter, 'bvLowered', 'the entry clicked the panel');
@@ -536,10 +535,34 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
     await page.keyboard.press('KeyS');
     await openMenu(page);
     assert.equal(await page.$eval('#menu-start', (i) => i.firstChild.textContent), 'STOP');
-    await page.keyboard.press('Escape');
+  });
+});
+
+test('Z switches the slow switch of the group "Obvod"; ?slowswitch=1 opens with it, and the strip tells the chain of causes frame by frame', async () => {
+  await withPage({ width: 1366, height: 1100 }, async (page) => {
     await page.keyboard.press('KeyZ');
     await openMenu(page);
     assert.equal(await page.$eval('#menu-slow-switch', (i) => i.getAttribute('aria-checked')), 'true', 'Z checks it');
+  });
+  await withPage({ url: `${siteUrl}?explain=1&slowswitch=1`, width: 1366, height: 1100 }, async (page) => {
+    const leads = await page.evaluate(() => {
+      kovarex.click('Panel7');
+      kovarex.tick(20);
+      kovarex.click('Button3');
+      const seen = [];
+      for (let i = 0; i < 31; ++i) {
+        kovarex.tick(1);
+        const lead = document.querySelector('.explanation .explanation-lead');
+        const text = lead ? lead.textContent : '';
+        if (seen[seen.length - 1] !== text) seen.push(text);
+      }
+      return seen;
+    });
+    assert.deepEqual(leads.slice(0, 6), ['Vstup žene proud do báze T2.', 'T2 se začíná otevírat a napětí jeho kolektoru klesá.',
+      'Přes R3 teče do báze T1 méně proudu.', 'T1 se začíná zavírat a napětí jeho kolektoru stoupá.',
+      'Přes R2 teče do báze T2 víc proudu.',
+      'Změna sama sebe posiluje, až je T2 v nasycení a T1 zavřený: obvod se překlopil.']);
+    assert.equal(leads.length, 7, 'then the strip tells the click as without the slow switch');
   });
 });
 

@@ -186,13 +186,8 @@ Outcome ScenarioRunner::perform(const Explain& e) {
     return {};
 }
 
-Outcome ScenarioRunner::perform(const Contrast& c) {
-    if (window_.session().highContrast() != c.on) window_.choose(session::Tool::HighContrast);
-    return {};
-}
-
-Outcome ScenarioRunner::perform(const Slow& s) {
-    if (window_.session().slowSwitchOn() != s.on) window_.choose(session::Tool::SlowSwitch);
+Outcome ScenarioRunner::perform(const Switch& s) {
+    if (window_.session().tool(s.tool).checked != s.on) window_.choose(s.tool);
     return {};
 }
 

@@ -37,13 +37,12 @@ private:
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
     Outcome perform(const Explain& e);
-    Outcome perform(const Contrast& c);
+    Outcome perform(const Switch& s);
     Outcome perform(const Lang& l);
     Outcome perform(const Set& s);
     Outcome perform(const ShowVerdict& v);
     Outcome perform(const Netlist& n);
     Outcome perform(const TryPulse& p);
-    Outcome perform(const Slow& s);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;

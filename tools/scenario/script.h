@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <istream>
 #include <optional>
 #include <string>
@@ -76,15 +77,22 @@ struct Lang {
     const texts::Language* language = nullptr;
 };
 
-// `contrast on|off`: later pictures in the high-contrast look or the usual one.
-struct Contrast {
+// `contrast on|off`, `logic on|off`, `slow on|off`: a checkable tool of the menu switched
+// on or off, as its entry would; the table names the words.
+struct Switch {
+    session::Tool tool = session::Tool::Count;
     bool on = false;
 };
 
-// `slow on|off`: later switches played slowly from the circuit's transient,
-// or in one tick as usual.
-struct Slow {
-    bool on = false;
+struct SwitchWord {
+    std::string_view word;
+    session::Tool tool;
+};
+
+inline constexpr std::array kSwitchWords{
+    SwitchWord{"contrast", session::Tool::HighContrast},
+    SwitchWord{"logic", session::Tool::Logic},
+    SwitchWord{"slow", session::Tool::SlowSwitch},
 };
 
 // The circuit model's commands. `set` changes one value of the model's table;
@@ -103,8 +111,7 @@ struct Netlist {
 struct TryPulse {};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
-                 Slow>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist, TryPulse>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -82,7 +82,7 @@ export class Page {
     // program are built anew, the list of languages among them.
     this.language = new Language(core, () => this.retranslate());
     this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
-                           (x, y, byKeyboard) => { if (this.classroom) this.classroom.open(x, y, byKeyboard); });
+                           (x, y, byKeyboard, beneath) => { if (this.classroom) this.classroom.open(x, y, byKeyboard, beneath); });
     this.language.show(this.language.initial(lesson.lesson.lang));
 
     // The size follows the browser window, the screen it is on and the

@@ -99,6 +99,8 @@ constexpr std::array kOptions{
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
            kFlagRefused},
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
+    Option{"--logic", "", "", N_("napíše do obvodu Q a Q̄ a který vstup nastavuje a který nuluje"), nullptr, "logic",
+           kFlagRefused},
     Option{"--slow-switch", "", "", N_("každé překlopení přehraje zpomaleně, jak ho spočítá model obvodu"), nullptr,
            "slowswitch", kFlagRefused},
 };

@@ -1,0 +1,8 @@
+execute_process(COMMAND ${GENERATOR} ${FONT} OUTPUT_FILE ${WRITTEN} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WRITTEN} ${EXPECTED} RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "${EXPECTED} differs from what the generator writes (${WRITTEN})")
+endif()

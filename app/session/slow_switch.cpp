@@ -235,6 +235,69 @@ std::optional<SlowSwitch> planSlowSwitch(const circuit::PulseSetup& setup, const
 
 namespace {
 
+#include "slow_switch_table.inc"
+
+bool samePulse(const circuit::Pulse& a, const circuit::Pulse& b) {
+    return a.height == b.height && a.delay == b.delay && a.rise == b.rise && a.width == b.width && a.fall == b.fall;
+}
+
+}  // namespace
+
+std::vector<circuit::PulseSetup> switchingInputs() {
+    std::vector<circuit::PulseSetup> inputs;
+    const auto add = [&inputs](const LastEvent& e) {
+        for (const Start from : {Start::T1On, Start::T2On}) {
+            const std::optional<circuit::PulseSetup> input = inputOf(e, from);
+            if (!input) continue;
+            const bool known = std::any_of(inputs.begin(), inputs.end(), [&](const circuit::PulseSetup& s) {
+                return s.mode == input->mode && s.from == input->from && s.source == input->source &&
+                       samePulse(s.pulse, input->pulse);
+            });
+            if (!known) inputs.push_back(*input);
+        }
+    };
+    using enum ElementId;
+    const auto event = [](EventKind kind, ElementId element, InputCrossing crossing, ElementId mode) {
+        LastEvent e;
+        e.kind = kind;
+        e.element = element;
+        e.crossing = crossing;
+        e.before = {0, true, mode};
+        return e;
+    };
+    for (const ElementId mode : {Panel2, Panel3, Panel6, Panel8})
+        for (const ElementId button : {Button5, Button3}) add(event(EventKind::Click, button, InputCrossing::None, mode));
+    for (const InputCrossing crossing : {InputCrossing::UpperThreshold, InputCrossing::LowerThreshold})
+        add(event(EventKind::Signal, None, crossing, Panel4));
+    add(event(EventKind::Signal, None, InputCrossing::RisingEdge, Panel5));
+    return inputs;
+}
+
+SlowSwitch slowSwitchOf(const RecordedSwitch& r) {
+    SlowSwitch s;
+    s.setup = {r.mode, r.from, std::string(r.source), r.played};
+    s.switched = r.switched;
+    s.pulls = r.played.height < 0;
+    s.steered = r.steered;
+    s.causes.assign(r.causes.begin(), r.causes.begin() + static_cast<std::ptrdiff_t>(r.causeCount));
+    for (const RecordedFrame& f : r.frames) {
+        const CurrentLevels levels{f.levels[0], f.levels[1], f.levels[2], f.levels[3], f.levels[4], f.levels[5]};
+        s.frames.push_back({f.time,
+                            {levels, {kLeftNeedles[static_cast<size_t>(f.left)], kRightNeedles[static_cast<size_t>(f.right)]}, f.lit},
+                            f.cause});
+    }
+    return s;
+}
+
+std::optional<SlowSwitch> recordedSlowSwitch(const circuit::PulseSetup& input) {
+    for (const RecordedSwitch& r : kRecordedSwitches)
+        if (r.mode == input.mode && r.from == input.from && r.source == input.source && samePulse(r.input, input.pulse))
+            return slowSwitchOf(r);
+    return std::nullopt;
+}
+
+namespace {
+
 // The chain as a physics teacher tells it, for each transistor that comes to
 // conduct.
 struct CauseTexts {
@@ -298,7 +361,7 @@ void SlowPlayback::follow(const TForm1& form, Transistor before) {
     const Start from = before == Transistor::T1 ? Start::T1On : Start::T2On;
     const std::optional<circuit::PulseSetup> input = inputOf(form.lastEvent(), from);
     if (!input) return;
-    playing_ = planSlowSwitch(*input);
+    playing_ = recordedSlowSwitch(*input);
     next_ = 0;
 }
 

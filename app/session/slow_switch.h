@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "animation/slow_switch.h"
@@ -95,6 +97,43 @@ inline constexpr circuit::Pulse kSteeredPulse{-2.5, 1e-6, 100e-9, 20e-6, 50e-6};
 // circuit's model does not switch, the steered circuit's.
 std::optional<SlowSwitch> planSlowSwitch(const circuit::PulseSetup& setup,
                                          const circuit::Parameters& parameters = circuit::defaultParameters());
+
+// The switches the program plays, made from the model with the default
+// values when the program is built (tools/slow_switch_table writes them into
+// slow_switch_table.inc): every input `inputOf` gives, from either state.
+// The model's code would add about a ninth to the browser edition, which
+// carries the program twice, so both shells play the recorded frames; the
+// tests hold the records equal to what `planSlowSwitch` computes.
+struct RecordedFrame {
+    double time;
+    std::array<std::int8_t, 6> levels;  // R1, R4, R2, R3, T1, T2
+    std::int8_t left;                   // the needle's step, from 0 V up
+    std::int8_t right;
+    Transistor lit;
+    Cause cause;
+};
+
+struct RecordedSwitch {
+    circuit::Mode mode;
+    circuit::Start from;
+    std::string_view source;
+    circuit::Pulse input;   // the input, as inputOf gives it
+    circuit::Pulse played;  // the pulse the frames come from: the steered trigger, or the input
+    bool switched;
+    bool steered;
+    std::size_t causeCount;
+    std::array<CauseTime, 7> causes;
+    std::array<RecordedFrame, kSlowSwitchFrames> frames;
+};
+
+// Every input the program can give, once each.
+std::vector<circuit::PulseSetup> switchingInputs();
+
+// A record made into the switch it plays.
+SlowSwitch slowSwitchOf(const RecordedSwitch& record);
+
+// The recorded switch of an input, or nothing for one that has no record.
+std::optional<SlowSwitch> recordedSlowSwitch(const circuit::PulseSetup& input);
 
 // What the strip says of a cause, for the transistor that comes to conduct.
 explain::Text causeText(Cause cause, circuit::Start to, bool pulls);

@@ -136,6 +136,7 @@ TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCauses
         const SwitchFrame& f = s.frames[frame];
         EXPECT_GE(f.time, time) << "frame " << frame;
         time = f.time;
+        // The recorded time is the accepted point's, written to round-trip.
         const std::size_t k = pointAt(w, f.time);
         ASSERT_LT(k, w.times.size()) << "frame " << frame << " lies on an accepted point";
         const auto i = [&](const char* b) { return w.currents[k][*w.branchIndex(b)]; };
@@ -301,6 +302,48 @@ TEST(SlowSwitchPlayback, ALessonLinkTurnsItOnAndTheLinkOfThePresentKeepsIt) {
     Lesson again;
     EXPECT_TRUE(readLesson(again, pairs).empty());
     EXPECT_TRUE(again.slowSwitch);
+}
+
+}  // namespace
+}  // namespace kovarex::session
+
+namespace kovarex::session {
+namespace {
+
+// The recorded frames are what the model computes: a change of the model, of
+// the rules that make frames of it or of the inputs shows here until
+// kovarex-slow-switch-table has written them anew.
+TEST(SlowSwitchRecords, EveryInputThatSwitchesIsRecordedAsTheModelComputesIt) {
+    int recorded = 0;
+    for (const circuit::PulseSetup& input : switchingInputs()) {
+        const std::optional<SlowSwitch> computed = planSlowSwitch(input);
+        ASSERT_TRUE(computed.has_value());
+        const std::optional<SlowSwitch> record = recordedSlowSwitch(input);
+        const std::string what = std::string(input.source) + " of mode " + std::to_string(static_cast<int>(input.mode)) +
+                                 (input.from == circuit::Start::T1On ? " from T1" : " from T2");
+        if (!computed->switched) {
+            EXPECT_FALSE(record.has_value()) << what << ": nothing to play";
+            continue;
+        }
+        ++recorded;
+        ASSERT_TRUE(record.has_value()) << what;
+        EXPECT_EQ(record->steered, computed->steered) << what;
+        EXPECT_EQ(record->pulls, computed->pulls) << what;
+        EXPECT_EQ(record->setup.source, computed->setup.source) << what;
+        EXPECT_EQ(record->setup.pulse.height, computed->setup.pulse.height) << what;
+        ASSERT_EQ(record->causes.size(), computed->causes.size()) << what;
+        for (size_t i = 0; i < record->causes.size(); ++i) {
+            EXPECT_EQ(record->causes[i].cause, computed->causes[i].cause) << what;
+            EXPECT_DOUBLE_EQ(record->causes[i].time, computed->causes[i].time) << what;
+        }
+        ASSERT_EQ(record->frames.size(), computed->frames.size()) << what;
+        for (size_t k = 0; k < record->frames.size(); ++k) {
+            EXPECT_TRUE(record->frames[k].look == computed->frames[k].look) << what << ", frame " << k;
+            EXPECT_EQ(record->frames[k].cause, computed->frames[k].cause) << what << ", frame " << k;
+            EXPECT_DOUBLE_EQ(record->frames[k].time, computed->frames[k].time) << what << ", frame " << k;
+        }
+    }
+    EXPECT_EQ(recorded, 14) << "two switches of each mode, four of the common input (two buttons from either state)";
 }
 
 }  // namespace

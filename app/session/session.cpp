@@ -1,6 +1,8 @@
 #include "session.h"
 
 #include "animation/phase.h"
+#include "events/last_event.h"
+#include "explain/explanation.h"
 #include "logic_view.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
@@ -52,6 +54,8 @@ ChangeRecord Session::click(ElementId id) {
     slow_.stop();
     form_.click(id);
     if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
+    if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -69,6 +73,9 @@ ChangeRecord Session::tick() {
         slow_.follow(form_, conductedBefore);
         slow_.showNext(form_);
     }
+    announcer_.tick();
+    if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     stripUntilStep_.reset();
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
@@ -274,6 +281,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     }
     if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
         record.add(Topic::Description);
+    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
+        announcer_.stateChanged();
     if (soundOn_) record.sound = soundOf(view_.conducting, now.conducting, triggerTaken_);
     triggerTaken_ = false;
     if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
@@ -290,7 +299,17 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
             record.add(Topic::Tools);
         }
     }
+    announce(record);
     return record;
+}
+
+// Held, a click on the running circuit shows in the picture only at the next
+// step, and is said then too; otherwise what waits is said once the second
+// since the last announcement is over, at once while no tick is coming.
+void Session::announce(ChangeRecord& record) {
+    if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
+    record.announcement = announcer_.take(timerRuns(), sceneDescription());
+    if (record.announcement) record.add(Topic::Announcement);
 }
 
 }  // namespace kovarex::session

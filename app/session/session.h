@@ -83,6 +83,11 @@ public:
     // mode shown now, a GIF's the mode its frames were recorded in.
     std::string proposedFileName(const WallClock& time, std::string_view extension) const;
 
+    // The last thing said to screen readers, and the count of ticks the
+    // announcements are timed by.
+    const std::optional<Announcement>& announcement() const { return announcer_.last(); }
+    int announcementTicks() const { return announcer_.ticks(); }
+
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
@@ -125,6 +130,9 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    // What screen readers are told, decided here once for both shells.
+    Announcer announcer_;
+    void announce(ChangeRecord& record);
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
 };

@@ -14,6 +14,7 @@ import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
 import { Language } from './language.js';
 import { LastSeconds } from './last-seconds.js';
+import { Outline } from './outline.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
@@ -72,8 +73,8 @@ export class Page {
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
-    this.announcer = new Announcer(document.body, kRealTime);
-    this.described = core.session.description;
+    this.announcer = new Announcer(document.body);
+    this.outline = new Outline(this.t, scene, this.windows.column);
     const AudioContextClass = window.AudioContext ?? window.webkitAudioContext ?? null;
     this.sound = new Sound({ ...core.sounds(), makeContext: AudioContextClass && (() => new AudioContextClass()) });
     for (const gesture of ['pointerdown', 'keydown']) document.addEventListener(gesture, () => this.sound.unlock(), { capture: true });
@@ -154,8 +155,6 @@ export class Page {
   click(index) {
     this.core.click(index);
     this.afterEvent();
-    const { event } = this.core.explanation();
-    if (event !== null) this.announcer.say('click', event.text);
   }
 
   tick() {
@@ -196,10 +195,7 @@ export class Page {
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
     if (title) this.showTitle();
-    if (core.changed('description') && core.session.description !== this.described) {
-      this.described = core.session.description;
-      this.announcer.say('state', this.described);
-    }
+    if (core.changed('announcement')) this.announcer.say(core.session.announcement.text);
     if (this.classroom && (tools || pace)) this.classroom.refresh();
     if (core.session.explanation !== this.explanation.shown) {
       this.explanation.setShown(core.session.explanation);
@@ -267,6 +263,7 @@ export class Page {
     this.windows.retranslate();
     this.lastSeconds.redrawAll();
     this.explanation.retranslate();
+    this.outline.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

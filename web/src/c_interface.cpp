@@ -39,6 +39,7 @@
 #include "scene/label_box.h"
 #include "session/lesson.h"
 #include "session/pace.h"
+#include "session/scene_parts.h"
 #include "session/sounds.h"
 #include "session/tools.h"
 #include "session/view.h"
@@ -110,6 +111,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
+        case Topic::Announcement: return "announcement";
         case Topic::Count: break;
     }
     return {};
@@ -183,6 +185,11 @@ void writeSession(JsonWriter& j) {
     j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
     // What screen readers hear of the scene, as the desktop's scene widget has it.
     j.key("description").value(s.sceneDescription());
+    // The last thing said to screen readers (the session times it), for the
+    // page's live region; empty, at tick -1, before the first.
+    const std::optional<kovarex::session::Announcement>& said = s.announcement();
+    j.key("announcement").beginObject().key("text").value(said ? said->text : std::string());
+    j.key("tick").value(said ? said->tick : -1).endObject();
     j.endObject();
 }
 
@@ -199,7 +206,8 @@ std::string description() {
         const kovarex::explain::PartArea& p = kovarex::explain::kParts[i];
         j.beginObject().key("index").value(static_cast<int>(i)).key("key").value(p.key).key("name").value(p.name);
         j.key("role").value(p.role).key("left").value(p.area.left).key("top").value(p.area.top);
-        j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
+        j.key("width").value(p.area.width).key("height").value(p.area.height);
+        j.key("reading").value(static_cast<int>(kovarex::session::readingOfPart(i))).endObject();
     }
     j.endArray();
     j.key("speeds").beginArray();
@@ -297,7 +305,8 @@ std::uint32_t partsLive() {
 
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
-    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language})
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
+                    Topic::Announcement})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

@@ -31,6 +31,8 @@ public:
     // the widget resized.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    // The form it shows, for the parts assistive technology lists.
+    const Form& form() const { return form_; }
 
     // The scale at which the scene is composited for the screen.
     int compositeScale() const { return scene_.scale(); }

@@ -119,7 +119,10 @@ std::optional<double> firstFall(const std::vector<double>& times, const std::vec
 }
 
 PulseResult pulseResponse(const PulseSetup& setup, const Parameters& p, TransientOptions o) {
-    const Circuit c = pulsedCircuit(setup, p);
+    return pulseResponse(pulsedCircuit(setup, p), setup, p, o);
+}
+
+PulseResult pulseResponse(const Circuit& c, const PulseSetup& setup, const Parameters& p, TransientOptions o) {
     const std::size_t source = static_cast<std::size_t>(c.source(setup.source) - c.sources.data());
     const Pulse& u = setup.pulse;
     Solver solver(c);

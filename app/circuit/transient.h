@@ -80,6 +80,11 @@ using PulseResult = std::variant<PulseResponse, Failure>;
 
 PulseResult pulseResponse(const PulseSetup& setup, const Parameters& parameters, TransientOptions options = {});
 
+// The same for a circuit of one's own that carries the setup's pulse on its
+// source: the drawn one with parts added, say.
+PulseResult pulseResponse(const Circuit& circuit, const PulseSetup& setup, const Parameters& parameters,
+                          TransientOptions options = {});
+
 // The drawn circuit of the setup's mode with the pulse on its source.
 Circuit pulsedCircuit(const PulseSetup& setup, const Parameters& parameters);
 

@@ -75,7 +75,7 @@ std::string flagValues() { return "no value, 1, yes, true"; }
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 10> kLessonKeys{{
+const std::array<LessonKey, 11> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -94,6 +94,8 @@ const std::array<LessonKey, 10> kLessonKeys{{
     {"sound",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.sound, v); }, flagValues},
     {"logic",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.logic, v); }, flagValues},
     {"values",  LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.values, v); }, flagValues},
+    {"slowswitch", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.slowSwitch, v); },
+     flagValues},
 }};
 // clang-format on
 
@@ -198,6 +200,7 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.sound) add("sound", "1", false);
     if (lesson.logic) add("logic", "1", false);
     if (lesson.values) add("values", "1", false);
+    if (lesson.slowSwitch) add("slowswitch", "1", false);
     return query;
 }
 

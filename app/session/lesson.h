@@ -28,6 +28,7 @@ struct Lesson {
     bool sound = false;                 // the tones of the output's edges
     bool logic = false;                 // Q, Q̄, set and reset on the picture
     bool values = false;                // the model's voltages and currents shown
+    bool slowSwitch = false;            // each switch played slowly from the circuit's transient
 
     bool operator==(const Lesson&) const = default;
 };
@@ -46,7 +47,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 10> kLessonKeys;
+extern const std::array<LessonKey, 11> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

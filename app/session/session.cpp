@@ -52,7 +52,10 @@ ChangeRecord Session::click(ElementId id) {
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
     if (triggerTaken_) taskPulse_ = id;
+    const Transistor conductedBefore = conductingTransistor(form_.Phase, wasRunning);
+    slow_.stop();
     form_.click(id);
+    if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
     if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
@@ -64,7 +67,14 @@ ChangeRecord Session::click(ElementId id) {
 ChangeRecord Session::tick() {
     const Before was = before();
     const bool runs = form_.Timer1.Enabled;
+    const Transistor conductedBefore = conductingTransistor(form_.Phase, runs);
     form_.timerTick();
+    // The input signal may switch the circuit again while a switch plays:
+    // the new one is then played from its start.
+    if (slowSwitchOn_) {
+        slow_.follow(form_, conductedBefore);
+        slow_.showNext(form_);
+    }
     announcer_.tick();
     if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
@@ -130,6 +140,11 @@ ChangeRecord Session::choose(Tool tool) {
             valuesShown_ = !valuesShown_;
             record.add(Topic::Tools);
             break;
+        case Tool::SlowSwitch:
+            slowSwitchOn_ = !slowSwitchOn_;
+            slow_.stop();
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -190,6 +205,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
     if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
+    if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     return record;
 }
 
@@ -206,6 +222,7 @@ Lesson Session::currentLesson() const {
     lesson.sound = soundOn_;
     lesson.logic = logicShown_;
     lesson.values = valuesShown_;
+    lesson.slowSwitch = slowSwitchOn_;
     return lesson;
 }
 
@@ -251,6 +268,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Sound).checked = soundOn_;
     state(Tool::Logic).checked = logicShown_;
     state(Tool::Values).checked = valuesShown_;
+    state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -271,6 +289,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     const Conducting conductedBefore = view_.conducting;
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
+    if (explanationShown_)
+        if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);

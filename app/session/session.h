@@ -13,6 +13,7 @@
 #include "recorder.h"
 #include "saving/file_name.h"
 #include "tasks/runner.h"
+#include "slow_switch.h"
 #include "texts/languages.h"
 #include "tools.h"
 #include "view.h"
@@ -118,6 +119,10 @@ public:
     // values sets it.
     ChangeRecord setTaskValue(const circuit::ParameterDef& parameter, double value);
     const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
+    // Each switch played slowly from the circuit's transient, and the one
+    // being played.
+    bool slowSwitchOn() const { return slowSwitchOn_; }
+    const SlowPlayback& slowPlayback() const { return slow_; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -174,6 +179,8 @@ private:
     std::optional<tasks::Runner> tasks_;
     ElementId taskPulse_ = ElementId::None;  // the trigger button the event's pulse came from
     bool applyingTaskSetup_ = false;
+    bool slowSwitchOn_ = false;
+    SlowPlayback slow_;
 };
 
 }  // namespace kovarex::session

@@ -45,6 +45,7 @@ enum class Tool {
     Logic,
     Values,
     SaveNetlist,
+    SlowSwitch,
     Count,
 };
 
@@ -98,6 +99,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
     {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
     {Tool::SaveNetlist, "netlist",     texts::N_("Uložit jako SPICE netlist…"),  nullptr,                 "",               false, Shells::Both},
+    {Tool::SlowSwitch,  "slow-switch", texts::N_("Překlopení zpomaleně"),        nullptr,                 "Z",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -180,6 +182,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Obvod"), true},
     MenuRow{Row::ToolEntry, Tool::Values},
     MenuRow{Row::ToolEntry, Tool::Logic},
+    MenuRow{Row::ToolEntry, Tool::SlowSwitch},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -688,6 +688,28 @@ TEST(ScenarioTool, CommandLineAndStandardInput) {
 // The circuit model in a script: the values set change the verdict and the
 // netlist but not the picture, and the netlist written is one ngspice reads,
 // with the operating point verdict printed.
+TEST(ScenarioTool, SlowPlaysTheSwitchOverTicksAndOffFlipsItInOne) {
+    const QString before = "click Panel2\nclick Panel7\ntick 15\n";
+    const QString after = "click Button3\ntick 5\ndump Image17 Image22\ntick 40\ndump Image17 Image22 Image37\n";
+    ScenarioRun slow;
+    runScenario(slow, "slow on\n" + before + after);
+    ScenarioRun off;
+    runScenario(off, "slow on\nslow off\n" + before + after);
+    ScenarioRun plain;
+    runScenario(plain, before + after);
+    for (const ScenarioRun* r : {&slow, &off, &plain}) {
+        ASSERT_EQ(r->exitCode, 0) << r->errors.toStdString();
+        ASSERT_EQ(r->dumps.size(), 2u);
+    }
+    const QJsonObject& slowly = slow.dumps[0];
+    const QJsonObject& atOnce = plain.dumps[0];
+    EXPECT_TRUE(slowly["Image17"]["Visible"].toBool()) << "five ticks in, T1 still conducts";
+    EXPECT_FALSE(slowly["Image22"]["Visible"].toBool());
+    EXPECT_TRUE(atOnce["Image22"]["Visible"].toBool()) << "in one tick T2 conducts";
+    EXPECT_EQ(slow.dumps[1], plain.dumps[1]) << "played out, the picture is the one-tick flip's";
+    EXPECT_EQ(off.dumps, plain.dumps);
+}
+
 TEST(ScenarioTool, TheModelsCommandsSetJudgeAndExportTheCircuit) {
     ScenarioRun r;
     runScenario(r, "set R2 47k\nset beta 30\nverdict\nshot @after.png\nset Rb 22k\nnetlist @deck.cir\nverdict\n"

@@ -340,6 +340,8 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"values", "values takes on or off"},
              Case{"values 1", "values takes on or off"},
              Case{"values on off", "values takes on or off"},
+             Case{"slow", "slow takes on or off"},
+             Case{"slow on off", "slow takes on or off"},
              Case{"shot a.png 4", "bad scale '4' (1, 2 or 3)"},
              Case{"shot a.png 0", "bad scale '0' (1, 2 or 3)"},
              Case{"shot a.png 2 x", "shot takes a file name and a scale"},

@@ -538,6 +538,34 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
   });
 });
 
+test('Z switches the slow switch of the group "Obvod"; ?slowswitch=1 opens with it, and the strip tells the chain of causes frame by frame', async () => {
+  await withPage({ width: 1366, height: 1100 }, async (page) => {
+    await page.keyboard.press('KeyZ');
+    await openMenu(page);
+    assert.equal(await page.$eval('#menu-slow-switch', (i) => i.getAttribute('aria-checked')), 'true', 'Z checks it');
+  });
+  await withPage({ url: `${siteUrl}?explain=1&slowswitch=1`, width: 1366, height: 1100 }, async (page) => {
+    const leads = await page.evaluate(() => {
+      kovarex.click('Panel7');
+      kovarex.tick(20);
+      kovarex.click('Button3');
+      const seen = [];
+      for (let i = 0; i < 31; ++i) {
+        kovarex.tick(1);
+        const lead = document.querySelector('.explanation .explanation-lead');
+        const text = lead ? lead.textContent : '';
+        if (seen[seen.length - 1] !== text) seen.push(text);
+      }
+      return seen;
+    });
+    assert.deepEqual(leads.slice(0, 6), ['Vstup žene proud do báze T2.', 'T2 se začíná otevírat a napětí jeho kolektoru klesá.',
+      'Přes R3 teče do báze T1 méně proudu.', 'T1 se začíná zavírat a napětí jeho kolektoru stoupá.',
+      'Přes R2 teče do báze T2 víc proudu.',
+      'Změna sama sebe posiluje, až je T2 v nasycení a T1 zavřený: obvod se překlopil.']);
+    assert.equal(leads.length, 7, 'then the strip tells the click as without the slow switch');
+  });
+});
+
 test('a first visit speaks the browser\'s language when the page has it; a language chosen and ?lang win over it', async () => {
   const shown = (page) => page.evaluate(() => [document.documentElement.lang, document.querySelector('select.language').value]);
   for (const [languages, expected] of [['de-DE,de', 'de'], ['fr-FR,fr,sk', 'sk'], ['fr-FR,fr', 'cs']]) {

@@ -100,6 +100,7 @@ std::string usage() {
            "  contrast on|off            draws later shots in the high-contrast look or the usual one\n"
            "  logic on|off               writes Q, Q\u0304 and the inputs' set and reset on the circuit\n"
            "  values on|off              shows or hides the model's readings beside the meters\n"
+           "  slow on|off                plays later switches slowly from the circuit's transient, or in one tick\n"
            "  lang CODE                  shows the captions in language CODE (" +
            kovarex::texts::languageCodes() +
            ")\n"

@@ -79,8 +79,9 @@ struct Lang {
     const texts::Language* language = nullptr;
 };
 
-// `contrast on|off`, `logic on|off`, `values on|off`: a checkable tool of the menu switched
-// on or off, as its entry would; the table names the words.
+// `contrast on|off`, `logic on|off`, `values on|off`, `slow on|off`: a
+// checkable tool of the menu switched on or off, as its entry would; the
+// table names the words.
 struct Switch {
     session::Tool tool = session::Tool::Count;
     bool on = false;
@@ -95,6 +96,7 @@ inline constexpr std::array kSwitchWords{
     SwitchWord{"contrast", session::Tool::HighContrast},
     SwitchWord{"logic", session::Tool::Logic},
     SwitchWord{"values", session::Tool::Values},
+    SwitchWord{"slow", session::Tool::SlowSwitch},
 };
 
 // The circuit model's commands. `set` changes one value of the model's table;

@@ -103,6 +103,8 @@ constexpr std::array kOptions{
            kFlagRefused},
     Option{"--values", "", "", N_("ukáže u voltmetrů napětí a u součástek proudy podle modelu obvodu (V přepíná)"),
            nullptr, "values", kFlagRefused},
+    Option{"--slow-switch", "", "", N_("každé překlopení přehraje zpomaleně, jak ho spočítá model obvodu"), nullptr,
+           "slowswitch", kFlagRefused},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

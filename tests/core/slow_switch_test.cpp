@@ -1,0 +1,350 @@
+// The slow switch: each switch of the running circuit played from the
+// circuit model's transient, frame by frame, through the session as both
+// shells drive it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "animation/level_table.h"
+#include "animation/thickness_table.h"
+#include "session/session.h"
+
+namespace kovarex::session {
+namespace {
+
+using enum ElementId;
+using circuit::Start;
+
+struct SwitchCase {
+    const char* name;
+    ElementId mode;
+    ElementId button;  // None: the mode's own input signal switches it
+    ElementId first;   // pressed before, in one tick, to reach the other state
+    bool steered;      // the drawn circuit's model would not switch
+    std::vector<Cause> chain;  // the causes in the order the strip tells them
+};
+
+// A pulse into the base of the transistor that is off opens it first; one
+// that draws current out of the conducting base closes that one first.
+const std::vector<Cause> kOpensFirst{Cause::Drive, Cause::OnOpens, Cause::LessToOff,
+                                     Cause::OffCloses, Cause::MoreToOn, Cause::Latched};
+const std::vector<Cause> kClosesFirst{Cause::Drive, Cause::OffCloses, Cause::MoreToOn,
+                                      Cause::OnOpens, Cause::LessToOff, Cause::Latched};
+
+const SwitchCase kCases[]{
+    {"positive pulse into Ug2", Panel2, Button3, None, false, kOpensFirst},
+    {"positive pulse into Ug1", Panel2, Button5, Button3, false, kOpensFirst},
+    {"negative pulse into Ug1", Panel3, Button3, None, false, kClosesFirst},
+    {"negative pulse into Ug2", Panel3, Button5, Button3, false, kClosesFirst},
+    {"positive pulse into Ug", Panel6, Button5, Button3, false, kOpensFirst},
+    {"negative pulse into Ug", Panel6, Button3, None, false, kClosesFirst},
+    {"positive pulse into the common input", Panel8, Button5, None, true, kClosesFirst},
+    {"negative pulse into the common input", Panel8, Button3, Button5, true, kClosesFirst},
+    {"shaper's thresholds", Panel4, None, None, false, {}},
+    {"divider's rising edge", Panel5, None, None, true, kClosesFirst},
+};
+
+Transistor lit(const TForm1& f) {
+    if (f[Image17].visible()) return Transistor::T1;
+    if (f[Image22].visible()) return Transistor::T2;
+    return Transistor::None;
+}
+
+NeedlePair needlesShown(const TForm1& f) {
+    NeedlePair shown{None, None};
+    for (ElementId id : kLeftNeedles)
+        if (f[id].visible()) shown.left = id;
+    for (ElementId id : kRightNeedles)
+        if (f[id].visible()) shown.right = id;
+    return shown;
+}
+
+// The stripes' thickness as the form holds it, read back through the thickness table.
+CurrentLevels levelsShown(const TForm1& f) {
+    CurrentLevels levels{-1, -1, -1, -1, -1, -1};
+    for (const ThicknessRow& row : kThicknessTable) {
+        const Element& e = f[row.element];
+        const int across = row.dimension == Across::Width ? e.width() : e.height();
+        int& level = levels.*row.level;
+        EXPECT_TRUE(level == -1 || level == across) << "two wires of one branch disagree";
+        level = across;
+    }
+    return levels;
+}
+
+CurrentLevels stateRow(Start s) { return levelsFor(s == Start::T1On ? phase::kFirstT1 : phase::kFirstT2, {}); }
+
+std::size_t pointAt(const circuit::Waveform& w, double time) {
+    return static_cast<std::size_t>(std::find(w.times.begin(), w.times.end(), time) - w.times.begin());
+}
+
+class SlowSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCausesInOrder) {
+    const SwitchCase& c = GetParam();
+    TForm1 form;
+    Session session(form);
+    TForm1 plainForm;
+    Session plain(plainForm);
+    session.choose(Tool::Explanation);
+    for (Session* s : {&session, &plain}) {
+        s->click(c.mode);
+        s->click(Panel7);
+        for (int i = 0; i < 15; ++i) s->tick();
+        if (c.first != None) s->click(c.first);
+        for (int i = 0; i < 3; ++i) s->tick();
+    }
+    session.choose(Tool::SlowSwitch);
+    ASSERT_FALSE(session.slowPlayback().playing());
+    int ticks = 0;
+    if (c.button != None) {
+        session.click(c.button);
+        plain.click(c.button);
+        ASSERT_TRUE(session.slowPlayback().playing()) << "the press switched the circuit";
+    } else {
+        while (!session.slowPlayback().playing() && ticks < 400) {
+            session.tick();
+            plain.tick();
+            ++ticks;
+        }
+        ASSERT_TRUE(session.slowPlayback().playing()) << "the input signal switched the circuit";
+    }
+    const SlowSwitch s = *session.slowPlayback().current();
+    ASSERT_TRUE(s.switched);
+    EXPECT_EQ(s.steered, c.steered);
+    ASSERT_GE(s.frames.size(), 20u);
+    ASSERT_LE(s.frames.size(), 40u);
+    const circuit::Parameters p = circuit::defaultParameters();
+    const circuit::PulseResult result = s.steered ? circuit::pulseResponse(steeredCircuit(s.setup, p), s.setup, p)
+                                                  : circuit::pulseResponse(s.setup, p);
+    const circuit::Waveform& w = std::get<circuit::PulseResponse>(result).waveform;
+
+    // A switch by the input signal shows its first frame on the tick that switched.
+    std::size_t frame = 0;
+    std::vector<Cause> told;
+    if (c.button == None) {
+        EXPECT_EQ(levelsShown(form), s.frames[0].look.levels);
+        told.push_back(s.frames[0].cause);
+        frame = 1;
+    }
+    double time = 0;
+    for (; frame < s.frames.size(); ++frame) {
+        session.tick();
+        plain.tick();
+        const SwitchFrame& f = s.frames[frame];
+        EXPECT_GE(f.time, time) << "frame " << frame;
+        time = f.time;
+        // The recorded time is the accepted point's, written to round-trip.
+        const std::size_t k = pointAt(w, f.time);
+        ASSERT_LT(k, w.times.size()) << "frame " << frame << " lies on an accepted point";
+        const auto i = [&](const char* b) { return w.currents[k][*w.branchIndex(b)]; };
+        const auto v = [&](const char* n) { return w.voltages[k][*w.nodeIndex(n)]; };
+        const CurrentLevels model{stripeLevelOf(i("R1")), stripeLevelOf(i("R4")), stripeLevelOf(i("R2")),
+                                  stripeLevelOf(i("R3")), stripeLevelOf(i("Q1.ic")), stripeLevelOf(i("Q2.ic"))};
+        EXPECT_EQ(levelsShown(form), model) << "frame " << frame;
+        const NeedlePair needles = needlesShown(form);
+        EXPECT_EQ(needles.left, kLeftNeedles[static_cast<size_t>(needleStepOf(v("c1"), p.ucc))]) << "frame " << frame;
+        EXPECT_EQ(needles.right, kRightNeedles[static_cast<size_t>(needleStepOf(v("c2"), p.ucc))]) << "frame " << frame;
+        const std::optional<Start> state = circuit::stateOf(v("c1"), v("c2"), p.ucc);
+        EXPECT_EQ(lit(form), !state ? Transistor::None : *state == Start::T1On ? Transistor::T1 : Transistor::T2)
+            << "frame " << frame;
+        const explain::Strip strip = session.strip();
+        EXPECT_EQ(strip.lead, causeText(f.cause, s.setup.from == Start::T1On ? Start::T2On : Start::T1On, s.pulls));
+        if (told.empty() || told.back() != f.cause) told.push_back(f.cause);
+    }
+    // It starts where the one-tick flip starts and ends where it ends.
+    EXPECT_EQ(s.frames.front().look.levels, stateRow(s.setup.from));
+    EXPECT_EQ(s.frames.back().look.levels, stateRow(s.setup.from == Start::T1On ? Start::T2On : Start::T1On));
+    if (!c.chain.empty()) {
+        EXPECT_EQ(told, c.chain) << "each cause gets a frame, in the order of the chain";
+        std::vector<Cause> found;
+        for (const CauseTime& t : s.causes) found.push_back(t.cause);
+        EXPECT_EQ(found, c.chain) << "the model's own currents put the causes in this order";
+    }
+    EXPECT_EQ(told.back(), Cause::Latched);
+    // Once played, the picture is the one-tick flip's again (a hidden
+    // crossing may have been left elsewhere, unseen).
+    session.tick();
+    plain.tick();
+    EXPECT_FALSE(session.slowPlayback().playing());
+    for (int id = 0; id < kElementCount; ++id) {
+        const Element& a = form[static_cast<ElementId>(id)];
+        const Element& b = plainForm[static_cast<ElementId>(id)];
+        EXPECT_EQ(a.visible(), b.visible()) << a.name();
+        if (a.visible()) {
+            EXPECT_TRUE(a.left() == b.left() && a.top() == b.top() && a.width() == b.width() &&
+                        a.height() == b.height())
+                << a.name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlowSwitchTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kovarex::session
+
+namespace kovarex::session {
+namespace {
+
+using enum ElementId;
+using circuit::Start;
+
+// A pulse with a fast falling edge: through the input's capacitor the fall
+// drives the base it has just opened below 0 V, and the circuit falls back.
+TEST(SlowSwitchFrames, APulseThatUndoesItselfShowsTheCurrentThatFlowedAndTheCircuitFallingBack) {
+    const circuit::PulseSetup setup{circuit::Mode::PositivePulses, Start::T1On, "VG2",
+                                    {5.0, 1e-6, 100e-9, 20e-6, 100e-9}};
+    const std::optional<SlowSwitch> s = planSlowSwitch(setup);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_FALSE(s->switched);
+    ASSERT_EQ(s->frames.size(), static_cast<size_t>(kSlowSwitchFrames));
+    const CurrentLevels t1 = levelsFor(phase::kFirstT1, {});
+    const CurrentLevels t2 = levelsFor(phase::kFirstT2, {});
+    EXPECT_EQ(s->frames.front().look.levels, t1);
+    EXPECT_EQ(s->frames.back().look.levels, t1) << "back where it was";
+    EXPECT_EQ(s->frames.back().look.lit, Transistor::T1);
+    EXPECT_EQ(s->frames.back().cause, Cause::FellBack);
+    const bool t2Lit = std::any_of(s->frames.begin(), s->frames.end(), [](const SwitchFrame& f) { return f.look.lit == Transistor::T2; });
+    EXPECT_TRUE(t2Lit) << "the rising edge did switch it for a while";
+    EXPECT_NE(s->frames[kSlowSwitchFrames / 2].look.levels, t2) << "but never settled there for long";
+    EXPECT_EQ(causeText(Cause::FellBack, Start::T2On, false).key, "slow-back-to-t1");
+}
+
+struct Running {
+    TForm1 form;
+    Session session{form};
+    void into(ElementId mode) {
+        session.click(mode);
+        session.click(Panel7);
+        for (int i = 0; i < 15; ++i) session.tick();
+    }
+};
+
+bool samePicture(const TForm1& a, const TForm1& b) {
+    for (int id = 0; id < kElementCount; ++id) {
+        const Element& x = a[static_cast<ElementId>(id)];
+        const Element& y = b[static_cast<ElementId>(id)];
+        if (x.visible() != y.visible() || x.left() != y.left() || x.top() != y.top() || x.width() != y.width() ||
+            x.height() != y.height())
+            return false;
+    }
+    return a.Phase == b.Phase;
+}
+
+TEST(SlowSwitchPlayback, OffEveryTickIsTodaysAndTheToolTurnedOffStopsAPlay) {
+    Running plain, toggled;
+    toggled.session.choose(Tool::SlowSwitch);
+    EXPECT_TRUE(toggled.session.tool(Tool::SlowSwitch).checked);
+    toggled.session.choose(Tool::SlowSwitch);
+    EXPECT_FALSE(toggled.session.tool(Tool::SlowSwitch).checked);
+    for (Running* r : {&plain, &toggled}) r->into(Panel4);  // the shaper switches by itself
+    for (int i = 0; i < 200; ++i) {
+        plain.session.tick();
+        toggled.session.tick();
+        ASSERT_FALSE(toggled.session.slowPlayback().playing());
+        ASSERT_TRUE(samePicture(plain.form, toggled.form)) << "tick " << i;
+    }
+    Running playing;
+    playing.into(Panel2);
+    playing.session.choose(Tool::SlowSwitch);
+    playing.session.click(Button3);
+    playing.session.tick();
+    ASSERT_TRUE(playing.session.slowPlayback().playing());
+    playing.session.choose(Tool::SlowSwitch);
+    EXPECT_FALSE(playing.session.slowPlayback().playing());
+}
+
+TEST(SlowSwitchPlayback, HeldTheFrameStaysAndEachStepShowsTheNext) {
+    Running r;
+    r.into(Panel2);
+    r.session.choose(Tool::SlowSwitch);
+    r.session.choose(Tool::Pause);
+    r.session.click(Button3);
+    ASSERT_TRUE(r.session.slowPlayback().playing());
+    const std::vector<SwitchFrame> frames = r.session.slowPlayback().current()->frames;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        r.session.choose(Tool::Step);
+        ASSERT_EQ(r.form[ElementId::Image17].visible(), frames[k].look.lit == Transistor::T1) << "step " << k;
+        ASSERT_EQ(r.form[ElementId::Image22].visible(), frames[k].look.lit == Transistor::T2) << "step " << k;
+        ASSERT_EQ(r.form[ElementId::Image12].width(), frames[k].look.levels.LevelR1) << "step " << k;
+        EXPECT_FALSE(r.session.timerRuns()) << "still held";
+    }
+    r.session.choose(Tool::Step);
+    EXPECT_FALSE(r.session.slowPlayback().playing());
+}
+
+TEST(SlowSwitchPlayback, ALessonLinkTurnsItOnAndTheLinkOfThePresentKeepsIt) {
+    Lesson lesson;
+    const std::vector<std::pair<std::string_view, std::string_view>> good{{"slowswitch", ""}};
+    EXPECT_TRUE(readLesson(lesson, good).empty());
+    EXPECT_TRUE(lesson.slowSwitch);
+    Lesson refused;
+    const std::vector<std::pair<std::string_view, std::string_view>> bad{{"slowswitch", "on"}};
+    EXPECT_EQ(readLesson(refused, bad),
+              std::vector<std::string>{"slowswitch=on is ignored; it takes no value, 1, yes, true"});
+    TForm1 form;
+    Session session(form);
+    session.openLesson(lesson);
+    EXPECT_TRUE(session.slowSwitchOn());
+    const std::string query = lessonQuery(session.currentLesson());
+    EXPECT_TRUE(query.ends_with("&slowswitch=1")) << query;
+    const std::vector<std::pair<std::string, std::string>> owned = queryPairs(query);
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
+    Lesson again;
+    EXPECT_TRUE(readLesson(again, pairs).empty());
+    EXPECT_TRUE(again.slowSwitch);
+}
+
+}  // namespace
+}  // namespace kovarex::session
+
+namespace kovarex::session {
+namespace {
+
+// The recorded frames are what the model computes: a change of the model, of
+// the rules that make frames of it or of the inputs shows here until
+// kovarex-slow-switch-table has written them anew.
+TEST(SlowSwitchRecords, EveryInputThatSwitchesIsRecordedAsTheModelComputesIt) {
+    int recorded = 0;
+    for (const circuit::PulseSetup& input : switchingInputs()) {
+        const std::optional<SlowSwitch> computed = planSlowSwitch(input);
+        ASSERT_TRUE(computed.has_value());
+        const std::optional<SlowSwitch> record = recordedSlowSwitch(input);
+        const std::string what = std::string(input.source) + " of mode " + std::to_string(static_cast<int>(input.mode)) +
+                                 (input.from == circuit::Start::T1On ? " from T1" : " from T2");
+        if (!computed->switched) {
+            EXPECT_FALSE(record.has_value()) << what << ": nothing to play";
+            continue;
+        }
+        ++recorded;
+        ASSERT_TRUE(record.has_value()) << what;
+        EXPECT_EQ(record->steered, computed->steered) << what;
+        EXPECT_EQ(record->pulls, computed->pulls) << what;
+        EXPECT_EQ(record->setup.source, computed->setup.source) << what;
+        EXPECT_EQ(record->setup.pulse.height, computed->setup.pulse.height) << what;
+        ASSERT_EQ(record->causes.size(), computed->causes.size()) << what;
+        for (size_t i = 0; i < record->causes.size(); ++i) {
+            EXPECT_EQ(record->causes[i].cause, computed->causes[i].cause) << what;
+            EXPECT_DOUBLE_EQ(record->causes[i].time, computed->causes[i].time) << what;
+        }
+        ASSERT_EQ(record->frames.size(), computed->frames.size()) << what;
+        for (size_t k = 0; k < record->frames.size(); ++k) {
+            EXPECT_TRUE(record->frames[k].look == computed->frames[k].look) << what << ", frame " << k;
+            EXPECT_EQ(record->frames[k].cause, computed->frames[k].cause) << what << ", frame " << k;
+            EXPECT_DOUBLE_EQ(record->frames[k].time, computed->frames[k].time) << what << ", frame " << k;
+        }
+    }
+    EXPECT_EQ(recorded, 14) << "two switches of each mode, four of the common input (two buttons from either state)";
+}
+
+}  // namespace
+}  // namespace kovarex::session

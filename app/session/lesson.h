@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "experiment.h"
 #include "scene/element_def.h"
 #include "texts/languages.h"
 
@@ -26,6 +27,9 @@ struct Lesson {
     bool explain = false;               // the explanation below the scene
     bool contrast = false;              // the scene in the high-contrast look
     bool sound = false;                 // the tones of the output's edges
+    // The experiment's values (R2=47k, beta=30), in the order given, the
+    // last of a value counting.
+    std::vector<Setting> settings{};
 
     bool operator==(const Lesson&) const = default;
 };

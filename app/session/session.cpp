@@ -47,7 +47,15 @@ ChangeRecord Session::click(ElementId id) {
     // shows.
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
-    form_.click(id);
+    // With the experiment's values a press the model says does not switch the
+    // circuit leaves it as it was, and the strip says why.
+    const std::optional<explain::Text> noteBefore = experimentNote_;
+    experimentNote_.reset();
+    if (triggerTaken_ && !experiment_.atDefaults() && !experiment_.result().pulseSwitches)
+        experimentNote_ = refusedPressNote(experiment_.result());
+    else
+        form_.click(id);
+    if (experimentNote_ != noteBefore) experimentChanged_ = true;
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -112,6 +120,11 @@ ChangeRecord Session::choose(Tool tool) {
             soundOn_ = !soundOn_;
             record.add(Topic::Tools);
             break;
+        case Tool::Experiment:
+            experimentShown_ = !experimentShown_;
+            experimentChanged_ = true;
+            updateZoomArea();
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -149,7 +162,10 @@ ChangeRecord Session::setArea(int width, int height, int stripHeight) {
     return finish(was);
 }
 
-void Session::updateZoomArea() { zoom_.setArea(areaWidth_, areaHeight_, explanationShown_ ? stripHeight_ : 0); }
+void Session::updateZoomArea() {
+    zoom_.setArea(areaWidth_, areaHeight_,
+                  (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0));
+}
 
 ChangeRecord Session::setMaximised(bool maximised) {
     const Before was = before();
@@ -169,6 +185,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
+    for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
     return record;
 }
 
@@ -183,6 +200,10 @@ Lesson Session::currentLesson() const {
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
+    const circuit::Parameters defaults = circuit::defaultParameters();
+    for (const circuit::ParameterDef& def : circuit::kParameters)
+        if (experiment_.parameters().*def.member != defaults.*def.member)
+            lesson.settings.push_back({&def, experiment_.parameters().*def.member});
     return lesson;
 }
 
@@ -218,6 +239,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
+    state(Tool::Experiment).checked = experimentShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -234,9 +256,11 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         look.pausedMark = mark;
         form_.setLook(look);
     }
+    refreshExperiment(record);
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
+    if (experimentNote_ && explanationShown_) now.strip.lead = *experimentNote_;
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);
@@ -263,6 +287,59 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         }
     }
     return record;
+}
+
+ChangeRecord Session::setParameter(const circuit::ParameterDef& parameter, double value) {
+    const Before was = before();
+    const double old = experiment_.parameters().*parameter.member;
+    if (experiment_.set(parameter, value) && experiment_.parameters().*parameter.member != old) experimentChanged_ = true;
+    return finish(was);
+}
+
+ChangeRecord Session::setPulseHeight(double volts) {
+    const Before was = before();
+    if (volts != experiment_.pulseHeight()) experimentChanged_ = true;
+    experiment_.setPulseHeight(volts);
+    return finish(was);
+}
+
+ChangeRecord Session::resetParameters() {
+    const Before was = before();
+    if (!experiment_.atDefaults()) experimentChanged_ = true;
+    experiment_.reset();
+    return finish(was);
+}
+
+ChangeRecord Session::setExperimentShown(bool shown) {
+    if (shown == experimentShown_) return {};
+    return choose(Tool::Experiment);
+}
+
+ChangeRecord Session::setExperimentHeight(int height) {
+    const Before was = before();
+    experimentHeight_ = height;
+    updateZoomArea();
+    return finish(was);
+}
+
+void Session::refreshExperiment(ChangeRecord& record) {
+    if (experimentChanged_) record.add(Topic::Experiment);
+    experimentChanged_ = false;
+    // At the defaults the tables draw the picture, as without an experiment.
+    // The panel tells the defaults' verdict too; without it they cost nothing.
+    if (experiment_.atDefaults() && !form_.Model && !experimentShown_) return;
+    {
+        const circuit::Mode mode = circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
+        if (experiment_.update(mode)) record.add(Topic::Experiment);
+    }
+    const std::optional<ModelPicture> wanted =
+        experiment_.atDefaults() ? std::nullopt : experiment_.result().picture;
+    if (wanted == form_.Model) return;
+    form_.Model = wanted;
+    // A running circuit in a steady state shows the new values at once, not at the next tick.
+    if (!form_.Timer1.Enabled) return;
+    const StatePicture* state = form_.Model ? stateOf(*form_.Model, form_.Phase) : nullptr;
+    showStatePicture(form_, form_.Phase, form_.Levels, state != nullptr ? *state : tablePicture(form_.Phase));
 }
 
 }  // namespace kovarex::session

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "change_record.h"
+#include "experiment.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
@@ -83,6 +84,23 @@ public:
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
+    // The experiment: the model's values, changed one at a time or all back
+    // to the defaults, and the model's answer, worked out at once on a change.
+    // While a value differs from the defaults the model drives the picture.
+    ChangeRecord setParameter(const circuit::ParameterDef& parameter, double value);
+    ChangeRecord resetParameters();
+    ChangeRecord setPulseHeight(double volts);
+    ChangeRecord setExperimentShown(bool shown);
+    const circuit::Parameters& circuitParameters() const { return experiment_.parameters(); }
+    const Experiment& experiment() const { return experiment_; }
+    bool experimentShown() const { return experimentShown_; }
+    // The layout height the experiment's panel takes below the scene at 1x while shown.
+    ChangeRecord setExperimentHeight(int height);
+    // What the panel takes below the scene now: its height while shown, else 0.
+    int experimentHeight() const { return experimentShown_ ? experimentHeight_ : 0; }
+    // What the experiment's last refused trigger press says, until the next click.
+    const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
+
 private:
     // Brings the derived state up to date after the form and the session's
     // own state may have changed, and names what changed since `before`.
@@ -116,6 +134,14 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    // The experiment's part of finish(): its answer for the mode shown, the
+    // model's picture in the form, and the topic.
+    void refreshExperiment(ChangeRecord& record);
+    Experiment experiment_;
+    bool experimentShown_ = false;
+    bool experimentChanged_ = false;
+    int experimentHeight_ = 0;
+    std::optional<explain::Text> experimentNote_;
 };
 
 }  // namespace kovarex::session

@@ -42,6 +42,7 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    Experiment,
     Count,
 };
 
@@ -92,6 +93,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::Experiment,  "experiment",  texts::N_("Pokus"),                       nullptr,                 "E",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -162,6 +164,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
+    MenuRow{Row::ToolEntry, Tool::Experiment},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},

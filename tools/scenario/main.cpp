@@ -106,6 +106,7 @@ std::string usage() {
            "  verdict                    prints whether the circuit holds a bit (JSON)\n"
            "  netlist FILE.cir           writes the SPICE netlist of the mode shown\n"
            "  pulse                      prints whether a trigger pulse switches it (JSON)\n"
+           "  experiment on|off          shows the panel \"Pokus\" below the scene or hides it\n"
            "\n"
            "click takes a form name or a caption as shown now, case and accents as\n"
            "shown: click START, click \"dělič kmitočtu\", click 2. A word with spaces goes\n"

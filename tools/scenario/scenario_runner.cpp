@@ -186,6 +186,11 @@ Outcome ScenarioRunner::perform(const Explain& e) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const ExperimentShown& e) {
+    if (window_.session().experimentShown() != e.on) window_.choose(session::Tool::Experiment);
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Contrast& c) {
     if (window_.session().highContrast() != c.on) window_.choose(session::Tool::HighContrast);
     return {};

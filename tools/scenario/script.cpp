@@ -469,6 +469,10 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);
     if (command == "pulse") return words.size() == 1 ? ParsedLine{TryPulse{}, {}} : fail("pulse takes nothing");
+    if (command == "experiment") {
+        if (words.size() == 2 && (words[1] == "on" || words[1] == "off")) return {ExperimentShown{words[1] == "on"}, {}};
+        return fail("experiment takes on or off");
+    }
     return fail("unknown command " + quoted(command));
 }
 

@@ -95,9 +95,14 @@ struct Netlist {
     std::string file;
 };
 struct TryPulse {};
+// `experiment on|off`: the panel "Pokus" shown below the window's scene or not.
+struct ExperimentShown {
+    bool on = false;
+};
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+                 ExperimentShown>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -99,6 +99,9 @@ constexpr std::array kOptions{
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
            kFlagRefused},
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
+    // TRANSLATORS: NÁZEV=HODNOTA is the value's name in the help, as in "--set R2=47k".
+    Option{"--set", "", N_("NÁZEV=HODNOTA"), N_("změní hodnotu součástky v pokusu, např. R2=47k nebo beta=30 (i vícekrát)"),
+           nullptr, "set", N_("--set přijímá NÁZEV=HODNOTA s hodnotou v rozsahu součástky (Ucc 0–15 V, R2 1k–100k, beta 5–500…), ne „%1“")},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

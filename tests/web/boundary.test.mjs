@@ -61,6 +61,7 @@ function badCalls(m, elementCount, toolCount) {
     kx_lesson: [[[null], 'null']],
     kx_open_lesson: [[[null, 0], 'a null query'], [['mode=shaper', 2], 'an unknown part'],
                      [['mode=shaper', -1], 'part -1']],
+    kx_experiment: [[[null, 0], 'a null query'], [['R2=47k', 2], 'reset 2'], [['R2=47k', -1], 'reset -1']],
   };
 }
 

@@ -9,6 +9,7 @@ import { Announcer } from './announcer.js';
 import { automation } from './automation.js';
 import { Classroom } from './classroom.js';
 import { Clock } from './clock.js';
+import { ExperimentPanel } from './experiment.js';
 import { Explanation } from './explanation.js';
 import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
@@ -70,6 +71,8 @@ export class Page {
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
     const cssScale = () => this.stage.cssScale;
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
+    // The panel "Pokus" below the program's area, which gives it its height.
+    this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)));
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body, kRealTime);
@@ -208,6 +211,7 @@ export class Page {
       this.relayout();
     }
     if (zoom) this.followFullScreen();
+    if (core.changed('experiment') || core.changed('language')) this.experiment.show(core.session.experiment);
   }
 
   // Places the program anew: the area goes to the session, and the zoom it
@@ -267,6 +271,7 @@ export class Page {
     this.windows.retranslate();
     this.lastSeconds.redrawAll();
     this.explanation.retranslate();
+    this.experiment.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

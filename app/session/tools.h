@@ -164,7 +164,11 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
+    // The circuit measured and changed, folded in the page so that the menu
+    // still fits a phone.
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Měření a pokusy"), true},
     MenuRow{Row::ToolEntry, Tool::Experiment},
+    MenuRow{Row::GroupEnd},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},

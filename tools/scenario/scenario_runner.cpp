@@ -191,6 +191,12 @@ Outcome ScenarioRunner::perform(const ExperimentShown& e) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const ExperimentValue& e) {
+    if (e.setting) window_.setExperimentValue(*e.setting);
+    else window_.resetExperiment();
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Contrast& c) {
     if (window_.session().highContrast() != c.on) window_.choose(session::Tool::HighContrast);
     return {};

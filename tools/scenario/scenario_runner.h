@@ -39,6 +39,7 @@ private:
     Outcome perform(const Explain& e);
     Outcome perform(const Contrast& c);
     Outcome perform(const ExperimentShown& e);
+    Outcome perform(const ExperimentValue& e);
     Outcome perform(const Lang& l);
     Outcome perform(const Set& s);
     Outcome perform(const ShowVerdict& v);

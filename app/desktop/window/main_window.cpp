@@ -62,11 +62,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     layout->addWidget(experimentPanel_);
     connect(experimentPanel_, &ExperimentPanel::changed, this, [this](int control, double value) {
         const auto& c = session::kExperimentControls[static_cast<size_t>(control)];
-        publish(session_.setParameter(session::parameterDef(c.parameter), value));
+        setExperimentValue({&session::parameterDef(c.parameter), value});
     });
     connect(experimentPanel_, &ExperimentPanel::pulseHeightChanged, this,
             [this](double volts) { publish(session_.setPulseHeight(volts)); });
-    connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { publish(session_.resetParameters()); });
+    connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
@@ -155,6 +155,12 @@ void MainWindow::publish(session::ChangeRecord record) {
     if (record.has(Topic::Tools) || record.has(Topic::Zoom) || zoomed) emit toolsChanged();
     if (record.request) emit toolRequested(*record.request);
 }
+
+void MainWindow::setExperimentValue(const session::Setting& setting) {
+    publish(session_.setParameter(*setting.parameter, setting.value));
+}
+
+void MainWindow::resetExperiment() { publish(session_.resetParameters()); }
 
 void MainWindow::showExperiment() {
     // The window grows by the panel as it does by the explanation strip, and

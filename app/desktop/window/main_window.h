@@ -72,6 +72,9 @@ public:
     // a tool that needs a dialog, a file or the clipboard is asked of whoever
     // listens to toolRequested.
     void choose(session::Tool tool);
+    // A value of the experiment set, or all of them back at the defaults, as the panel does.
+    void setExperimentValue(const session::Setting& setting);
+    void resetExperiment();
     const session::Pace& pace() const { return session_.pace(); }
     // Holding keeps the timer from ticking without stopping the animation:
     // Timer1 stays as it is and clicks still run their handlers at once.

@@ -50,7 +50,10 @@ inline constexpr size_t kToolCount = static_cast<size_t>(Tool::Count);
 
 // Which shells offer a tool: a page's address is what a link copies, so only
 // the page has that entry.
-enum class Shells { Both, PageOnly };
+// The experiment's panel is both shells', but the page's menu has no room
+// left on a phone: the page switches it from the lines above the program, as
+// it does the explanation, with the same key.
+enum class Shells { Both, PageOnly, PageSwitch };
 
 struct ToolDef {
     Tool tool;
@@ -93,7 +96,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
-    {Tool::Experiment,  "experiment",  texts::N_("Pokus"),                       nullptr,                 "E",              true,  Shells::Both},
+    {Tool::Experiment,  "experiment",  texts::N_("Pokus"),                       nullptr,                 "E",              true,  Shells::PageSwitch},
 }};
 // clang-format on
 
@@ -164,11 +167,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
-    // The circuit measured and changed, folded in the page so that the menu
-    // still fits a phone.
-    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Měření a pokusy"), true},
     MenuRow{Row::ToolEntry, Tool::Experiment},
-    MenuRow{Row::GroupEnd},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},

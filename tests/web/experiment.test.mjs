@@ -21,6 +21,10 @@ test('E shows the panel; a value typed in it changes the verdict, and the defaul
     assert.equal(await page.$eval('.experiment', (n) => n.hidden), true);
     await page.keyboard.press('e');
     assert.equal(await page.$eval('.experiment', (n) => n.hidden), false);
+    assert.equal(await page.$eval('.experiment-toggle', (n) => n.getAttribute('aria-pressed')), 'true');
+    await page.click('.experiment-toggle');
+    assert.equal(await page.$eval('.experiment', (n) => n.hidden), true, 'the switch above the program hides it');
+    await page.click('.experiment-toggle');
     const labels = await page.$$eval('.experiment label', (ls) => ls.map((l) => [l.textContent, document.getElementById(l.htmlFor).tagName]));
     assert.equal(labels.length, 8);
     assert.deepEqual(labels[2], ['Vazební odpory R2, R3', 'INPUT']);

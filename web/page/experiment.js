@@ -11,9 +11,25 @@ let nextId = 0;
 
 export class ExperimentPanel {
   // core: the program; host: where the panel goes; onChange(query, reset):
-  // a value changed (R2=47k) or the defaults were asked for.
-  constructor(core, host, onChange) {
+  // a value changed (R2=47k) or the defaults were asked for; onToggle: the
+  // switch above the program or its key was pressed, and the session decides.
+  constructor(core, host, onChange, onToggle) {
     this.core = core;
+    // The switch goes in the lines above the program (see intro.js), since
+    // the menu has no room left for it on a phone; its key is the tool's.
+    this.toggle = document.createElement('button');
+    this.toggle.type = 'button';
+    this.toggle.className = 'experiment-toggle';
+    this.toggle.addEventListener('click', onToggle);
+    const tool = core.tools().find((t) => t.id === 'experiment');
+    this.toggle.setAttribute('aria-keyshortcuts', tool.keys);
+    document.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.metaKey || e.altKey || e.repeat || document.querySelector('dialog[open]')) return;
+      if (e.target instanceof Element && e.target.closest('select, input, textarea, [contenteditable]')) return;
+      if (e.key.toUpperCase() !== tool.keys) return;
+      e.preventDefault();
+      onToggle();
+    });
     this.t = (czech) => core.tr(czech);
     this.controls = core.experimentControls();
     this.panel = document.createElement('section');
@@ -66,6 +82,7 @@ export class ExperimentPanel {
   // Every text in the page's language.
   retranslate() {
     this.heading.textContent = this.t('Pokus');
+    this.toggle.textContent = this.t('Pokus');
     this.panel.setAttribute('aria-label', this.t('Pokus'));
     this.defaults.textContent = this.t('Výchozí hodnoty');
     for (const row of this.rows) {
@@ -83,6 +100,7 @@ export class ExperimentPanel {
   // Shows the session's experiment: the panel or not, the values, the words.
   show(experiment) {
     this.panel.hidden = !experiment.shown;
+    this.toggle.setAttribute('aria-pressed', String(experiment.shown));
     for (const row of this.rows) row.input.value = this.number(experiment.values[row.index], row.control.decimals);
     this.verdict.textContent = experiment.verdict;
     this.pulse.textContent = experiment.pulse;

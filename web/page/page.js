@@ -72,7 +72,8 @@ export class Page {
     const cssScale = () => this.stage.cssScale;
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     // The panel "Pokus" below the program's area, which gives it its height.
-    this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)));
+    this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)),
+                                          () => this.choose(this.toolIndex('experiment')));
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body, kRealTime);
@@ -84,7 +85,7 @@ export class Page {
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the list of languages among them.
     this.language = new Language(core, () => this.retranslate());
-    this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
+    this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle, this.experiment.toggle],
                            (x, y, byKeyboard) => { if (this.classroom) this.classroom.open(x, y, byKeyboard); });
     this.language.show(this.language.initial(lesson.lesson.lang));
 

@@ -97,6 +97,7 @@ std::string_view fontName(kovarex::FontRole f) {
 }
 
 std::string_view shellsName(kovarex::session::Shells s) {
+    if (s == kovarex::session::Shells::PageSwitch) return "switch";
     return s == kovarex::session::Shells::PageOnly ? "page" : "both";
 }
 

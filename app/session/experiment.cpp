@@ -58,16 +58,14 @@ std::string limit(double value, std::string_view unit) {
 
 const circuit::ParameterDef* parameterNamed(std::string_view name) {
     for (const ParameterName& n : kParameterNames)
-        if (n.name == name)
-            for (const circuit::ParameterDef& def : circuit::kParameters)
-                if (def.name == n.parameter) return &def;
+        if (n.name == name) return &parameterDef(n.parameter);
     return nullptr;
 }
 
 const circuit::ParameterDef& parameterDef(std::string_view tableName) {
     for (const circuit::ParameterDef& def : circuit::kParameters)
         if (def.name == tableName) return def;
-    return circuit::kParameters.front();
+    return kPulseHeight;
 }
 
 namespace {
@@ -147,7 +145,7 @@ std::optional<std::variant<Setting, std::string>> readSetting(std::string_view n
 }
 
 // clang-format off
-const std::array<ParameterControl, 8> kExperimentControls{{
+const std::array<ParameterControl, 9> kExperimentControls{{
     // parameter  text                                         unit      factor  decimals
     {"Ucc", N_("Napájecí napětí Ucc"),                         "V",      1,      1},
     {"Rc",  N_("Kolektorové odpory R1, R4"),                   "kΩ",     1e3,    1},
@@ -157,12 +155,17 @@ const std::array<ParameterControl, 8> kExperimentControls{{
     {"Rg",  N_("Vnitřní odpor zdroje impulsů Rg"),             "Ω",      1,      0},
     {"β",   N_("Proudový zesilovací činitel β"),               "",       1,      0},
     {"k",   N_("Nesouměrnost k (β tranzistoru T2 je k·β)"),    "",       1,      2},
+    {"pulse", N_("Výška spouštěcího impulsu"),                 "V",      1,      1},
 }};
 // clang-format on
 
 bool Experiment::set(const circuit::ParameterDef& def, double value) {
     if (!inRange(def, value)) return false;
     value = std::clamp(value, def.min, def.max);
+    if (def.member == nullptr) {
+        setPulseHeight(value);
+        return true;
+    }
     if (parameters_.*def.member == value) return true;
     parameters_.*def.member = value;
     const circuit::Parameters defaults = circuit::defaultParameters();

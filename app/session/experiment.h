@@ -22,14 +22,21 @@ struct ParameterName {
 };
 
 // clang-format off
-inline constexpr std::array<ParameterName, 15> kParameterNames{{
+inline constexpr std::array<ParameterName, 16> kParameterNames{{
     {"Ucc", "Ucc"}, {"R1", "Rc"}, {"R4", "Rc"}, {"Rc", "Rc"}, {"R2", "Rb"}, {"R3", "Rb"}, {"Rb", "Rb"},
     {"Rin", "Rin"}, {"Cin", "Cin"}, {"Rg", "Rg"}, {"beta", "β"}, {"β", "β"}, {"k", "k"}, {"Is", "Is"},
-    {"Vt", "Vt"},
+    {"Vt", "Vt"}, {"pulse", "pulse"},
 }};
 // clang-format on
 
-// The table's row of a name a teacher writes, or nullptr.
+// The trigger press's pulse height, beside the circuit's values: a row of
+// the same kind without a member of circuit::Parameters, named "pulse" in a
+// link (?pulse=0.7). The charge through the input's capacitor decides whether
+// a weak press switches.
+inline constexpr circuit::ParameterDef kPulseHeight{
+    "pulse", "V", nullptr, circuit::kDefaultPulse.height, 0.1, 10.0, 0.1, circuit::Scale::Linear};
+
+// The row of a name a teacher writes (the table's, or the pulse height's), or nullptr.
 const circuit::ParameterDef* parameterNamed(std::string_view name);
 
 // One value of the model, as a link (R2=47k) or the command line gives it.
@@ -64,7 +71,7 @@ struct ParameterControl {
     int decimals;
 };
 
-extern const std::array<ParameterControl, 8> kExperimentControls;
+extern const std::array<ParameterControl, 9> kExperimentControls;
 
 const circuit::ParameterDef& parameterDef(std::string_view tableName);
 
@@ -85,6 +92,10 @@ struct ExperimentResult {
 class Experiment {
 public:
     const circuit::Parameters& parameters() const { return parameters_; }
+    // The value of a row, the pulse height's included.
+    double value(const circuit::ParameterDef& def) const {
+        return def.member == nullptr ? pulseHeight_ : parameters_.*def.member;
+    }
     bool atDefaults() const { return atDefaults_; }
     // False, and nothing changes, for a value outside the table's range.
     bool set(const circuit::ParameterDef& def, double value);

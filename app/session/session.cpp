@@ -51,8 +51,10 @@ ChangeRecord Session::click(ElementId id) {
     // circuit leaves it as it was, and the strip says why.
     const std::optional<explain::Text> noteBefore = experimentNote_;
     experimentNote_.reset();
-    if (triggerTaken_ && !experiment_.atDefaults() && !experiment_.result().pulseSwitches)
+    if (triggerTaken_ && !experiment_.atDefaults() && !experiment_.result().pulseSwitches) {
         experimentNote_ = refusedPressNote(experiment_.result());
+        experimentNoteTicks_ = 0;
+    }
     else
         form_.click(id);
     if (experimentNote_ != noteBefore) experimentChanged_ = true;
@@ -67,6 +69,11 @@ ChangeRecord Session::tick() {
     const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
     stripUntilStep_.reset();
+    // A refused press is news as long as a click is.
+    if (experimentNote_ && ++experimentNoteTicks_ >= explain::kNewsTicks) {
+        experimentNote_.reset();
+        experimentChanged_ = true;
+    }
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
     if (runs && recorder_.due() == Recorder::Due::Nothing) recorder_.setDue(Recorder::Due::Frame);
@@ -204,6 +211,7 @@ Lesson Session::currentLesson() const {
     for (const circuit::ParameterDef& def : circuit::kParameters)
         if (experiment_.parameters().*def.member != defaults.*def.member)
             lesson.settings.push_back({&def, experiment_.parameters().*def.member});
+    if (experiment_.pulseHeight() != kPulseHeight.value) lesson.settings.push_back({&kPulseHeight, experiment_.pulseHeight()});
     return lesson;
 }
 
@@ -291,8 +299,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
 
 ChangeRecord Session::setParameter(const circuit::ParameterDef& parameter, double value) {
     const Before was = before();
-    const double old = experiment_.parameters().*parameter.member;
-    if (experiment_.set(parameter, value) && experiment_.parameters().*parameter.member != old) experimentChanged_ = true;
+    const double old = experiment_.value(parameter);
+    if (experiment_.set(parameter, value) && experiment_.value(parameter) != old) experimentChanged_ = true;
     return finish(was);
 }
 

@@ -98,7 +98,8 @@ public:
     ChangeRecord setExperimentHeight(int height);
     // What the panel takes below the scene now: its height while shown, else 0.
     int experimentHeight() const { return experimentShown_ ? experimentHeight_ : 0; }
-    // What the experiment's last refused trigger press says, until the next click.
+    // What the experiment's last refused trigger press says, until the next
+    // click or for as many ticks as a click is news.
     const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
 
 private:
@@ -142,6 +143,7 @@ private:
     bool experimentChanged_ = false;
     int experimentHeight_ = 0;
     std::optional<explain::Text> experimentNote_;
+    int experimentNoteTicks_ = 0;
 };
 
 }  // namespace kovarex::session

@@ -92,6 +92,9 @@ TEST(Experiment, NamesAndValuesAsATeacherWritesThem) {
         {"beta", "nan", {}, "is ignored"},
         {"R2", "47kF", {}, "is ignored"},
         {"R2", "47 k", {}, "is ignored"},
+        {"pulse", "0.7", {{"pulse", 0.7}}, ""},
+        {"pulse", "700mV", {{"pulse", 0.7}}, ""},
+        {"pulse", "20", {}, "pulse takes a value in V with an optional prefix (p n u m k M), 100 mV to 10 V"},
     };
     for (const SettingCase& k : cases) {
         SCOPED_TRACE(std::string(k.name) + "=" + k.value);
@@ -112,14 +115,14 @@ TEST(Experiment, NamesAndValuesAsATeacherWritesThem) {
 TEST(Experiment, ALinkAndTheCommandLineSetValuesByTheLessonsRules) {
     Lesson lesson;
     const std::pair<std::string_view, std::string_view> pairs[] = {
-        {"R2", "47k"}, {"beta", "30"}, {"Rb", "22k"}, {"Cin", "5"}, {"other", "x"}};
+        {"R2", "47k"}, {"beta", "30"}, {"Rb", "22k"}, {"Cin", "5"}, {"other", "x"}, {"pulse", "0.7"}};
     const std::vector<std::string> messages = readLesson(lesson, pairs);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Cin=5 is ignored"), std::string::npos) << messages[0];
-    ASSERT_EQ(lesson.settings.size(), 2u) << "Rb named again replaces R2";
+    ASSERT_EQ(lesson.settings.size(), 3u) << "Rb named again replaces R2";
     EXPECT_EQ(lesson.settings[0].parameter->name, "β");
     EXPECT_EQ(lesson.settings[1].value, 22e3);
-    EXPECT_EQ(lessonQuery(lesson), "beta=30&R2=22k");
+    EXPECT_EQ(lessonQuery(lesson), "beta=30&R2=22k&pulse=700m");
 
     Lesson commandLine;
     EXPECT_TRUE(lessonKey("set")->read(commandLine, "R2=22k"));
@@ -134,8 +137,9 @@ TEST(Experiment, ALinkAndTheCommandLineSetValuesByTheLessonsRules) {
     EXPECT_TRUE(opened.has(Topic::Experiment));
     EXPECT_EQ(session.circuitParameters().rb, 22e3);
     EXPECT_EQ(session.circuitParameters().beta, 30);
-    EXPECT_EQ(session.currentLesson().settings, std::vector<Setting>({{&def("Rb"), 22e3}, {&def("β"), 30}}))
-        << "in the table's order";
+    EXPECT_EQ(session.currentLesson().settings,
+              std::vector<Setting>({{&def("Rb"), 22e3}, {&def("β"), 30}, {&kPulseHeight, 0.7}}))
+        << "in the table's order, the pulse last";
 }
 
 class ExperimentPicture : public ::testing::Test {
@@ -198,12 +202,16 @@ TEST_F(ExperimentPicture, TheModelsVoltagesAndCurrentsDriveNeedlesStripesAndHigh
     EXPECT_TRUE(pressed.has(Topic::Experiment));
     EXPECT_EQ(form.Phase, phase);
     EXPECT_EQ(session.strip().lead.key, "experiment-no-memory");
+    for (int i = 1; i < explain::kNewsTicks; ++i) session.tick();
+    EXPECT_EQ(session.strip().lead.key, "experiment-no-memory");
+    EXPECT_TRUE(session.tick().has(Topic::Experiment));
+    EXPECT_NE(session.strip().lead.key, "experiment-no-memory") << "news as long as a click's";
 }
 
 TEST_F(ExperimentPicture, APulseTooWeakToSwitchLeavesTheState) {
     runInto(session, 20);
     session.setParameter(def("Cin"), 0.1e-9);
-    session.setPulseHeight(0.7);
+    session.setParameter(def("pulse"), 0.7);
     const int phase = form.Phase;
     session.click(ElementId::Button3);
     EXPECT_EQ(form.Phase, phase);

@@ -26,7 +26,8 @@ test('E shows the panel; a value typed in it changes the verdict, and the defaul
     assert.equal(await page.$eval('.experiment', (n) => n.hidden), true, 'the switch above the program hides it');
     await page.click('.experiment-toggle');
     const labels = await page.$$eval('.experiment label', (ls) => ls.map((l) => [l.textContent, document.getElementById(l.htmlFor).tagName]));
-    assert.equal(labels.length, 8);
+    assert.equal(labels.length, 9);
+    assert.deepEqual(labels[8], ['Výška spouštěcího impulsu', 'INPUT']);
     assert.deepEqual(labels[2], ['Vazební odpory R2, R3', 'INPUT']);
     assert.match(await verdict(page), /^Obvod si stav pamatuje: vodivý tranzistor má 6,9× víc proudu báze/);
 

@@ -182,7 +182,7 @@ void writeExperiment(JsonWriter& j) {
     const session::Session& s = web().session();
     j.beginObject().key("shown").value(s.experimentShown()).key("values").beginArray();
     for (const session::ParameterControl& c : session::kExperimentControls)
-        j.value(exactNumber(s.circuitParameters().*session::parameterDef(c.parameter).member / c.factor));
+        j.value(exactNumber(s.experiment().value(session::parameterDef(c.parameter)) / c.factor));
     j.endArray();
     j.key("atDefaults").value(s.experiment().atDefaults());
     j.key("verdict").value(session::verdictText(s.experiment().result()));

@@ -46,17 +46,6 @@ ExperimentPanel::ExperimentPanel(session::Session& session, QWidget* parent) : Q
             if (!showing_) emit changed(static_cast<int>(i), shown * session::kExperimentControls[i].factor);
         });
     }
-    pulse_ = new QDoubleSpinBox(this);
-    pulse_->setDecimals(1);
-    pulse_->setRange(0.1, 10);
-    pulse_->setSingleStep(0.1);
-    pulse_->setSuffix(" V");
-    pulseLabel_ = new QLabel(this);
-    pulseLabel_->setBuddy(pulse_);
-    form->addRow(pulseLabel_, pulse_);
-    connect(pulse_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (!showing_) emit pulseHeightChanged(v);
-    });
     verdict_ = new QLabel(this);
     verdict_->setWordWrap(true);
     verdict_->setObjectName("experimentVerdict");
@@ -81,12 +70,9 @@ void ExperimentPanel::showExperiment() {
         const session::ParameterControl& c = session::kExperimentControls[i];
         const circuit::ParameterDef& def = session::parameterDef(c.parameter);
         boxes_[i]->setLocale(locale);
-        boxes_[i]->setValue(e.parameters().*def.member / c.factor);
+        boxes_[i]->setValue(e.value(def) / c.factor);
         labels_[i]->setText(toQString(texts::tr(c.text)));
     }
-    pulse_->setLocale(locale);
-    pulse_->setValue(e.pulseHeight());
-    pulseLabel_->setText(toQString(texts::tr("Výška spouštěcího impulsu")));
     defaults_->setText(toQString(texts::tr("Výchozí hodnoty")));
     verdict_->setText(toQString(session::verdictText(e.result())));
     const std::string note =

@@ -14,7 +14,7 @@ class Session;
 namespace kovarex {
 
 // The panel "Pokus" below the scene: a spin box for each value the session's
-// table offers, with its unit and range, the pulse's height, the verdict in
+// table offers (the pulse's height among them), with its unit and range, the verdict in
 // words and a button back to the defaults. It shows the session's
 // experiment and forwards each change to it; it decides nothing.
 class ExperimentPanel : public QWidget {
@@ -32,15 +32,12 @@ public:
 signals:
     // A change the session returned a record for, for the window to publish.
     void changed(int control, double value);
-    void pulseHeightChanged(double volts);
     void defaultsAsked();
 
 private:
     session::Session& session_;
     std::vector<QDoubleSpinBox*> boxes_;
     std::vector<QLabel*> labels_;
-    QDoubleSpinBox* pulse_ = nullptr;
-    QLabel* pulseLabel_ = nullptr;
     QLabel* verdict_ = nullptr;
     QLabel* pulseText_ = nullptr;
     QPushButton* defaults_ = nullptr;

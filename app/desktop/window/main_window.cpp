@@ -64,8 +64,6 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         const auto& c = session::kExperimentControls[static_cast<size_t>(control)];
         setExperimentValue({&session::parameterDef(c.parameter), value});
     });
-    connect(experimentPanel_, &ExperimentPanel::pulseHeightChanged, this,
-            [this](double volts) { publish(session_.setPulseHeight(volts)); });
     connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
 
     form_.takeChanges();

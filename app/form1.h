@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "animation/current_levels.h"
+#include "animation/model_picture.h"
 #include "events/last_event.h"
 #include "plots/trace.h"
 #include "scene/form.h"
@@ -23,6 +26,9 @@ public:
     CurrentLevels Levels;
     TraceArray InputTrace;
     TraceArray OutputTrace;
+    // The circuit model's picture of the steady states, set by the session
+    // while an experiment's values differ from the defaults.
+    std::optional<ModelPicture> Model;
 
     void Button3Click();
     void Button5Click();

@@ -56,7 +56,7 @@ void showCrossing(Form& form, const CrossingRow& crossing, int level, int phase)
 
 }  // namespace
 
-void runPhasePart(Form& form, int& phase, CurrentLevels& levels) {
+void runPhasePart(Form& form, int& phase, CurrentLevels& levels, const ModelPicture* model) {
     phase = stepPhase(phase);
     levels = levelsFor(phase, levels);
 
@@ -76,6 +76,9 @@ void runPhasePart(Form& form, int& phase, CurrentLevels& levels) {
     form[ElementId::Image22].setVisible(conducting == Transistor::T2);
 
     applyThickness(form, levels);
+
+    if (model == nullptr) return;
+    if (const StatePicture* state = stateOf(*model, phase)) showStatePicture(form, phase, levels, *state);
 }
 
 }  // namespace kovarex

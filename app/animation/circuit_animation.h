@@ -1,6 +1,7 @@
 #pragma once
 
 #include "current_levels.h"
+#include "model_picture.h"
 #include "needle_table.h"
 #include "placement_table.h"
 #include "scene/form.h"
@@ -20,7 +21,8 @@ void placeCrossing(Form& form, const CrossingRow& crossing, int phase);
 void setNeedles(Form& form, NeedlePair needles);
 
 // The phase part of a tick: step, levels, crossings, needles and blue
-// overlays, highlights, thickness.
-void runPhasePart(Form& form, int& phase, CurrentLevels& levels);
+// overlays, highlights, thickness. With a model's picture its steady states
+// override the tables' levels, needles and highlight.
+void runPhasePart(Form& form, int& phase, CurrentLevels& levels, const ModelPicture* model = nullptr);
 
 }  // namespace kovarex

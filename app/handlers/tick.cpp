@@ -9,7 +9,7 @@ namespace kovarex {
 void TForm1::cas() {
     scrollTracesOfMode(*this);
     runSourceOfMode(*this);
-    runPhasePart(*this, Phase, Levels);
+    runPhasePart(*this, Phase, Levels, Model ? &*Model : nullptr);
     placeOverlays(*this, Phase);
 }
 

@@ -23,6 +23,7 @@ enum class Topic {
     Announcement,  // something to be said to a screen reader (the record's announcement)
     Readings,     // the model's voltages and currents shown with the values (Readings)
     Tasks,        // the guided tasks' panel: the step, an answer, the feedback
+    Experiment,   // the experiment's values, its verdict, or whether its panel is shown
     Count,
 };
 

@@ -99,9 +99,35 @@ const std::array<LessonKey, 11> kLessonKeys{{
 }};
 // clang-format on
 
+namespace {
+
+// The experiment's values by one key, as the command line gives them
+// (--set R2=47k); a link may name each value as its own key (?R2=47k).
+bool readSetKey(Lesson& l, std::string_view value) {
+    const size_t equals = value.find('=');
+    if (equals == std::string_view::npos) return false;
+    const auto read = readSetting(value.substr(0, equals), value.substr(equals + 1));
+    if (!read || !std::holds_alternative<Setting>(*read)) return false;
+    const Setting setting = std::get<Setting>(*read);
+    std::erase_if(l.settings, [&](const Setting& s) { return s.parameter == setting.parameter; });
+    l.settings.push_back(setting);
+    return true;
+}
+
+std::string setKeyValues() {
+    std::string names;
+    for (const ParameterName& n : kParameterNames) names.append(names.empty() ? "" : ", ").append(n.name);
+    return "NAME=VALUE, NAME one of " + names;
+}
+
+const LessonKey kSetKey{"set", LessonValue::Word, readSetKey, setKeyValues};
+
+}  // namespace
+
 const LessonKey* lessonKey(std::string_view name) {
     for (const LessonKey& key : kLessonKeys)
         if (key.name == name) return &key;
+    if (name == kSetKey.name) return &kSetKey;
     return nullptr;
 }
 
@@ -128,7 +154,14 @@ std::vector<std::string> readLesson(Lesson& lesson,
         const std::string_view name = pairs[i].first;
         const std::string_view value = pairs[i].second;
         const LessonKey* key = lessonKey(name);
-        if (key == nullptr) continue;
+        // A value of the experiment is its own key; what is wrong with it is said in full.
+        if (key == nullptr) {
+            if (const auto read = readSetting(name, value)) {
+                if (const std::string* why = std::get_if<std::string>(&*read)) messages.push_back(*why);
+                else readSetKey(lesson, std::string(name) + "=" + std::string(value));
+            }
+            continue;
+        }
         const std::string pair = std::string(name) + "=" + quoted(value);
         // The last of a key counts, as the last of an option does on the
         // command line; the ones before it are said to be left out.
@@ -201,6 +234,13 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.logic) add("logic", "1", false);
     if (lesson.values) add("values", "1", false);
     if (lesson.slowSwitch) add("slowswitch", "1", false);
+    // Each value under the first name a teacher writes for it in ASCII (R2 for the coupling resistors, beta).
+    for (const Setting& setting : lesson.settings)
+        for (const ParameterName& n : kParameterNames)
+            if (n.parameter == setting.parameter->name && static_cast<unsigned char>(n.name.front()) < 0x80) {
+                add(n.name, engineeringWord(setting.value), false);
+                break;
+            }
     return query;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "experiment.h"
 #include "scene/element_def.h"
 #include "texts/languages.h"
 
@@ -29,6 +30,9 @@ struct Lesson {
     bool logic = false;                 // Q, Q̄, set and reset on the picture
     bool values = false;                // the model's voltages and currents shown
     bool slowSwitch = false;            // each switch played slowly from the circuit's transient
+    // The experiment's values (R2=47k, beta=30), in the order given, the
+    // last of a value counting.
+    std::vector<Setting> settings{};
 
     bool operator==(const Lesson&) const = default;
 };

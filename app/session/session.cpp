@@ -54,7 +54,17 @@ ChangeRecord Session::click(ElementId id) {
     if (triggerTaken_) taskPulse_ = id;
     const Transistor conductedBefore = conductingTransistor(form_.Phase, wasRunning);
     slow_.stop();
-    form_.click(id);
+    // With the experiment's values a press the model says does not switch the
+    // circuit leaves it as it was, and the strip says why.
+    const std::optional<explain::Text> noteBefore = experimentNote_;
+    experimentNote_.reset();
+    if (triggerTaken_ && !experiment_.atDefaults() && !experiment_.result().pulseSwitches) {
+        experimentNote_ = refusedPressNote(experiment_.result());
+        experimentNoteTicks_ = 0;
+    }
+    else
+        form_.click(id);
+    if (experimentNote_ != noteBefore) experimentChanged_ = true;
     if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
     if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
@@ -79,6 +89,11 @@ ChangeRecord Session::tick() {
     if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
     stripUntilStep_.reset();
+    // A refused press is news as long as a click is.
+    if (experimentNote_ && ++experimentNoteTicks_ >= explain::kNewsTicks) {
+        experimentNote_.reset();
+        experimentChanged_ = true;
+    }
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
     if (runs && recorder_.due() == Recorder::Due::Nothing) recorder_.setDue(Recorder::Due::Frame);
@@ -145,6 +160,11 @@ ChangeRecord Session::choose(Tool tool) {
             slow_.stop();
             record.add(Topic::Tools);
             break;
+        case Tool::Experiment:
+            experimentShown_ = !experimentShown_;
+            experimentChanged_ = true;
+            updateZoomArea();
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -183,7 +203,10 @@ ChangeRecord Session::setArea(int width, int height, int stripHeight) {
     return finish(was);
 }
 
-void Session::updateZoomArea() { zoom_.setArea(areaWidth_, areaHeight_, explanationShown_ ? stripHeight_ : 0); }
+void Session::updateZoomArea() {
+    zoom_.setArea(areaWidth_, areaHeight_,
+                  (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0));
+}
 
 ChangeRecord Session::setMaximised(bool maximised) {
     const Before was = before();
@@ -206,6 +229,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
+    for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
     return record;
 }
 
@@ -223,6 +247,11 @@ Lesson Session::currentLesson() const {
     lesson.logic = logicShown_;
     lesson.values = valuesShown_;
     lesson.slowSwitch = slowSwitchOn_;
+    const circuit::Parameters defaults = circuit::defaultParameters();
+    for (const circuit::ParameterDef& def : circuit::kParameters)
+        if (experiment_.parameters().*def.member != defaults.*def.member)
+            lesson.settings.push_back({&def, experiment_.parameters().*def.member});
+    if (experiment_.pulseHeight() != kPulseHeight.value) lesson.settings.push_back({&kPulseHeight, experiment_.pulseHeight()});
     return lesson;
 }
 
@@ -269,6 +298,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Logic).checked = logicShown_;
     state(Tool::Values).checked = valuesShown_;
     state(Tool::SlowSwitch).checked = slowSwitchOn_;
+    state(Tool::Experiment).checked = experimentShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
@@ -285,12 +315,14 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     look.pausedMark = pace_.held() && form_.Timer1.Enabled;
     look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
     form_.setLook(look);
+    refreshExperiment(record);
     record.form = form_.takeChanges();
     const Conducting conductedBefore = view_.conducting;
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
     if (explanationShown_)
         if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
+    if (experimentNote_ && explanationShown_) now.strip.lead = *experimentNote_;
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);
@@ -429,18 +461,18 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
     }
     const ReadingKey key = readingKeyOf(form_);
     const bool hidden = readings_.state == ReadingState::Hidden;
-    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters_) && !languageChanged)
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters()) && !languageChanged)
         return;
-    if (!sameParameters(readingsParameters_, circuitParameters_)) thresholds_.reset();
+    if (!sameParameters(readingsParameters_, circuitParameters())) thresholds_.reset();
     readingKey_ = key;
-    readingsParameters_ = circuitParameters_;
-    const Readings now = readingsOf(key, circuitParameters_);
+    readingsParameters_ = circuitParameters();
+    const Readings now = readingsOf(key, circuitParameters());
     const PlatePlace& place = kPlatePlace;
     std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
                               {place.right, meterText(now, MeterSide::Right)}};
     std::vector<Rule> rules;
     if (key.mode == circuit::Mode::Shaper) {
-        if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters_);
+        if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters());
         ShaperScale scale = shaperScale(*thresholds_);
         plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
         rules = std::move(scale.rules);
@@ -456,6 +488,59 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
     readings_ = now;
     record.add(Topic::Readings);
     record.add(Topic::Description);
+}
+
+ChangeRecord Session::setParameter(const circuit::ParameterDef& parameter, double value) {
+    const Before was = before();
+    const double old = experiment_.value(parameter);
+    if (experiment_.set(parameter, value) && experiment_.value(parameter) != old) experimentChanged_ = true;
+    return finish(was);
+}
+
+ChangeRecord Session::setPulseHeight(double volts) {
+    const Before was = before();
+    if (volts != experiment_.pulseHeight()) experimentChanged_ = true;
+    experiment_.setPulseHeight(volts);
+    return finish(was);
+}
+
+ChangeRecord Session::resetParameters() {
+    const Before was = before();
+    if (!experiment_.atDefaults()) experimentChanged_ = true;
+    experiment_.reset();
+    return finish(was);
+}
+
+ChangeRecord Session::setExperimentShown(bool shown) {
+    if (shown == experimentShown_) return {};
+    return choose(Tool::Experiment);
+}
+
+ChangeRecord Session::setExperimentHeight(int height) {
+    const Before was = before();
+    experimentHeight_ = height;
+    updateZoomArea();
+    return finish(was);
+}
+
+void Session::refreshExperiment(ChangeRecord& record) {
+    if (experimentChanged_) record.add(Topic::Experiment);
+    experimentChanged_ = false;
+    // At the defaults the tables draw the picture, as without an experiment.
+    // The panel tells the defaults' verdict too; without it they cost nothing.
+    if (experiment_.atDefaults() && !form_.Model && !experimentShown_) return;
+    {
+        const circuit::Mode mode = circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
+        if (experiment_.update(mode)) record.add(Topic::Experiment);
+    }
+    const std::optional<ModelPicture> wanted =
+        experiment_.atDefaults() ? std::nullopt : experiment_.result().picture;
+    if (wanted == form_.Model) return;
+    form_.Model = wanted;
+    // A running circuit in a steady state shows the new values at once, not at the next tick.
+    if (!form_.Timer1.Enabled) return;
+    const StatePicture* state = form_.Model ? stateOf(*form_.Model, form_.Phase) : nullptr;
+    showStatePicture(form_, form_.Phase, form_.Levels, state != nullptr ? *state : tablePicture(form_.Phase));
 }
 
 }  // namespace kovarex::session

@@ -6,6 +6,7 @@
 #include "change_record.h"
 #include "circuit/circuit.h"
 #include "circuit/parameters.h"
+#include "experiment.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
@@ -102,8 +103,6 @@ public:
     // The values: the model's voltages beside the meters and its currents in
     // the parts' names, for the mode and state shown, from these parameters.
     bool valuesShown() const { return valuesShown_; }
-    // The circuit model's values: its defaults until an experiment changes them.
-    const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
     const Readings& readings() const { return readings_; }
     // The guided tasks (app/tasks/): a set opened puts each step's set-up in
     // place as the pupil comes to it, and every event afterwards is checked
@@ -123,6 +122,23 @@ public:
     // being played.
     bool slowSwitchOn() const { return slowSwitchOn_; }
     const SlowPlayback& slowPlayback() const { return slow_; }
+    // The experiment: the model's values, changed one at a time or all back
+    // to the defaults, and the model's answer, worked out at once on a change.
+    // While a value differs from the defaults the model drives the picture.
+    ChangeRecord setParameter(const circuit::ParameterDef& parameter, double value);
+    ChangeRecord resetParameters();
+    ChangeRecord setPulseHeight(double volts);
+    ChangeRecord setExperimentShown(bool shown);
+    const circuit::Parameters& circuitParameters() const { return experiment_.parameters(); }
+    const Experiment& experiment() const { return experiment_; }
+    bool experimentShown() const { return experimentShown_; }
+    // The layout height the experiment's panel takes below the scene at 1x while shown.
+    ChangeRecord setExperimentHeight(int height);
+    // What the panel takes below the scene now: its height while shown, else 0.
+    int experimentHeight() const { return experimentShown_ ? experimentHeight_ : 0; }
+    // What the experiment's last refused trigger press says, until the next
+    // click or for as many ticks as a click is news.
+    const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -166,8 +182,7 @@ private:
     // for a tick that moved only the stripes.
     void updateReadings(bool languageChanged, ChangeRecord& record);
     bool valuesShown_ = false;
-    circuit::Parameters circuitParameters_ = circuit::defaultParameters();
-    circuit::Parameters readingsParameters_ = circuitParameters_;
+    circuit::Parameters readingsParameters_ = circuit::defaultParameters();
     ReadingKey readingKey_{};
     Readings readings_{};
     // The shaper's thresholds for readingsParameters_, once the shaper was shown.
@@ -181,6 +196,15 @@ private:
     bool applyingTaskSetup_ = false;
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
+    // The experiment's part of finish(): its answer for the mode shown, the
+    // model's picture in the form, and the topic.
+    void refreshExperiment(ChangeRecord& record);
+    Experiment experiment_;
+    bool experimentShown_ = false;
+    bool experimentChanged_ = false;
+    int experimentHeight_ = 0;
+    std::optional<explain::Text> experimentNote_;
+    int experimentNoteTicks_ = 0;
 };
 
 }  // namespace kovarex::session

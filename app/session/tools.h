@@ -46,6 +46,7 @@ enum class Tool {
     Values,
     SaveNetlist,
     SlowSwitch,
+    Experiment,
     Count,
 };
 
@@ -53,7 +54,10 @@ inline constexpr size_t kToolCount = static_cast<size_t>(Tool::Count);
 
 // Which shells offer a tool: a page's address is what a link copies, so only
 // the page has that entry.
-enum class Shells { Both, PageOnly };
+// The experiment's panel is both shells', but the page's menu has no room
+// left on a phone: the page switches it from the lines above the program, as
+// it does the explanation, with the same key.
+enum class Shells { Both, PageOnly, PageSwitch };
 
 struct ToolDef {
     Tool tool;
@@ -100,6 +104,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
     {Tool::SaveNetlist, "netlist",     texts::N_("Uložit jako SPICE netlist…"),  nullptr,                 "",               false, Shells::Both},
     {Tool::SlowSwitch,  "slow-switch", texts::N_("Překlopení zpomaleně"),        nullptr,                 "Z",              true,  Shells::Both},
+    {Tool::Experiment,  "experiment",  texts::N_("Pokus"),                       nullptr,                 "E",              true,  Shells::PageSwitch},
 }};
 // clang-format on
 
@@ -170,6 +175,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
+    MenuRow{Row::ToolEntry, Tool::Experiment},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},

@@ -155,6 +155,12 @@ TEST_F(CommandLineInEnglish, NamesTheMistakeInOneLine) {
              Case{{"--lang=de_DE"},
                   "kovarex: --lang takes " + texts::languageCodes() + ", not 'de_DE'; see 'kovarex --help'"},
              Case{{"--lang"}, "kovarex: option '--lang' needs a value; see 'kovarex --help'"},
+             Case{{"--set", "R2=470k"},
+                  "kovarex: --set takes NAME=VALUE with a value in the part's range (Ucc 0–15 V, R2 1k–100k, "
+                  "beta 5–500…), not 'R2=470k'; see 'kovarex --help'"},
+             Case{{"--set", "R2"},
+                  "kovarex: --set takes NAME=VALUE with a value in the part's range (Ucc 0–15 V, R2 1k–100k, "
+                  "beta 5–500…), not 'R2'; see 'kovarex --help'"},
          }) {
         EXPECT_EQ(mistakeLine(parseCommandLine(c.arguments)), c.error) << c.arguments.front();
     }
@@ -404,6 +410,19 @@ TEST(CommandLine, ValuesIsALessonSwitch) {
     const CommandLine refused = parseCommandLine(std::vector<std::string_view>{"--values=off"});
     EXPECT_NE(mistakeLine(refused), "");
     EXPECT_FALSE(refused.lesson.values);
+}
+
+// The experiment's values by the lessons' rules: one --set a value, the last
+// of a value counting, whichever of its names it is given by.
+TEST(CommandLine, SetGivesTheExperimentsValues) {
+    const CommandLine parsed =
+        parseCommandLine(std::vector<std::string_view>{"--set", "R2=47k", "--set=beta=30", "--set", "Rb=22k"});
+    EXPECT_EQ(mistakeLine(parsed), "");
+    ASSERT_EQ(parsed.lesson.settings.size(), 2u);
+    EXPECT_EQ(parsed.lesson.settings[0].parameter->name, "β");
+    EXPECT_EQ(parsed.lesson.settings[0].value, 30);
+    EXPECT_EQ(parsed.lesson.settings[1].parameter->name, "Rb");
+    EXPECT_EQ(parsed.lesson.settings[1].value, 22e3);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ const kStates = [
   ['with About open', {}, (page) => page.keyboard.press('F1')],
   ['with the explanation shown', { url: `${siteUrl}?explain=1` }, (page) => page.evaluate(() => kovarex.click('Panel7'))],
   ['at a phone\'s width', { width: 390, height: 844, scale: 3 }, (page) => page.evaluate(() => kovarex.click('Panel7'))],
+  // On a screen a classroom projector gives: below it the scene shrinks to leave the panel room.
+  ['with the experiment shown, its circuit holding no bit', { url: `${siteUrl}?R2=100k`, width: 1280, height: 900 },
+   (page) => page.keyboard.press('e')],
 ];
 
 for (const [name, options, act] of kStates) {

@@ -63,6 +63,7 @@ function badCalls(m, elementCount, toolCount) {
                      [['mode=shaper', -1], 'part -1']],
     kx_circuit: [[[null], 'null settings'], [['Rb'], 'a name without a value'], [['X=1'], 'an unknown name'],
                  [['Rb=nope'], 'a value that is not one'], [['Ucc=99'], 'a value out of range']],
+    kx_experiment: [[[null, 0], 'a null query'], [['R2=47k', 2], 'reset 2'], [['R2=47k', -1], 'reset -1']],
   };
 }
 
@@ -74,10 +75,10 @@ function call(m, name, args) {
 
 const errorValue = (name) => (['kx_picture', 'kx_gif', 'kx_scale_for'].includes(name) ? -1 : 0);
 
-test('the module exports at most 20 functions of its own, each with a case below', async () => {
+test('the module exports at most 24 functions of its own, each with a case below', async () => {
   const m = await loadedProgram();
   const exported = programExports(m).map((k) => k.slice(1)).sort();
-  assert.ok(exported.length <= 20, `${exported.length} exports: ${exported.join(' ')}`);
+  assert.ok(exported.length <= 24, `${exported.length} exports: ${exported.join(' ')}`);
   assert.deepEqual(exported, Object.keys(badCalls(m, 0)).sort());
 });
 

@@ -130,9 +130,10 @@ test('assistive technology finds the scene, the panels as buttons with the activ
     // The scene first, then the parts of the schematic that name themselves.
     assert.equal(a11y.image[0], 'Kovarex');
     assert.ok(a11y.image.length > 1 && a11y.image.slice(1).every((name) => /^[^:]+: .+/.test(name)), a11y.image.join(' | '));
-    // Beside the program's own buttons, only the switch of the explanation and
-    // the button that opens the teacher's menu.
-    assert.deepEqual([...a11y.names].sort(), [...selectors, 'START', '1', '2', 'Vysvětlení', 'Nabídka učitele'].sort());
+    // Beside the program's own buttons, only the switches of the explanation
+    // and of the experiment, and the button that opens the teacher's menu.
+    assert.deepEqual([...a11y.names].sort(),
+                     [...selectors, 'START', '1', '2', 'Vysvětlení', 'Pokus', 'Nabídka učitele'].sort());
     assert.deepEqual(a11y.pressed, ['kladný impuls']);
 
     await page.evaluate(() => kovarex.click('Panel4'));

@@ -194,6 +194,17 @@ Outcome ScenarioRunner::perform(const Explain& e) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const ExperimentShown& e) {
+    if (window_.session().experimentShown() != e.on) window_.choose(session::Tool::Experiment);
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const ExperimentValue& e) {
+    if (e.setting) window_.setExperimentValue(*e.setting);
+    else window_.resetExperiment();
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const Switch& s) {
     if (window_.session().tool(s.tool).checked != s.on) window_.choose(s.tool);
     return {};

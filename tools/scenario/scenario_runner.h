@@ -38,6 +38,8 @@ private:
     Outcome perform(const Record& r);
     Outcome perform(const Explain& e);
     Outcome perform(const Switch& s);
+    Outcome perform(const ExperimentShown& e);
+    Outcome perform(const ExperimentValue& e);
     Outcome perform(const Lang& l);
     Outcome perform(const Set& s);
     Outcome perform(const ShowVerdict& v);

@@ -444,6 +444,17 @@ ParsedLine parseLine(std::string_view line) {
     for (const auto& [name, button] : {std::pair{"hint", TaskButton::Hint}, std::pair{"next", TaskButton::Next},
                                        std::pair{"back", TaskButton::Back}})
         if (command == name) return words.size() == 1 ? ParsedLine{TaskPress{button}, {}} : fail(command + " takes nothing");
+    if (command == "experiment") {
+        if (words.size() == 2 && (words[1] == "on" || words[1] == "off")) return {ExperimentShown{words[1] == "on"}, {}};
+        if (words.size() == 2 && words[1] == "defaults") return {ExperimentValue{}, {}};
+        if (words.size() == 3) {
+            const auto read = session::readSetting(words[1], words[2]);
+            if (!read) return fail("unknown value " + quoted(words[1]) + " (" + parameterNames() + ")");
+            if (const std::string* why = std::get_if<std::string>(&*read)) return fail(*why);
+            return {ExperimentValue{std::get<session::Setting>(*read)}, {}};
+        }
+        return fail("experiment takes on, off, defaults, or a name and a value (experiment R2 47k)");
+    }
     return fail("unknown command " + quoted(command));
 }
 

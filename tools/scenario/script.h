@@ -13,6 +13,7 @@
 #include "circuit/settings.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
+#include "session/experiment.h"
 #include "session/tools.h"
 #include "texts/languages.h"
 
@@ -134,8 +135,19 @@ struct TaskPress {
     TaskButton button;
 };
 
+// `experiment on|off`: the panel "Pokus" shown below the window's scene or
+// not; `experiment NAME VALUE` sets a value in the window's experiment, which
+// the picture follows, and `experiment defaults` sets them all back (unlike
+// `set`, which only the model's commands read).
+struct ExperimentShown {
+    bool on = false;
+};
+struct ExperimentValue {
+    std::optional<session::Setting> setting;  // none: every value back at its default
+};
+
 using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist,
-                             TryPulse, SetFault, Tasks, Answer, TaskPress>;
+                             TryPulse, SetFault, Tasks, Answer, TaskPress, ExperimentShown, ExperimentValue>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

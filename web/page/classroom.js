@@ -73,7 +73,10 @@ export class Classroom {
     this.keys = [];  // { key, index } of every tool's keys
     for (const row of menu) {
       switch (row.row) {
-        case 'tool': this.addTool(tools.findIndex((tool) => tool.id === row.tool), choose); break;
+        case 'tool':
+          // A tool with a switch of its own above the program keeps its key there.
+          if (tools.find((tool) => tool.id === row.tool).shells !== 'switch') this.addTool(tools.findIndex((tool) => tool.id === row.tool), choose);
+          break;
         case 'separator': this.separator(); break;
         case 'group': this.group(() => t(row.title), row.folded === true); break;
         case 'end': this.groupNode = null; break;

@@ -83,6 +83,8 @@ export class Core {
     this.openLessonRecord = (query, part) => openLesson(query, part);
     const circuit = module.cwrap('kx_circuit', 'number', ['string']);
     this.circuitText = (settings) => text(circuit(settings));
+    const experiment = module.cwrap('kx_experiment', 'number', ['string', 'number']);
+    this.experimentRecord = (query, reset) => experiment(query, reset ? 1 : 0);
     this.find = (name) => {
       const e = this.description.elements.find((d) => d.name === name);
       return e === undefined ? -1 : e.index;
@@ -186,6 +188,10 @@ export class Core {
   // explanation), and then the session's clicks (speed, mode, START).
   showLesson(query) { return this.record(this.openLessonRecord(query, 0)); }
   openLesson(query) { return this.record(this.openLessonRecord(query, 1)); }
+  // The experiment's values a query names (R2=47k), after the defaults when
+  // `reset`; its controls from the session's table, as the description has them.
+  setExperiment(query, reset) { return this.record(this.experimentRecord(query, reset)); }
+  experimentControls() { return this.description.experiment.map((c) => ({ ...c })); }
 
   // The program's texts are Czech; this shows one in the chosen language.
   tr(czech) { return this.translated(czech); }

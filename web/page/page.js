@@ -9,6 +9,7 @@ import { Announcer } from './announcer.js';
 import { automation } from './automation.js';
 import { Classroom } from './classroom.js';
 import { Clock } from './clock.js';
+import { ExperimentPanel } from './experiment.js';
 import { Explanation } from './explanation.js';
 import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
@@ -72,6 +73,9 @@ export class Page {
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
     const cssScale = () => this.stage.cssScale;
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
+    // The panel "Pokus" below the program's area, which gives it its height.
+    this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)),
+                                          () => this.choose(this.toolIndex('experiment')));
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body);
@@ -83,7 +87,7 @@ export class Page {
     // Every text the page shows, in the language chosen: the lines above the
     // program are built anew, the list of languages among them.
     this.language = new Language(core, () => this.retranslate());
-    this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
+    this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle, this.experiment.toggle],
                            (x, y, byKeyboard, beneath) => { if (this.classroom) this.classroom.open(x, y, byKeyboard, beneath); });
     this.language.show(this.language.initial(lesson.lesson.lang));
 
@@ -206,6 +210,7 @@ export class Page {
       this.relayout();
     }
     if (zoom) this.followFullScreen();
+    if (core.changed('experiment') || core.changed('language')) this.experiment.show(core.session.experiment);
   }
 
   // Places the program anew: the area goes to the session, and the zoom it
@@ -266,6 +271,7 @@ export class Page {
     this.lastSeconds.redrawAll();
     this.explanation.retranslate();
     this.outline.retranslate();
+    this.experiment.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

@@ -100,6 +100,7 @@ std::string_view fontName(kovarex::FontRole f) {
 }
 
 std::string_view shellsName(kovarex::session::Shells s) {
+    if (s == kovarex::session::Shells::PageSwitch) return "switch";
     return s == kovarex::session::Shells::PageOnly ? "page" : "both";
 }
 
@@ -116,6 +117,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Announcement: return "announcement";
         case Topic::Readings: return "readings";
         case Topic::Tasks: return "tasks";
+        case Topic::Experiment: return "experiment";
         case Topic::Count: break;
     }
     return {};
@@ -172,6 +174,51 @@ void writeElementState(JsonWriter& j, int i) {
 // What the session decides for the page besides the form: the tools' states
 // (enabled, checked, the Czech text), the zoom, the pace, whether the
 // explanation shows, the title and the scene's description.
+// A number as text, every digit kept: the writer has no fractions.
+std::string exactNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// The experiment as the session has it: shown or not, each control's value in
+// its shown unit, the verdict and what the trigger press does, in words.
+void writeExperiment(JsonWriter& j) {
+    namespace session = kovarex::session;
+    const session::Session& s = web().session();
+    j.beginObject().key("shown").value(s.experimentShown()).key("values").beginArray();
+    for (const session::ParameterControl& c : session::kExperimentControls)
+        j.value(exactNumber(s.experiment().value(session::parameterDef(c.parameter)) / c.factor));
+    j.endArray();
+    j.key("atDefaults").value(s.experiment().atDefaults());
+    j.key("verdict").value(session::verdictText(s.experiment().result()));
+    const std::string press = s.experimentNote() ? std::string(kovarex::texts::tr(s.experimentNote()->czech))
+                                                 : session::pulseText(s.experiment().result());
+    j.key("pulse").value(press).endObject();
+}
+
+// The panel's controls, from the session's table: the link's name of each
+// value, its text in Czech, its shown unit and the prefix a link writes it
+// with, its range and step in that unit, and its decimals.
+void writeExperimentControls(JsonWriter& j) {
+    namespace session = kovarex::session;
+    j.beginArray();
+    for (const session::ParameterControl& c : session::kExperimentControls) {
+        const kovarex::circuit::ParameterDef& def = session::parameterDef(c.parameter);
+        std::string_view link = c.parameter;
+        for (const session::ParameterName& n : session::kParameterNames)
+            if (n.parameter == c.parameter && static_cast<unsigned char>(n.name.front()) < 0x80) {
+                link = n.name;
+                break;
+            }
+        const std::string prefix = c.unit.size() > def.unit.size() ? std::string(c.unit.substr(0, c.unit.size() - def.unit.size())) : "";
+        j.beginObject().key("name").value(link).key("text").value(c.text).key("unit").value(c.unit).key("prefix").value(prefix);
+        j.key("min").value(exactNumber(def.min / c.factor)).key("max").value(exactNumber(def.max / c.factor));
+        j.key("step").value(exactNumber(def.step / c.factor)).key("decimals").value(c.decimals).endObject();
+    }
+    j.endArray();
+}
+
 void writeSession(JsonWriter& j) {
     const kovarex::session::Session& s = web().session();
     j.beginObject().key("tools").beginArray();
@@ -200,6 +247,7 @@ void writeSession(JsonWriter& j) {
     for (const kovarex::explain::PartArea& p : kovarex::explain::kParts)
         j.value(kovarex::session::partReading(p.key, s.readings()));
     j.endArray();
+    writeExperiment(j.key("experiment"));
     j.endObject();
 }
 
@@ -211,6 +259,7 @@ std::string description() {
     for (int i = 0; i < kovarex::kElementCount; ++i) writeElementDef(j, i);
     j.endArray();
     // The parts of the schematic that name themselves, bottom to top.
+    writeExperimentControls(j.key("experiment"));
     j.key("parts").beginArray();
     for (size_t i = 0; i < kovarex::explain::kParts.size(); ++i) {
         const kovarex::explain::PartArea& p = kovarex::explain::kParts[i];
@@ -316,7 +365,7 @@ std::uint32_t partsLive() {
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
     for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
-                    Topic::Announcement, Topic::Readings})
+                    Topic::Announcement, Topic::Readings, Topic::Experiment})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }
@@ -403,6 +452,7 @@ std::string lessonJson(std::string_view query) {
         query.remove_prefix(std::min(end + 1, query.size()));
         const std::vector<std::pair<std::string, std::string>> named = session::queryPairs(pair);
         if (named.empty() || session::lessonKey(named.front().first) != nullptr) continue;
+        if (session::parameterNamed(named.front().first) != nullptr) continue;
         link.append(link.empty() ? "" : "&").append(pair);
     }
     const std::string now = session::lessonQuery(web().session().currentLesson());
@@ -636,6 +686,14 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_set_area(int width, int height, int stripH
 // the program as it is now, the address's other keys kept) }.
 EMSCRIPTEN_KEEPALIVE char* kx_lesson(const char* query) {
     return query == nullptr ? nullptr : handOver(lessonJson(query));
+}
+
+// The experiment's values a query names (R2=47k&beta=30), read by the
+// lessons' rules, after the defaults when `reset` is 1: the panel's changes.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_experiment(const char* query, int reset) {
+    if (query == nullptr || !validFlag(reset)) return nullptr;
+    web().setExperiment(lessonOf(query, nullptr).settings, reset == 1);
+    return record();
 }
 
 // Opens part of the lesson of a link's query (LessonPart); the language is the

@@ -48,6 +48,12 @@ void WebSession::showLesson(const session::Lesson& lesson) {
 
 void WebSession::openLesson(const session::Lesson& lesson) { afterEvent(session_.openLesson(lesson)); }
 
+void WebSession::setExperiment(const std::vector<session::Setting>& settings, bool reset) {
+    session::ChangeRecord record = reset ? session_.resetParameters() : session::ChangeRecord{};
+    for (const session::Setting& setting : settings) record.merge(session_.setParameter(*setting.parameter, setting.value));
+    afterEvent(record);
+}
+
 void WebSession::recordFrame() {
     session::Recorder& recorder = session_.recorder();
     switch (recorder.due()) {

@@ -53,6 +53,9 @@ public:
     void showLesson(const session::Lesson& lesson);
     // Its speed, mode and START, as the session opens a lesson.
     void openLesson(const session::Lesson& lesson);
+    // The experiment's values, back at the defaults first when asked, then
+    // those given, as the page's panel sets them.
+    void setExperiment(const std::vector<session::Setting>& settings, bool reset);
 
     // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);

@@ -159,7 +159,7 @@ void ClassroomMenu::createActions() {
         actions_[static_cast<size_t>(def.tool)] = action;
         // Shortcuts work whether or not the menu is open; a tool the window
         // does not offer has none.
-        if (def.shells == Shells::Both) window_.addAction(action);
+        if (def.shells != Shells::PageOnly) window_.addAction(action);
     }
     // Esc leaves full screen, as it leaves a slide show or a browser's full
     // screen; in a window it does nothing.
@@ -229,7 +229,7 @@ void ClassroomMenu::createMenu() {
     for (const session::MenuRow& row : kMenu) {
         switch (row.row) {
             case Row::ToolEntry:
-                if (session::toolDef(row.tool).shells == Shells::Both) into->addAction(action(row.tool));
+                if (session::toolDef(row.tool).shells != Shells::PageOnly) into->addAction(action(row.tool));
                 break;
             case Row::Separator:
                 // A separator ends a group of the top level only; inside a

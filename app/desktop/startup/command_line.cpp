@@ -105,6 +105,9 @@ constexpr std::array kOptions{
            nullptr, "values", kFlagRefused},
     Option{"--slow-switch", "", "", N_("každé překlopení přehraje zpomaleně, jak ho spočítá model obvodu"), nullptr,
            "slowswitch", kFlagRefused},
+    // TRANSLATORS: NÁZEV=HODNOTA is the value's name in the help, as in "--set R2=47k".
+    Option{"--set", "", N_("NÁZEV=HODNOTA"), N_("změní hodnotu součástky v pokusu, např. R2=47k nebo beta=30 (i vícekrát)"),
+           nullptr, "set", N_("--set přijímá NÁZEV=HODNOTA s hodnotou v rozsahu součástky (Ucc 0–15 V, R2 1k–100k, beta 5–500…), ne „%1“")},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -12,6 +12,7 @@
 
 #include "accessibility.h"
 #include "captioned_widget.h"
+#include "experiment_panel.h"
 #include "explanation_strip.h"
 #include "language.h"
 #include "qt_conversions.h"
@@ -56,6 +57,14 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     strip_ = new ExplanationStrip(this);
     strip_->hide();
     layout->addWidget(strip_);
+    experimentPanel_ = new ExperimentPanel(session_, this);
+    experimentPanel_->hide();
+    layout->addWidget(experimentPanel_);
+    connect(experimentPanel_, &ExperimentPanel::changed, this, [this](int control, double value) {
+        const auto& c = session::kExperimentControls[static_cast<size_t>(control)];
+        setExperimentValue({&session::parameterDef(c.parameter), value});
+    });
+    connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
@@ -82,6 +91,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         syncWidgets(ElementSet().set());
         describeScene(*scene_, toQString(session_.sceneDescription()));
         strip_->retranslate();
+        experimentPanel_->showExperiment();
     });
 
     // The stored outer size, until the window system tells how thick its frame is.
@@ -133,6 +143,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     // A hidden strip is brought up to date when it is shown.
     if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
     if (record.has(Topic::Title)) updateTitle();
+    if (record.has(Topic::Experiment)) showExperiment();
     if (record.sound != session::Sound::None) sounds_.play(record.sound);
     const bool zoomed = record.zoom != session::Zoom::Change::None;
     if (zoomed) zoom_->showChange(record.zoom);
@@ -143,6 +154,29 @@ void MainWindow::publish(session::ChangeRecord record) {
     emit eventHandled(record);
     if (record.has(Topic::Tools) || record.has(Topic::Zoom) || zoomed) emit toolsChanged();
     if (record.request) emit toolRequested(*record.request);
+}
+
+void MainWindow::setExperimentValue(const session::Setting& setting) {
+    publish(session_.setParameter(*setting.parameter, setting.value));
+}
+
+void MainWindow::resetExperiment() { publish(session_.resetParameters()); }
+
+void MainWindow::showExperiment() {
+    // The window grows by the panel as it does by the explanation strip, and
+    // the zoom counts it below the scene.
+    if (const bool shown = session_.experimentShown(); shown == experimentPanel_->isHidden()) {
+        // Hidden, it gives back what it was given: its texts may need another height by then.
+        const int height = shown ? experimentPanel_->sizeHint().height() : experimentGrowth_;
+        experimentGrowth_ = height;
+        const QSize target = size() + QSize(0, shown ? height : -height);
+        experimentPanel_->setVisible(shown);
+        // The layout forgets the panel's wrapped texts before the window shrinks.
+        layout()->activate();
+        publish(session_.setExperimentHeight(height));
+        if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
+    }
+    experimentPanel_->showExperiment();
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {

@@ -15,6 +15,7 @@ class QScrollArea;
 namespace kovarex {
 
 class ExplanationStrip;
+class ExperimentPanel;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1 and the session above it. It
@@ -42,6 +43,7 @@ public:
     QWidget* widgetFor(ElementId id) const;
     SceneWidget* scene() const { return scene_; }
     ExplanationStrip* explanationStrip() const { return strip_; }
+    ExperimentPanel* experimentPanel() const { return experimentPanel_; }
 
     // What the last click, tick or catch-up changed in the form, as the window
     // received it, its rectangles coalesced (before they were repainted).
@@ -70,6 +72,9 @@ public:
     // a tool that needs a dialog, a file or the clipboard is asked of whoever
     // listens to toolRequested.
     void choose(session::Tool tool);
+    // A value of the experiment set, or all of them back at the defaults, as the panel does.
+    void setExperimentValue(const session::Setting& setting);
+    void resetExperiment();
     const session::Pace& pace() const { return session_.pace(); }
     // Holding keeps the timer from ticking without stopping the animation:
     // Timer1 stays as it is and clicks still run their handlers at once.
@@ -167,6 +172,10 @@ private:
     bool activated_ = false;
     session::Session session_;
     ExplanationStrip* strip_ = nullptr;
+    // The panel "Pokus" below the strip; the window grows by its height while shown.
+    ExperimentPanel* experimentPanel_ = nullptr;
+    void showExperiment();
+    int experimentGrowth_ = 0;  // the height the window grew by when the panel was shown
     std::unique_ptr<WindowZoom> zoom_;
     SoundPlayer sounds_;
 };

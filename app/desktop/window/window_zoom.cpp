@@ -72,7 +72,8 @@ void WindowZoom::stripShown(bool shown) {
 }
 
 QSize WindowZoom::belowScene(int zoom) const {
-    return {0, session_.explanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0};
+    // The experiment's panel is made of the toolkit's own controls, the same height at every zoom.
+    return {0, (session_.explanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0) + session_.experimentHeight()};
 }
 
 void WindowZoom::enterFullScreen() {

@@ -1,0 +1,84 @@
+#include "experiment_panel.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "qt_conversions.h"
+#include "session/session.h"
+#include "texts/translation.h"
+
+namespace kovarex {
+
+namespace {
+
+// The spin boxes write numbers as the language does: its decimal separator.
+QLocale localeOfLanguage() {
+    return texts::tr(",") == std::string_view(".") ? QLocale(QLocale::English) : QLocale(QLocale::Czech);
+}
+
+}  // namespace
+
+ExperimentPanel::ExperimentPanel(session::Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setObjectName("experimentPanel");
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    for (size_t i = 0; i < session::kExperimentControls.size(); ++i) {
+        const session::ParameterControl& c = session::kExperimentControls[i];
+        const circuit::ParameterDef& def = session::parameterDef(c.parameter);
+        auto* box = new QDoubleSpinBox(this);
+        box->setDecimals(c.decimals);
+        box->setRange(def.min / c.factor, def.max / c.factor);
+        box->setSingleStep(def.step / c.factor);
+        if (!c.unit.empty()) box->setSuffix(" " + toQString(c.unit));
+        auto* label = new QLabel(this);
+        label->setBuddy(box);
+        form->addRow(label, box);
+        boxes_.push_back(box);
+        labels_.push_back(label);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, i](double shown) {
+            if (!showing_) emit changed(static_cast<int>(i), shown * session::kExperimentControls[i].factor);
+        });
+    }
+    verdict_ = new QLabel(this);
+    verdict_->setWordWrap(true);
+    verdict_->setObjectName("experimentVerdict");
+    pulseText_ = new QLabel(this);
+    pulseText_->setWordWrap(true);
+    outer->addWidget(verdict_);
+    outer->addWidget(pulseText_);
+    defaults_ = new QPushButton(this);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(defaults_);
+    outer->addLayout(row);
+    connect(defaults_, &QPushButton::clicked, this, [this] { emit defaultsAsked(); });
+    showExperiment();
+}
+
+void ExperimentPanel::showExperiment() {
+    showing_ = true;
+    const QLocale locale = localeOfLanguage();
+    const session::Experiment& e = session_.experiment();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const session::ParameterControl& c = session::kExperimentControls[i];
+        const circuit::ParameterDef& def = session::parameterDef(c.parameter);
+        boxes_[i]->setLocale(locale);
+        boxes_[i]->setValue(e.value(def) / c.factor);
+        labels_[i]->setText(toQString(texts::tr(c.text)));
+    }
+    defaults_->setText(toQString(texts::tr("Výchozí hodnoty")));
+    verdict_->setText(toQString(session::verdictText(e.result())));
+    const std::string note =
+        session_.experimentNote() ? std::string(texts::tr(session_.experimentNote()->czech)) : session::pulseText(e.result());
+    pulseText_->setText(toQString(note));
+    showing_ = false;
+}
+
+}  // namespace kovarex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+namespace kovarex::session {
+class Session;
+}
+
+namespace kovarex {
+
+// The panel "Pokus" below the scene: a spin box for each value the session's
+// table offers (the pulse's height among them), with its unit and range, the verdict in
+// words and a button back to the defaults. It shows the session's
+// experiment and forwards each change to it; it decides nothing.
+class ExperimentPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExperimentPanel(session::Session& session, QWidget* parent = nullptr);
+
+    // Shows the session's values and verdict, in the current language.
+    void showExperiment();
+
+    QDoubleSpinBox* spinBox(int control) const { return boxes_[static_cast<size_t>(control)]; }
+    QLabel* verdictLabel() const { return verdict_; }
+    QPushButton* defaultsButton() const { return defaults_; }
+
+signals:
+    // A change the session returned a record for, for the window to publish.
+    void changed(int control, double value);
+    void defaultsAsked();
+
+private:
+    session::Session& session_;
+    std::vector<QDoubleSpinBox*> boxes_;
+    std::vector<QLabel*> labels_;
+    QLabel* verdict_ = nullptr;
+    QLabel* pulseText_ = nullptr;
+    QPushButton* defaults_ = nullptr;
+    bool showing_ = false;
+};
+
+}  // namespace kovarex

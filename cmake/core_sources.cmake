@@ -24,6 +24,7 @@ set(KOVAREX_CORE_FOLDERS
   about
   texts
   circuit
+  scope
 )
 
 # Defines the static library kovarex_core from the folders above of

@@ -87,14 +87,22 @@ int rowOf(const Rect& r, double lo, double hi, double v, int k) {
 void drawScale(Painter& p, const Rect& r, const VoltScale& s, std::string_view separator) {
     const int decimals = decimalsFor(s.step);
     const int marks = static_cast<int>(std::lround((s.hi - s.lo) / s.step));
-    for (int m = 0; m <= marks; ++m) {
+    // The ends and zero first, then the marks between them where a line of
+    // text fits between the labels already there.
+    std::vector<int> order{0, marks};
+    for (int m = 1; m < marks; ++m)
+        if (std::fabs(s.lo + m * s.step) < s.step / 2) order.insert(order.begin() + 2, m);
+        else order.push_back(m);
+    std::vector<int> labelled;
+    for (int m : order) {
         const double v = s.lo + m * s.step;
         const int y = rowOf(r, s.lo, s.hi, v, 1);
         p.hline(r.left, r.right(), y, kGrid);
-        // Every mark where they fit, else the ends and zero.
-        if (marks <= 3 || m == 0 || m == marks || std::fabs(v) < s.step / 2)
-            p.textRight(formatNumber(v, decimals, separator, "V"), r.left - 4,
-                        std::clamp(y - kTextHeight / 2, r.top - 3, r.bottom() - kTextHeight + 3), kInk);
+        const int top = std::clamp(y - kTextHeight / 2, r.top - 3, r.bottom() - kTextHeight + 3);
+        if (std::any_of(labelled.begin(), labelled.end(), [&](int t) { return std::abs(t - top) < kTextHeight; }))
+            continue;
+        labelled.push_back(top);
+        p.textRight(formatNumber(v, decimals, separator, "V"), r.left - 4, top, kInk);
     }
 }
 
@@ -107,13 +115,14 @@ void frame(Painter& p, const Rect& r) {
 
 // The traces' names in their ink, each followed by a short stroke of its style.
 void legend(Painter& p, const Rect& r, const Traces& traces, Channel channel) {
-    int x = r.left + 4;
+    int x = r.left;
+    const int top = r.top - kTextHeight;
     for (const Trace& t : traces.traces) {
         if (t.channel != channel) continue;
-        p.text(t.label, x, r.top + 1, inkOf(t));
+        p.text(t.label, x, top, inkOf(t));
         x += textWidth(t.label) + 3;
-        p.hline(x, x + 18, r.top + 1 + kTextAscent / 2 + 1, inkOf(t), t.line);
-        x += 26;
+        p.hline(x, x + 18, top + kTextAscent / 2 + 2, inkOf(t), t.line);
+        x += 30;
     }
 }
 
@@ -149,8 +158,11 @@ void thresholdLine(Painter& p, const Rect& r, const VoltScale& s, double level, 
                    std::string_view separator, bool above) {
     const int y = rowOf(r, s.lo, s.hi, level, 1);
     p.hline(r.left + 1, r.right() - 1, y, kThresholdInk, Line::Dotted);
-    const std::string label = std::string(name) + " " + formatNumber(level, 2, separator, "V");
-    p.textRight(label, r.right() - 4, above ? y - kTextHeight : y + 1, kThresholdInk);
+    const std::string label = std::string(name) + " = " + formatNumber(level, 2, separator, "V");
+    // On white, so that a trace passing behind does not hide it.
+    const int w = textWidth(label), top = std::clamp(above ? y - kTextHeight : y + 1, r.top + 1, r.bottom() - kTextHeight - 1);
+    p.fill({r.right() - 6 - w, top, w + 4, kTextHeight}, palette::white);
+    p.textRight(label, r.right() - 4, top, kThresholdInk);
 }
 
 void cursorLine(Painter& p, const Traces& traces, double t, Rgb ink, std::string_view name) {
@@ -175,11 +187,11 @@ void renderTime(Painter& p, const Traces& traces, const Cursors& cursors, std::s
         frame(p, r);
     }
     timeAxis(p, traces, separator);
+    for (const Trace& t : traces.traces) drawTimeTrace(p, traces, t, scaleOf(traces, t.channel));
     const VoltScale in = scaleOf(traces, Channel::Input);
     const Rect inRect = channelRect(Channel::Input);
     if (traces.up) thresholdLine(p, inRect, in, *traces.up, "U+", separator, true);
     if (traces.down) thresholdLine(p, inRect, in, *traces.down, "U−", separator, false);
-    for (const Trace& t : traces.traces) drawTimeTrace(p, traces, t, scaleOf(traces, t.channel));
     for (Channel c : {Channel::Input, Channel::Bases, Channel::Collectors}) legend(p, channelRect(c), traces, c);
     cursorLine(p, traces, cursors.a, kCursorA, "A");
     cursorLine(p, traces, cursors.b, kCursorB, "B");
@@ -248,7 +260,7 @@ VoltScale scaleOf(const Traces& traces, Channel channel) {
             }
     }
     if (hi - lo < 1e-3) hi = lo + 1;
-    const double step = niceStep((hi - lo) / 4);
+    const double step = niceStep((hi - lo) / 5);
     return {std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step, step};
 }
 

@@ -20,9 +20,10 @@ inline constexpr int kHeight = 232;
 inline constexpr int kPlotLeft = 60;
 inline constexpr int kPlotRight = 623;  // one past the last column
 inline constexpr int kColumns = kPlotRight - kPlotLeft;
-inline constexpr int kChannelTop = 6;
-inline constexpr int kChannelHeight = 54;
-inline constexpr int kChannelGap = 10;
+// Each channel's legend stands in the gap above it.
+inline constexpr int kChannelTop = 15;
+inline constexpr int kChannelHeight = 50;
+inline constexpr int kChannelGap = 15;
 inline constexpr int kAxisTop = kChannelTop + 3 * kChannelHeight + 2 * kChannelGap + 3;
 inline constexpr int kReadoutTop = kAxisTop + 17;
 // The loop's plot: Uout up, Uin across.

@@ -19,6 +19,7 @@ enum class Topic {
     Description,  // the scene's description (mode, running, conducting)
     Strip,        // what the explanation says, or whether it is shown
     Language,     // every text
+    Scope,        // the scope's picture below the program, or whether it shows
     Count,
 };
 

@@ -8,6 +8,7 @@
 #include "lesson.h"
 #include "pace.h"
 #include "recorder.h"
+#include "scope_session.h"
 #include "saving/file_name.h"
 #include "texts/languages.h"
 #include "tools.h"
@@ -83,6 +84,19 @@ public:
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
+    // The scope below the program (scope_session.h): its view (none hides
+    // it), a cursor put at a time or at a column the pointer pressed or
+    // dragged, the input's values and the circuit model's.
+    const ScopeSession& scope() const { return scope_; }
+    ChangeRecord showScope(std::optional<scope::View> view);
+    ChangeRecord setScopeCursor(int which, double seconds);
+    // The pointer pressed at layout x of the scope's picture: the nearer
+    // cursor comes there, and a drag then moves that one.
+    ChangeRecord pressScope(int x);
+    ChangeRecord dragScope(int x);
+    ChangeRecord setScopeInput(const scope::InputDef& def, double value);
+    ChangeRecord setCircuitParameters(const circuit::Parameters& parameters);
+
 private:
     // Brings the derived state up to date after the form and the session's
     // own state may have changed, and names what changed since `before`.
@@ -116,6 +130,10 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    ScopeSession scope_;
+    bool scopeTicked_ = false;
+    bool scopeChanged_ = false;
+    int scopeCursor_ = 0;  // the cursor the pointer holds
 };
 
 }  // namespace kovarex::session

@@ -42,6 +42,13 @@ enum class Tool {
     UpperButton,
     LowerButton,
     Sound,
+    // The scope below the program, and the cursors' keys while it shows.
+    Scope,
+    ScopeLoop,
+    CursorALeft,
+    CursorARight,
+    CursorBLeft,
+    CursorBRight,
     Count,
 };
 
@@ -92,6 +99,12 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::UpperButton, "upper-button", texts::N_("Horní tlačítko"),             nullptr,                 "A",              false, Shells::Both},
     {Tool::LowerButton, "lower-button", texts::N_("Dolní tlačítko"),             nullptr,                 "B",              false, Shells::Both},
     {Tool::Sound,       "sound",       texts::N_("Zvuk"),                        nullptr,                 "",               true,  Shells::Both},
+    {Tool::Scope,       "scope",       texts::N_("Osciloskop"),                  nullptr,                 "O",              true,  Shells::Both},
+    {Tool::ScopeLoop,   "scope-loop",  texts::N_("Hysterezní smyčka"),           nullptr,                 "",               true,  Shells::Both},
+    {Tool::CursorALeft, "cursor-a-left", texts::N_("Kurzor A vlevo"),            nullptr,                 "Left",           false, Shells::Both},
+    {Tool::CursorARight, "cursor-a-right", texts::N_("Kurzor A vpravo"),         nullptr,                 "Right",          false, Shells::Both},
+    {Tool::CursorBLeft, "cursor-b-left", texts::N_("Kurzor B vlevo"),            nullptr,                 "Shift+Left",     false, Shells::Both},
+    {Tool::CursorBRight, "cursor-b-right", texts::N_("Kurzor B vpravo"),         nullptr,                 "Shift+Right",    false, Shells::Both},
 }};
 // clang-format on
 
@@ -162,6 +175,15 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Osciloskop")},
+    MenuRow{Row::ToolEntry, Tool::Scope},
+    MenuRow{Row::ToolEntry, Tool::ScopeLoop},
+    MenuRow{Row::Separator},
+    MenuRow{Row::ToolEntry, Tool::CursorALeft},
+    MenuRow{Row::ToolEntry, Tool::CursorARight},
+    MenuRow{Row::ToolEntry, Tool::CursorBLeft},
+    MenuRow{Row::ToolEntry, Tool::CursorBRight},
+    MenuRow{Row::GroupEnd},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},

@@ -43,6 +43,10 @@ private:
     Outcome perform(const ShowVerdict& v);
     Outcome perform(const Netlist& n);
     Outcome perform(const TryPulse& p);
+    Outcome perform(const ScopeShow& s);
+    Outcome perform(const Cursor& c);
+    Outcome perform(const SetInput& s);
+    Outcome perform(const ScopeShot& s);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;

@@ -10,6 +10,8 @@
 #include "circuit/parameters.h"
 #include "scene/element_def.h"
 #include "scene/form.h"
+#include "scope/input.h"
+#include "scope/scope_view.h"
 #include "session/tools.h"
 #include "texts/languages.h"
 
@@ -96,8 +98,29 @@ struct Netlist {
 };
 struct TryPulse {};
 
+// The scope: `scope on|off|loop` shows its time view, hides it or shows the
+// hysteresis loop; `cursor A|B TIME` puts a cursor at a time ("2.5", "20us");
+// `set` takes the input's values too (set Un 0.5); `scopeshot FILE.png
+// [SCALE]` writes the scope's picture.
+struct ScopeShow {
+    std::optional<scope::View> view;
+};
+struct Cursor {
+    int which = 0;
+    double seconds = 0;
+};
+struct SetInput {
+    const scope::InputDef* input = nullptr;
+    double value = 0;
+};
+struct ScopeShot {
+    std::string file;
+    int scale = 1;
+};
+
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse>;
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+                 ScopeShow, Cursor, SetInput, ScopeShot>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -13,6 +13,7 @@
 #include "accessibility.h"
 #include "captioned_widget.h"
 #include "explanation_strip.h"
+#include "scope_widget.h"
 #include "language.h"
 #include "qt_conversions.h"
 #include "scene/dirty_region.h"
@@ -56,6 +57,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     strip_ = new ExplanationStrip(this);
     strip_->hide();
     layout->addWidget(strip_);
+    scope_ = new ScopeWidget(session_, this);
+    scope_->hide();
+    scope_->pressed = [this](int x) { pressScope(x); };
+    scope_->dragged = [this](int x) { dragScope(x); };
+    layout->addWidget(scope_);
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
@@ -136,6 +142,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     if (zoomed) zoom_->showChange(record.zoom);
     // The explanation shown or hidden changes the fit, with no resize to tell.
     else if (record.has(Topic::Zoom)) zoom_->show();
+    if (record.has(Topic::Scope) || (zoomed && session_.scope().shown())) showScope();
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);
@@ -245,6 +252,19 @@ bool MainWindow::event(QEvent* event) {
         zoom_->moved();
     }
     return QWidget::event(event);
+}
+
+void MainWindow::showScope() {
+    const bool shown = session_.scope().shown();
+    if (scope_->zoom() != strip_->zoom()) scope_->setZoom(strip_->zoom());
+    if (shown != scope_->isVisible()) {
+        scope_->setVisible(shown);
+        if (!session_.zoom().fullScreen()) {
+            const QSize below(0, ScopeWidget::sizeAt(scope_->zoom()).height());
+            zoom_->askForSize(shown ? size() + below : size() - below);
+        }
+    }
+    scope_->update();
 }
 
 }  // namespace kovarex

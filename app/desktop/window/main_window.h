@@ -15,6 +15,7 @@ class QScrollArea;
 namespace kovarex {
 
 class ExplanationStrip;
+class ScopeWidget;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1 and the session above it. It
@@ -117,6 +118,15 @@ public:
     // The GIF of the last seconds is being written: its entry waits.
     void setGifRunning(bool running);
 
+    // The scope below the program, as the session shows it.
+    ScopeWidget* scopeView() const { return scope_; }
+    void pressScope(int layoutX) { publish(session_.pressScope(layoutX)); }
+    void dragScope(int layoutX) { publish(session_.dragScope(layoutX)); }
+    void showScopeView(std::optional<scope::View> view) { publish(session_.showScope(view)); }
+    void setScopeCursor(int which, double seconds) { publish(session_.setScopeCursor(which, seconds)); }
+    void setScopeInput(const scope::InputDef& def, double value) { publish(session_.setScopeInput(def, value)); }
+    void setCircuitParameters(const circuit::Parameters& p) { publish(session_.setCircuitParameters(p)); }
+
 signals:
     // The window has caught up with a click, a tick or a change made outside
     // them, and shown the session's record of it.
@@ -155,6 +165,9 @@ private:
     bool activated_ = false;
     session::Session session_;
     ExplanationStrip* strip_ = nullptr;
+    // The scope, under the strip; the window grows by its height while it shows.
+    ScopeWidget* scope_ = nullptr;
+    void showScope();
     std::unique_ptr<WindowZoom> zoom_;
     SoundPlayer sounds_;
 };

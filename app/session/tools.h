@@ -175,15 +175,6 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::FullScreen},
     MenuRow{Row::ToolEntry, Tool::Explanation},
-    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Osciloskop")},
-    MenuRow{Row::ToolEntry, Tool::Scope},
-    MenuRow{Row::ToolEntry, Tool::ScopeLoop},
-    MenuRow{Row::Separator},
-    MenuRow{Row::ToolEntry, Tool::CursorALeft},
-    MenuRow{Row::ToolEntry, Tool::CursorARight},
-    MenuRow{Row::ToolEntry, Tool::CursorBLeft},
-    MenuRow{Row::ToolEntry, Tool::CursorBRight},
-    MenuRow{Row::GroupEnd},
     // What a pupil who sees or moves with difficulty may need, folded in the
     // page as the controls' keys are, so that the menu still fits a phone.
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
@@ -210,6 +201,15 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::StartStop},
     MenuRow{Row::ToolEntry, Tool::UpperButton},
     MenuRow{Row::ToolEntry, Tool::LowerButton},
+    // The scope with the controls, folded in the page: a phone's menu has no
+    // row to spare, and the scope's keys matter more than its entries.
+    MenuRow{Row::Separator},
+    MenuRow{Row::ToolEntry, Tool::Scope},
+    MenuRow{Row::ToolEntry, Tool::ScopeLoop},
+    MenuRow{Row::ToolEntry, Tool::CursorALeft},
+    MenuRow{Row::ToolEntry, Tool::CursorARight},
+    MenuRow{Row::ToolEntry, Tool::CursorBLeft},
+    MenuRow{Row::ToolEntry, Tool::CursorBRight},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::ToolEntry, Tool::About},
 };

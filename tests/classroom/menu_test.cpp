@@ -32,14 +32,15 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
         "Pozastavit [P]", "Krok [N]", "Rychlost", "normální (100 ms)", "poloviční (200 ms)", "čtvrtinová (400 ms)",
         "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "Přizpůsobit oknu", "1× [Ctrl+0]", "2×", "3×",
         "Celá obrazovka [F11]",
-        "Vysvětlení [F2]", "Osciloskop", "Osciloskop [O]", "Hysterezní smyčka", "Kurzor A vlevo [Left]",
-        "Kurzor A vpravo [Right]", "Kurzor B vlevo [Shift+Left]", "Kurzor B vpravo [Shift+Right]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
+        "Vysvětlení [F2]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
         "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Jazyk / Language",
     };
     QStringList expected = menu;
     for (const texts::Language& l : texts::languages()) expected << QString::fromUtf8(texts::ownName(l));
     expected << "Ovládání" << "kladný impuls [1]" << "záporný impuls [2]" << "jeden vstup [3]" << "společný vstup [4]"
              << "tvarovač [5]" << "dělič kmitočtu [6]" << "START [S]" << "Horní tlačítko [A]" << "Dolní tlačítko [B]";
+    expected << "Osciloskop [O]" << "Hysterezní smyčka" << "Kurzor A vlevo [Left]" << "Kurzor A vpravo [Right]"
+             << "Kurzor B vlevo [Shift+Left]" << "Kurzor B vpravo [Shift+Right]";
     expected << "O programu [F1]";
     window.setManualClock(true);
     for (ElementId id : {ElementId::Image4, ElementId::Panel7, ElementId::Panel2, ElementId::Label1,

@@ -61,6 +61,9 @@ function badCalls(m, elementCount, toolCount) {
     kx_lesson: [[[null], 'null']],
     kx_open_lesson: [[[null, 0], 'a null query'], [['mode=shaper', 2], 'an unknown part'],
                      [['mode=shaper', -1], 'part -1']],
+    kx_scope: [[[3, 0], 'an unknown op'], [[-1, 0], 'op -1'], [[0, 1], 'a picture with a column'],
+               [[0, 0], 'the picture while the scope is off'], [[1, -1], 'a press left of the picture'],
+               [[1, 633], 'a press right of it'], [[2, 1e6], 'a drag far out of range']],
   };
 }
 

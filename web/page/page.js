@@ -17,6 +17,7 @@ import { LastSeconds } from './last-seconds.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
+import { Scope } from './scope.js';
 import { Sound } from './sound.js';
 import { Stage } from './stage.js';
 import { Windows } from './windows.js';
@@ -69,6 +70,8 @@ export class Page {
                                        () => this.choose(this.toolIndex('explanation')));
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
     const cssScale = () => this.stage.cssScale;
+    // The scope goes under the scene and the strip, shown when the session shows it.
+    this.scope = new Scope(core, area, width, () => this.afterEvent(), (id) => this.choose(this.toolIndex(id)));
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
@@ -208,6 +211,7 @@ export class Page {
       this.relayout();
     }
     if (zoom) this.followFullScreen();
+    if (this.scope.sync(this.t('Osciloskop'))) this.relayout();
   }
 
   // Places the program anew: the area goes to the session, and the zoom it
@@ -230,6 +234,7 @@ export class Page {
     if (this.ratioQuery) this.ratioQuery.removeEventListener('change', this.onRatioChange);
     this.ratioQuery = matchMedia(`(resolution: ${Stage.ratio()}dppx)`);
     this.ratioQuery.addEventListener('change', this.onRatioChange);
+    this.scope.place(this.windows.scene, this.area, this.stage.belowHeight(), this.stage.cssScale);
   }
 
   // The page's layout for a narrow screen, or today's: the column in the row

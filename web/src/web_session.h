@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
     // Its speed, mode and START, as the session opens a lesson.
     void openLesson(const session::Lesson& lesson);
 
+    // The scope below the program: a press or a drag at a layout column of
+    // its picture, events like a click; and its picture as the page's canvas
+    // takes it: two words, its width and height, then RGBA. Empty while off.
+    void pressScope(int x);
+    void dragScope(int x);
+    const std::vector<std::uint8_t>& scopePixels();
+
     // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);
     // Whether setScale has made a picture yet: before it there are no pixels.
@@ -106,6 +114,7 @@ private:
     PictureHistory pictures_;
     std::optional<session::Tool> request_;
     session::Sound sound_ = session::Sound::None;
+    std::vector<std::uint8_t> scopePixels_;
 };
 
 }  // namespace kovarex::web

@@ -72,6 +72,7 @@ export class Page {
     const cssScale = () => this.stage.cssScale;
     // The scope goes under the scene and the strip, shown when the session shows it.
     this.scope = new Scope(core, area, width, () => this.afterEvent(), (id) => this.choose(this.toolIndex(id)));
+    this.stage.under.push(this.scope.canvas);
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());

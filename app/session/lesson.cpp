@@ -229,6 +229,8 @@ std::optional<std::vector<std::pair<const scope::InputDef*, double>>> readSignal
     while (!value.empty()) {
         const size_t end = std::min(value.find(','), value.size());
         const std::string_view item = value.substr(0, end);
+        // A comma with nothing after it names nothing.
+        if (end + 1 == value.size()) return std::nullopt;
         value.remove_prefix(std::min(end + 1, value.size()));
         const size_t colon = item.find(':');
         if (colon == std::string_view::npos) return std::nullopt;

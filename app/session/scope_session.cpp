@@ -75,6 +75,7 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
         ticks_ = 0;
     }
     if (ticked) ++ticks_;
+    changed_ = {};
     if (!shown()) return false;
     const std::string_view separator = scope::decimalSeparator(languageCode);
     if (separator != separator_ || scale != scale_) {
@@ -97,12 +98,15 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
         picture_.render(traces_, cursors(), *view_, separator_, scale_);
         pictureStale_ = false;
         changed = true;
+        changed_ = {0, 0, picture_.bitmap().width(), picture_.bitmap().height()};
     }
     // The sweep runs in the modes whose time is the animation's.
     if (mode == circuit::Mode::Shaper || mode == circuit::Mode::Divider) {
         const double tick = kTimer1.interval / 1000.0;
         const double t = std::fmod(static_cast<double>(ticks_) * tick, scope::kWindowSeconds);
-        changed = !picture_.moveSweep(t).empty() || changed;
+        const Rect sweep = picture_.moveSweep(t);
+        if (!sweep.empty() && changed_.empty()) changed_ = sweep;
+        changed = !sweep.empty() || changed;
     }
     return changed;
 }

@@ -55,6 +55,9 @@ public:
     // The traces and the picture as last brought up to date (empty while off).
     const scope::Traces& traces() const { return traces_; }
     const scope::Picture& picture() const { return picture_; }
+    // The device rectangle of the picture the last update changed: all of it
+    // when it was drawn anew, the sweep's columns on a tick.
+    const Rect& changed() const { return changed_; }
     // The picture afresh at another scale, as a saved picture wants it.
     Bitmap pictureAt(int scale) const;
 
@@ -76,6 +79,7 @@ private:
     long ticks_ = 0;
     scope::Traces traces_;
     scope::Picture picture_;
+    Rect changed_;
 };
 
 }  // namespace kovarex::session

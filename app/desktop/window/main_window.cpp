@@ -264,7 +264,7 @@ void MainWindow::showScope() {
             zoom_->askForSize(shown ? size() + below : size() - below);
         }
     }
-    scope_->update();
+    scope_->pictureChanged(session_.scope().changed());
 }
 
 }  // namespace kovarex

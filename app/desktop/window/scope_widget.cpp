@@ -24,14 +24,26 @@ void ScopeWidget::setZoom(double zoom) {
     update();
 }
 
+void ScopeWidget::pictureChanged(const Rect& area) {
+    const Bitmap& b = session_.scope().picture().bitmap();
+    if (b.empty() || area.empty()) return;
+    if (image_.width() != b.width() || image_.height() != b.height() || area.width == b.width()) {
+        image_ = toQImage(b);
+        update();
+        return;
+    }
+    QPainter(&image_).drawImage(area.left, area.top, toQImage(b, area));
+    const double k = zoom_ * scope::kWidth / b.width();
+    update(QRectF(area.left * k, area.top * k, area.width * k, area.height * k).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void ScopeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const Bitmap& b = session_.scope().picture().bitmap();
-    if (b.empty()) {
+    if (image_.isNull()) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    p.drawImage(QRect(QPoint(0, 0), sizeAt(zoom_)), toQImage(b));
+    p.drawImage(QRect(QPoint(0, 0), sizeAt(zoom_)), image_);
 }
 
 int ScopeWidget::layoutX(const QPointF& at) const { return static_cast<int>(std::floor(at.x() / zoom_)); }

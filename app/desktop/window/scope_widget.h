@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     std::function<void(int layoutX)> dragged;
 
     void setZoom(double zoom);
+    // The session's picture changed over its device rectangle `area`: only
+    // that part is converted and repainted.
+    void pictureChanged(const Rect& area);
     double zoom() const { return zoom_; }
     // Its size at a zoom: the scene's width and the scope's height.
     static QSize sizeAt(double zoom);
@@ -34,6 +38,7 @@ private:
 
     const session::Session& session_;
     double zoom_ = 1;
+    QImage image_;
 };
 
 }  // namespace kovarex

@@ -199,6 +199,7 @@ export class Page {
     if (core.sound() !== 0) this.sound.play(core.sound());
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
+    const scopeChanged = core.changed('scope');
     if (title) this.showTitle();
     if (core.changed('description') && core.session.description !== this.described) {
       this.described = core.session.description;
@@ -212,7 +213,7 @@ export class Page {
       this.relayout();
     }
     if (zoom) this.followFullScreen();
-    if (this.scope.sync(this.t('Osciloskop'))) this.relayout();
+    if (scopeChanged && this.scope.sync(this.t('Osciloskop'))) this.relayout();
   }
 
   // Places the program anew: the area goes to the session, and the zoom it

@@ -39,9 +39,9 @@ export class Scope {
     this.shown = false;
   }
 
-  // After a record that named the scope: its picture, or none.
+  // After a record that named the scope: its picture, or none. True when
+  // it came or went, and the page is to be laid out anew.
   sync(label) {
-    if (!this.core.changed('scope')) return false;
     const image = this.core.scopeImage();
     const shown = image !== null;
     if (shown) {

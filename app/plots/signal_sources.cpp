@@ -14,10 +14,10 @@ constexpr int kDividerPeriod = 40;  // ticks of one square-wave period
 constexpr int kRisingEdge = 21;     // divider step at which the input goes high
 
 // Thresholds of the shaper, in plot rows (a small Y is a high input).
-constexpr int kUpperThreshold = 11;
-constexpr int kUpperPreviousAbove = 8;
-constexpr int kLowerWindowAbove = 44;
-constexpr int kLowerWindowBelow = 47;
+constexpr int kUpperThreshold = plot_level::kShaperUpperThreshold;
+constexpr int kUpperPreviousAbove = plot_level::kShaperUpperPreviousAbove;
+constexpr int kLowerWindowAbove = plot_level::kShaperLowerWindowAbove;
+constexpr int kLowerWindowBelow = plot_level::kShaperLowerWindowBelow;
 
 // The sine of the shaper's input: its amplitude in plot rows around the rest
 // line, and the ticks to one radian.

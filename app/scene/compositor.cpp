@@ -1,8 +1,11 @@
 #include "compositor.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "art_library.h"
+#include "pixel_font.h"
 
 namespace kovarex {
 
@@ -118,6 +121,39 @@ void drawPausedMark(const Rect& clip, int k, Bitmap& scene) {
         }
 }
 
+constexpr Rgb kLogicInk{0x00, 0x00, 0x00};
+
+std::string_view roleText(TriggerRole role) {
+    switch (role) {
+        case TriggerRole::Set: return "S";
+        case TriggerRole::Reset: return "R";
+        case TriggerRole::Toggle: return "T";
+        case TriggerRole::None: break;
+    }
+    return {};
+}
+
+void drawLogicLabels(const LogicLabels& logic, const Rect& clip, int k, Bitmap& scene) {
+    const bool known = logic.q != LogicLevel::Unknown;
+    const bool high = logic.q == LogicLevel::High;
+    const Point qBar{kQBarLabelRect.left, kQBarLabelRect.top};
+    drawText(scene, known ? (high ? "Q\u0304 = 0" : "Q\u0304 = 1") : "Q\u0304", qBar, kLogicInk, k, clip);
+    const Point q{kQLabelRect.left, kQLabelRect.top};
+    drawText(scene, known ? (high ? "Q = 1" : "Q = 0") : "Q", q, kLogicInk, k, clip);
+    for (const auto& [role, r] : {std::pair{logic.upper, kUpperRoleRect}, std::pair{logic.lower, kLowerRoleRect}}) {
+        const std::string_view text = roleText(role);
+        drawText(scene, text, {r.left + (r.width - textWidth(text)) / 2, r.top}, kLogicInk, k, clip);
+    }
+    const Point first{kTruthTableRect.left, kTruthTableRect.top};
+    const Point second{kTruthTableRect.left, kTruthTableRect.top + kTextHeight + 2};
+    if (logic.upper == TriggerRole::Set || logic.upper == TriggerRole::Reset) {
+        drawText(scene, "S: Q = 1, Q\u0304 = 0", first, kLogicInk, k, clip);
+        drawText(scene, "R: Q = 0, Q\u0304 = 1", second, kLogicInk, k, clip);
+    } else if (logic.upper == TriggerRole::Toggle) {
+        drawText(scene, logic.toggleLine, first, kLogicInk, k, clip);
+    }
+}
+
 }  // namespace
 
 Rect omitMarks(const Form& form, Bitmap& picture, int scale) {
@@ -150,6 +186,9 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale, Mar
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
+    if (form.look().logic.shown) drawLogicLabels(form.look().logic, area, scale, scene);
+    drawRules(form.rules(), area, scale, scene);
+    drawPlates(form.plates(), area, scale, scene);
     if (marks == Marks::Shown && form.look().pausedMark) drawPausedMark(area, scale, scene);
 }
 

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <algorithm>
+
 namespace kovarex {
 
 Form::Form() {
@@ -48,10 +50,37 @@ void Form::invalidate(const Rect& r) {
 
 void Form::setLook(const SceneLook& look) {
     if (look == look_) return;
-    const bool onlyMark = look.highContrast == look_.highContrast;
+    const SceneLook was = look_;
     look_ = look;
-    invalidate(onlyMark ? kPausedMarkRect : windowRect(ElementId::Panel9));
+    if (look.highContrast != was.highContrast) return invalidate(windowRect(ElementId::Panel9));
+    if (look.pausedMark != was.pausedMark) invalidate(kPausedMarkRect);
+    if (look.logic != was.logic)
+        for (const Rect& r : kLogicRects) invalidate(r);
 }
+
+namespace {
+
+// The rectangles of the marks that differ between `was` and `now`, by place
+// in the list: both the old one's and the new one's.
+template <typename Mark, typename Box>
+std::vector<Rect> replaced(std::vector<Mark>& was, std::vector<Mark> now, Box box) {
+    std::vector<Rect> changed;
+    for (size_t i = 0; i < std::max(was.size(), now.size()); ++i) {
+        const bool before = i < was.size();
+        const bool after = i < now.size();
+        if (before && after && was[i] == now[i]) continue;
+        if (before) changed.push_back(box(was[i]));
+        if (after) changed.push_back(box(now[i]));
+    }
+    was = std::move(now);
+    return changed;
+}
+
+}  // namespace
+
+std::vector<Rect> Form::setPlates(std::vector<Plate> plates) { return replaced(plates_, std::move(plates), plateBox); }
+
+std::vector<Rect> Form::setRules(std::vector<Rule> rules) { return replaced(rules_, std::move(rules), ruleBox); }
 
 void Form::paintNow(ElementId box) {
     paintPending_[indexOf(box)] = false;

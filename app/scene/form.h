@@ -2,12 +2,14 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "element.h"
 #include "element_table.h"
+#include "plates.h"
 
 namespace kovarex {
 
@@ -45,6 +47,34 @@ struct FormChanges {
     bool widgetWritten() const { return (elements & widgetElements()).any(); }
 };
 
+// The names of digital logic written on the picture, for classes that come to
+// the flip-flop from gates: Q at the output (T2's collector) and Q̄ at T1's,
+// each with its level while the circuit holds one, what the trigger button in
+// each place does (set, reset or toggle), and a truth table of the two.
+enum class LogicLevel : std::uint8_t { Unknown, Low, High };
+enum class TriggerRole : std::uint8_t { None, Set, Reset, Toggle };
+
+struct LogicLabels {
+    bool shown = false;
+    LogicLevel q = LogicLevel::Unknown;
+    TriggerRole upper = TriggerRole::None;  // the button at the upper place
+    TriggerRole lower = TriggerRole::None;
+    // The table's line for a toggling input, in the language shown; the
+    // lines of set and reset are the same in every language.
+    std::string_view toggleLine;
+    bool operator==(const LogicLabels&) const = default;
+};
+
+// Where they go, in layout pixels: above the outputs' wires beside each
+// collector, above the upper trigger button and below the lower one, and the
+// table in the empty corner right of the inputs.
+inline constexpr Rect kQBarLabelRect{150, 108, 36, 14};
+inline constexpr Rect kQLabelRect{516, 108, 36, 14};
+inline constexpr Rect kUpperRoleRect{242, 252, 25, 14};
+inline constexpr Rect kLowerRoleRect{242, 338, 25, 14};
+inline constexpr Rect kTruthTableRect{432, 262, 166, 30};
+inline constexpr std::array kLogicRects{kQBarLabelRect, kQLabelRect, kUpperRoleRect, kLowerRoleRect, kTruthTableRect};
+
 // How the scene is drawn beyond what its elements say, the same in every
 // shell and every picture taken of it.
 struct SceneLook {
@@ -52,6 +82,7 @@ struct SceneLook {
     // The animation is held: a pause mark in a corner of the scene. Only what
     // the screen shows carries it; pictures, copies and GIFs leave it out.
     bool pausedMark = false;
+    LogicLabels logic;
     bool operator==(const SceneLook&) const = default;
 };
 
@@ -93,8 +124,18 @@ public:
     void invalidate(const Rect& windowRect);
 
     const SceneLook& look() const { return look_; }
-    // A new look invalidates the whole scene; the pause mark alone, only its corner.
+    // A new contrast invalidates the whole scene; the pause mark and the logic
+    // labels, only their own places.
     void setLook(const SceneLook& look);
+
+    // The plates the scene carries beside its parts (the values' readings),
+    // drawn over the pictures. Returns the window rectangles whose pixels
+    // changed, for the event's record: only those of the plates that did.
+    const std::vector<Plate>& plates() const { return plates_; }
+    std::vector<Rect> setPlates(std::vector<Plate> plates);
+    // The dashed rules drawn under the plates, changed in the same way.
+    const std::vector<Rule>& rules() const { return rules_; }
+    std::vector<Rect> setRules(std::vector<Rule> rules);
 
 protected:
     virtual void dispatch(Handler) {}
@@ -110,6 +151,8 @@ private:
     ElementSet changed_;
     Timer timerHandedOver_;
     SceneLook look_;
+    std::vector<Plate> plates_;
+    std::vector<Rule> rules_;
 };
 
 }  // namespace kovarex

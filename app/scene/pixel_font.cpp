@@ -19,6 +19,13 @@ struct GlyphCut {
 
 #include "pixel_font_glyphs.inc"
 
+// How high a capital's ink stands above the baseline at 1x, from the H.
+constexpr int kCapHeight = [] {
+    std::size_t h = 0;
+    while (kGlyphChars[h] != U'H') ++h;
+    return kGlyphAscent - kGlyphCuts[h].top;
+}();
+
 static_assert(kGlyphCuts.size() == kGlyphChars.size() * kMaxScale, "a glyph at every scale");
 static_assert(std::is_sorted(kGlyphChars.begin(), kGlyphChars.end()), "looked up by bisection");
 
@@ -60,9 +67,14 @@ std::uint8_t blend(std::uint8_t under, std::uint8_t ink, int coverage) {
 const int kTextHeight = kGlyphLineHeight;
 const int kTextAscent = kGlyphAscent;
 
+// A combining macron, as in Q̄: the font has none, so it is drawn as a bar over
+// the glyph before it and takes no room of its own.
+constexpr char32_t kCombiningMacron = U'\u0304';
+
 int textWidth(std::string_view utf8) {
     int width = 0;
-    for (std::size_t i = 0; i < utf8.size();) width += kGlyphAdvances[glyphOf(nextChar(utf8, i))];
+    for (std::size_t i = 0; i < utf8.size();)
+        if (const char32_t c = nextChar(utf8, i); c != kCombiningMacron) width += kGlyphAdvances[glyphOf(c)];
     return width;
 }
 
@@ -73,8 +85,20 @@ void drawText(Bitmap& target, std::string_view utf8, Point topLeft, Rgb ink, int
     // exactly k times as wide at scale k and layouts hold at every zoom.
     int pen = topLeft.x * k;
     const int top = topLeft.y * k;
+    int lastAdvance = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t glyph = glyphOf(nextChar(utf8, i));
+        const char32_t c = nextChar(utf8, i);
+        if (c == kCombiningMacron) {
+            // A pixel of the scale thick, a pixel above the capitals, inset
+            // by a pixel from either side of the glyph before it.
+            const Rect bar = intersect({pen - lastAdvance + k, top + (kGlyphAscent - kCapHeight - 2) * k,
+                                        std::max(lastAdvance - 2 * k, k), k},
+                                       clip);
+            for (int y = bar.top; y < bar.bottom(); ++y)
+                for (int x = bar.left; x < bar.right(); ++x) target.set(x, y, ink);
+            continue;
+        }
+        const std::size_t glyph = glyphOf(c);
         const GlyphCut& cut = kGlyphCuts[(k - 1) * kGlyphChars.size() + glyph];
         const Rect box{pen + cut.left, top + cut.top, cut.width, cut.height};
         const Rect area = intersect(box, clip);
@@ -87,7 +111,8 @@ void drawText(Bitmap& target, std::string_view utf8, Point topLeft, Rgb ink, int
                 target.set(x, y, {blend(under.r, ink.r, coverage), blend(under.g, ink.g, coverage),
                                   blend(under.b, ink.b, coverage)});
             }
-        pen += kGlyphAdvances[glyph] * k;
+        lastAdvance = kGlyphAdvances[glyph] * k;
+        pen += lastAdvance;
     }
 }
 

@@ -12,8 +12,8 @@ namespace kovarex {
 // from glyphs kept as data (a sans-serif of 11 pixels to the em at 1x, drawn
 // anew at 2x and 3x), so that every pixel is the same on every machine and in
 // both shells. It covers ASCII, the signs of physics (µ Ω ° − ± × · … – → ≈ ≤
-// ≥ Δ ² ³ „ “) and the letters of the five languages; any other character is
-// drawn as "?".
+// ≥ Δ ² ³ „ “ ” ‚ ‘ ’ —), the letters of the five languages and a combining
+// macron (Q̄, a bar over the letter before it); any other character is drawn as "?".
 
 // The height of a line of text and how far its baseline lies below its top,
 // in layout pixels at 1x.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "scene/form.h"
+#include "announcements.h"
 #include "tools.h"
 #include "zoom.h"
 
@@ -20,6 +21,8 @@ enum class Topic {
     Strip,        // what the explanation says, or whether it is shown
     Language,     // every text
     Scope,        // the scope's picture below the program, or whether it shows
+    Announcement,  // something to be said to a screen reader (the record's announcement)
+    Readings,     // the model's voltages and currents shown with the values (Readings)
     Count,
 };
 
@@ -41,6 +44,9 @@ struct ChangeRecord {
     // What a zoom tool asks of the shell's window.
     Zoom::Change zoom = Zoom::Change::None;
     Sound sound = Sound::None;
+    // What screen readers are told of this event, decided by the session at
+    // most once a second (Topic::Announcement).
+    std::optional<Announcement> announcement;
 
     bool has(Topic t) const { return topics.test(static_cast<size_t>(t)); }
     // A later event's changes added to these, as one event's.
@@ -52,6 +58,13 @@ struct ChangeRecord {
         if (later.request) request = later.request;
         if (later.zoom != Zoom::Change::None) zoom = later.zoom;
         if (later.sound != Sound::None) sound = later.sound;
+        // Both were said: the shell tells them one after the other.
+        if (later.announcement && announcement) {
+            announcement->text += ' ' + later.announcement->text;
+            announcement->tick = later.announcement->tick;
+        } else if (later.announcement) {
+            announcement = std::move(later.announcement);
+        }
     }
     void add(Topic t) { topics.set(static_cast<size_t>(t)); }
 };

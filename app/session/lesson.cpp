@@ -96,7 +96,7 @@ std::string signalValues() {
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 11> kLessonKeys{{
+const std::array<LessonKey, 13> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -116,6 +116,8 @@ const std::array<LessonKey, 11> kLessonKeys{{
     {"scope",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.scope, v); }, flagValues},
     {"loop",    LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.loop, v); }, flagValues},
     {"signal",  LessonValue::Word,  readSignalKey, signalValues},
+    {"logic",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.logic, v); }, flagValues},
+    {"values",  LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.values, v); }, flagValues},
 }};
 // clang-format on
 
@@ -221,6 +223,8 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.scope) add("scope", "1", false);
     if (lesson.loop) add("loop", "1", false);
     if (!lesson.signal.empty()) add("signal", signalText(lesson.signal), false);
+    if (lesson.logic) add("logic", "1", false);
+    if (lesson.values) add("values", "1", false);
     return query;
 }
 

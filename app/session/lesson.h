@@ -32,6 +32,8 @@ struct Lesson {
     bool scope = false;
     bool loop = false;
     std::vector<std::pair<const scope::InputDef*, double>> signal{};
+    bool logic = false;                 // Q, Q̄, set and reset on the picture
+    bool values = false;                // the model's voltages and currents shown
 
     bool operator==(const Lesson&) const = default;
 };
@@ -50,7 +52,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 11> kLessonKeys;
+extern const std::array<LessonKey, 13> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 

@@ -1,6 +1,9 @@
 #include "session.h"
 
 #include "animation/phase.h"
+#include "events/last_event.h"
+#include "explain/explanation.h"
+#include "logic_view.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
 #include "texts/translation.h"
@@ -48,6 +51,8 @@ ChangeRecord Session::click(ElementId id) {
     triggerTaken_ = (id == ElementId::Button5 || id == ElementId::Button3) && wasRunning && form_[id].visible() &&
                     (inT1State(form_.Phase) || inT2State(form_.Phase));
     form_.click(id);
+    if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -59,6 +64,9 @@ ChangeRecord Session::tick() {
     const bool runs = form_.Timer1.Enabled;
     form_.timerTick();
     scopeTicked_ = runs;
+    announcer_.tick();
+    if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
+        announcer_.event(explain::explain(form_).event);
     stripUntilStep_.reset();
     // A tick that started nothing new adds a frame; after START the picture
     // the history starts with is still due.
@@ -127,6 +135,14 @@ ChangeRecord Session::choose(Tool tool) {
         case Tool::CursorARight: scopeChanged_ = scope_.moveCursor(0, +1); break;
         case Tool::CursorBLeft: scopeChanged_ = scope_.moveCursor(1, -1); break;
         case Tool::CursorBRight: scopeChanged_ = scope_.moveCursor(1, +1); break;
+        case Tool::Logic:
+            logicShown_ = !logicShown_;
+            record.add(Topic::Tools);
+            break;
+        case Tool::Values:
+            valuesShown_ = !valuesShown_;
+            record.add(Topic::Tools);
+            break;
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -188,6 +204,8 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
     for (const auto& [def, value] : lesson.signal) record.merge(setScopeInput(*def, value));
     if (lesson.scope || lesson.loop) record.merge(showScope(lesson.loop ? scope::View::Loop : scope::View::Time));
+    if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
+    if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     return record;
 }
 
@@ -206,6 +224,8 @@ Lesson Session::currentLesson() const {
     lesson.loop = scope_.view() == scope::View::Loop;
     for (const scope::InputDef& def : scope::kInputs)
         if (scope_.input().*def.member != def.value) lesson.signal.emplace_back(&def, scope_.input().*def.member);
+    lesson.logic = logicShown_;
+    lesson.values = valuesShown_;
     return lesson;
 }
 
@@ -241,6 +261,8 @@ ToolStates Session::toolStates() const {
     state(Tool::Explanation).checked = explanationShown_;
     state(Tool::HighContrast).checked = highContrast();
     state(Tool::Sound).checked = soundOn_;
+    state(Tool::Logic).checked = logicShown_;
+    state(Tool::Values).checked = valuesShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
     state(Tool::Scope).checked = scope_.view() == scope::View::Time;
     state(Tool::ScopeLoop).checked = scope_.view() == scope::View::Loop;
@@ -255,12 +277,12 @@ ToolStates Session::toolStates() const {
 }
 
 ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
-    // The scene tells that the animation is held only while there is one to hold.
-    if (const bool mark = pace_.held() && form_.Timer1.Enabled; mark != form_.look().pausedMark) {
-        SceneLook look = form_.look();
-        look.pausedMark = mark;
-        form_.setLook(look);
-    }
+    // The scene tells that the animation is held only while there is one to
+    // hold, and the logic view follows the state; off, a tick only compares.
+    SceneLook look = form_.look();
+    look.pausedMark = pace_.held() && form_.Timer1.Enabled;
+    look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
+    form_.setLook(look);
     record.form = form_.takeChanges();
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
@@ -271,8 +293,10 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         record.add(Topic::Description);
         record.add(Topic::Tools);
     }
-    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting)
+    if (now.mode != view_.mode || now.running != view_.running || now.conducting != view_.conducting) {
         record.add(Topic::Description);
+        announcer_.stateChanged();
+    }
     if (soundOn_) record.sound = soundOf(view_.conducting, now.conducting, triggerTaken_);
     triggerTaken_ = false;
     if (now.strip != view_.strip || was.explanationShown != explanationShown_) record.add(Topic::Strip);
@@ -286,6 +310,9 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
         record.add(Topic::Scope);
     scopeTicked_ = false;
     scopeChanged_ = false;
+    updateReadings(languageChanged, record);
+    // New readings are said as a new state is: the description ends with them.
+    if (valuesShown_ && record.has(Topic::Readings)) announcer_.stateChanged();
     // The entries depend on the pace, the zoom, the explanation, whether a
     // GIF is being written and whether the animation runs; a tick of a running
     // animation changes none of them, and is spared working them out.
@@ -295,6 +322,7 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
             record.add(Topic::Tools);
         }
     }
+    announce(record);
     return record;
 }
 
@@ -332,6 +360,63 @@ ChangeRecord Session::setCircuitParameters(const circuit::Parameters& parameters
     const Before was = before();
     scopeChanged_ = scope_.setParameters(parameters);
     return finish(was);
+}
+
+// Held, a click on the running circuit shows in the picture only at the next
+// step, and is said then too; otherwise what waits is said once the second
+// since the last announcement is over, at once while no tick is coming.
+void Session::announce(ChangeRecord& record) {
+    if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
+    record.announcement = announcer_.take(timerRuns(), sceneDescription());
+    if (record.announcement) record.add(Topic::Announcement);
+}
+
+std::string Session::sceneDescription() const {
+    std::string text = session::sceneDescription(view_);
+    if (const std::string values = readingsSentence(readings_); !values.empty()) text.append(" ").append(values);
+    return text;
+}
+
+void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
+    if (!valuesShown_) {
+        if (readings_.state == ReadingState::Hidden) return;
+        readings_ = {};
+        readingKey_ = {};
+        for (const Rect& r : form_.setPlates({})) record.form.dirty.push_back(r);
+        for (const Rect& r : form_.setRules({})) record.form.dirty.push_back(r);
+        record.add(Topic::Readings);
+        record.add(Topic::Description);
+        return;
+    }
+    const ReadingKey key = readingKeyOf(form_);
+    const bool hidden = readings_.state == ReadingState::Hidden;
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters_) && !languageChanged)
+        return;
+    if (!sameParameters(readingsParameters_, circuitParameters_)) thresholds_.reset();
+    readingKey_ = key;
+    readingsParameters_ = circuitParameters_;
+    const Readings now = readingsOf(key, circuitParameters_);
+    const PlatePlace& place = kPlatePlace;
+    std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
+                              {place.right, meterText(now, MeterSide::Right)}};
+    std::vector<Rule> rules;
+    if (key.mode == circuit::Mode::Shaper) {
+        if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters_);
+        ShaperScale scale = shaperScale(*thresholds_);
+        plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
+        rules = std::move(scale.rules);
+    }
+    if (form_[ElementId::PaintBox1].visible()) {
+        const double secondsPerSample = form_.Timer1.Interval / 1000.0;
+        for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
+            for (Plate& label : timeAxis(box, secondsPerSample)) plates.push_back(std::move(label));
+    }
+    for (const Rect& r : form_.setPlates(std::move(plates))) record.form.dirty.push_back(r);
+    for (const Rect& r : form_.setRules(std::move(rules))) record.form.dirty.push_back(r);
+    if (now == readings_ && !languageChanged) return;
+    readings_ = now;
+    record.add(Topic::Readings);
+    record.add(Topic::Description);
 }
 
 }  // namespace kovarex::session

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "change_record.h"
+#include "circuit/parameters.h"
 #include "form1.h"
 #include "lesson.h"
 #include "pace.h"
+#include "readings.h"
 #include "recorder.h"
 #include "scope_session.h"
 #include "saving/file_name.h"
@@ -65,12 +67,14 @@ public:
     // The scene in the high-contrast look (the form keeps it, for the compositor).
     bool highContrast() const { return form_.look().highContrast; }
     bool soundOn() const { return soundOn_; }
+    // Q, Q̄ and the inputs' roles written on the picture.
+    bool logicShown() const { return logicShown_; }
     const View& view() const { return view_; }
     // What the strip says now, shown or not.
     explain::Strip strip() const { return explanationShown_ ? view_.strip : explain::stripOf(form_); }
     const texts::Language* language() const { return language_; }
     std::string title() const { return windowTitle(pace_.held()); }
-    std::string sceneDescription() const { return session::sceneDescription(view_); }
+    std::string sceneDescription() const;
     const ToolStates& tools() const { return tools_; }
     const ToolState& tool(Tool t) const { return tools_[static_cast<size_t>(t)]; }
     // The real interval of the shell's timer, and whether it is to run.
@@ -80,6 +84,11 @@ public:
     // The name a picture or a GIF is offered under: a picture's names the
     // mode shown now, a GIF's the mode its frames were recorded in.
     std::string proposedFileName(const WallClock& time, std::string_view extension) const;
+
+    // The last thing said to screen readers, and the count of ticks the
+    // announcements are timed by.
+    const std::optional<Announcement>& announcement() const { return announcer_.last(); }
+    int announcementTicks() const { return announcer_.ticks(); }
 
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
@@ -96,6 +105,11 @@ public:
     ChangeRecord dragScope(int x);
     ChangeRecord setScopeInput(const scope::InputDef& def, double value);
     ChangeRecord setCircuitParameters(const circuit::Parameters& parameters);
+    // The values: the model's voltages beside the meters and its currents in
+    // the parts' names, for the mode and state shown, from these parameters.
+    bool valuesShown() const { return valuesShown_; }
+    const circuit::Parameters& circuitParameters() const { return circuitParameters_; }
+    const Readings& readings() const { return readings_; }
 
 private:
     // Brings the derived state up to date after the form and the session's
@@ -117,6 +131,7 @@ private:
     bool explanationShown_ = false;
     bool gifRunning_ = false;
     bool soundOn_ = false;
+    bool logicShown_ = false;
     // The event was a trigger pulse the circuit took: finish() tells a pulse
     // that switched it from one that found the state already held.
     bool triggerTaken_ = false;
@@ -134,6 +149,20 @@ private:
     bool scopeTicked_ = false;
     bool scopeChanged_ = false;
     int scopeCursor_ = 0;  // the cursor the pointer holds
+    // What screen readers are told, decided here once for both shells.
+    Announcer announcer_;
+    void announce(ChangeRecord& record);
+    // The values and what they were worked out for: the model is asked again
+    // only when the state shown, the parameters or the language change, never
+    // for a tick that moved only the stripes.
+    void updateReadings(bool languageChanged, ChangeRecord& record);
+    bool valuesShown_ = false;
+    circuit::Parameters circuitParameters_ = circuit::defaultParameters();
+    circuit::Parameters readingsParameters_ = circuitParameters_;
+    ReadingKey readingKey_{};
+    Readings readings_{};
+    // The shaper's thresholds for readingsParameters_, once the shaper was shown.
+    std::optional<circuit::ThresholdResult> thresholds_;
 };
 
 }  // namespace kovarex::session

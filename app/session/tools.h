@@ -49,6 +49,8 @@ enum class Tool {
     CursorARight,
     CursorBLeft,
     CursorBRight,
+    Logic,
+    Values,
     Count,
 };
 
@@ -105,6 +107,8 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::CursorARight, "cursor-a-right", texts::N_("Kurzor A vpravo"),         nullptr,                 "Right",          false, Shells::Both},
     {Tool::CursorBLeft, "cursor-b-left", texts::N_("Kurzor B vlevo"),            nullptr,                 "Shift+Left",     false, Shells::Both},
     {Tool::CursorBRight, "cursor-b-right", texts::N_("Kurzor B vpravo"),         nullptr,                 "Shift+Right",    false, Shells::Both},
+    {Tool::Logic,       "logic",       texts::N_("Logický pohled (Q, S, R)"),     nullptr,                 "Q",              true,  Shells::Both},
+    {Tool::Values,      "values",      texts::N_("Hodnoty"),                     nullptr,                 "V",              true,  Shells::Both},
 }};
 // clang-format on
 
@@ -180,6 +184,13 @@ inline constexpr std::array kMenu{
     MenuRow{Row::GroupStart, Tool::Count, texts::N_("Přístupnost"), true},
     MenuRow{Row::ToolEntry, Tool::HighContrast},
     MenuRow{Row::ToolEntry, Tool::Sound},
+    MenuRow{Row::GroupEnd},
+    // What the circuit is beyond the animation: the model's values, which
+    // also read from the back of the class and to a pupil who cannot judge a
+    // needle's angle, and its logic; folded in the page for the same reason.
+    MenuRow{Row::GroupStart, Tool::Count, texts::N_("Obvod"), true},
+    MenuRow{Row::ToolEntry, Tool::Values},
+    MenuRow{Row::ToolEntry, Tool::Logic},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

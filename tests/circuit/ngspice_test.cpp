@@ -72,7 +72,11 @@ protected:
     // `quit 0` (without it batch mode exits with 1 after the block, having
     // run no analysis of its own); its output, or a failed test.
     std::string run(const std::string& deck) {
-        const std::string path = ::testing::TempDir() + "kovarex_circuit_" + std::to_string(runs_++) + ".cir";
+        // ctest runs each test in a process of its own, several at once, in
+        // one temporary folder: the test's name keeps their decks apart.
+        const std::string path = ::testing::TempDir() + "kovarex_circuit_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                                 std::to_string(runs_++) + ".cir";
         std::ofstream(path) << deck;
         FILE* pipe = popen(("ngspice -b '" + path + "' 2>&1").c_str(), "r");
         std::string out;

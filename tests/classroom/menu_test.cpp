@@ -32,7 +32,7 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
         "Pozastavit [P]", "Krok [N]", "Rychlost", "normální (100 ms)", "poloviční (200 ms)", "čtvrtinová (400 ms)",
         "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "Přizpůsobit oknu", "1× [Ctrl+0]", "2×", "3×",
         "Celá obrazovka [F11]",
-        "Vysvětlení [F2]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
+        "Vysvětlení [F2]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Obvod", "Hodnoty [V]", "Logický pohled (Q, S, R) [Q]", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
         "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Jazyk / Language",
     };
     QStringList expected = menu;

@@ -43,7 +43,9 @@ TEST_P(HighContrastScene, EveryInkOfTheCircuitHoldsThreeToOneAgainstWhite) {
     TForm1 f;
     everythingShown(f);
     const Bitmap usual = compositeScene(f, k);
-    f.setLook({.highContrast = true});
+    SceneLook look;
+    look.highContrast = true;
+    f.setLook(look);
     const Bitmap contrast = compositeScene(f, k);
     std::set<std::tuple<int, int, int>> inks;
     const auto collect = [&](ElementId id, auto meaningful) {

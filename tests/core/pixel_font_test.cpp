@@ -56,6 +56,19 @@ TEST(PixelFont, ASeparatorOrALetterChangesThePicture) {
     EXPECT_NE(drawn("Ω", 3), drawn("?", 3));
 }
 
+TEST(PixelFont, ACombiningMacronBarsTheLetterBeforeItAndTakesNoRoom) {
+    EXPECT_EQ(textWidth("Q\u0304 = 0"), textWidth("Q = 0"));
+    const Bitmap bar = drawn("Q\u0304", 2);
+    const Bitmap plain = drawn("Q", 2);
+    ASSERT_NE(bar, plain);
+    // The bar lies above the Q's ink and within its advance.
+    const Rect q = inkBox(plain);
+    const Rect both = inkBox(bar);
+    EXPECT_LT(both.top, q.top);
+    EXPECT_GE(both.left, q.left - 2);
+    EXPECT_LE(both.right(), 2 * (2 + textWidth("Q")));
+}
+
 TEST(PixelFont, WhatTheSetLacksOrCannotBeReadIsDrawnAsAQuestionMark) {
     EXPECT_EQ(drawn("€", 1), drawn("?", 1));
     // A lone continuation byte and a sequence cut short, a "?" a byte.

@@ -333,6 +333,8 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
              Case{"contrast=on", {}, {"contrast=on is ignored; it takes no value, 1, yes, true"}},
              Case{"sound=1&run", {.run = true, .sound = true}, {}},
              Case{"sound=off", {}, {"sound=off is ignored; it takes no value, 1, yes, true"}},
+             Case{"values&mode=divider", {.mode = ElementId::Panel5, .values = true}, {}},
+             Case{"values=0", {}, {"values=0 is ignored; it takes no value, 1, yes, true"}},
          }) {
         const std::vector<std::pair<std::string, std::string>> owned = queryPairs(c.query);
         std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
@@ -346,7 +348,8 @@ TEST(Lesson, TheLinkOfThePresentSettingOpensItAgain) {
     TForm1 form;
     Session session(form);
     session.setArea(633, 377, 55);
-    Lesson lesson{.mode = ElementId::Panel5, .run = true, .speed = 4, .zoom = 2, .explain = true, .sound = true};
+    Lesson lesson{.mode = ElementId::Panel5, .run = true, .speed = 4, .zoom = 2, .explain = true, .sound = true,
+                  .logic = true};
     session.openLesson(lesson);
     EXPECT_TRUE(session.soundOn());
     session.choose(Tool::Zoom2);
@@ -354,7 +357,8 @@ TEST(Lesson, TheLinkOfThePresentSettingOpensItAgain) {
     EXPECT_TRUE(form.Timer1.Enabled) << "START after the mode, which stops it";
     EXPECT_EQ(session.timerInterval(), 400);
     const std::string query = lessonQuery(session.currentLesson());
-    EXPECT_EQ(query, "mode=divider&run&speed=4&zoom=2&lang=cs&explain=1&sound=1");
+    EXPECT_TRUE(session.logicShown());
+    EXPECT_EQ(query, "mode=divider&run&speed=4&zoom=2&lang=cs&explain=1&sound=1&logic=1");
     const std::vector<std::pair<std::string, std::string>> owned = queryPairs(query);
     std::vector<std::pair<std::string_view, std::string_view>> pairs(owned.begin(), owned.end());
     Lesson read;

@@ -59,7 +59,9 @@ echo "ok: Ctrl+C copies the picture shown (read back with xclip)"
 xdotool key ctrl+plus
 wait_for 50 bash -c "xdotool getwindowgeometry '$window' | grep -q 'Geometry: 1292x824'" ||
   fail "Ctrl++ did not double the window: $(xdotool getwindowgeometry "$window" | tail -n 1)"
-[ "$(pixel $((origin_x + 2 * 12)) $((origin_y + 2 * 124)))" = "$silver" ] || fail "the pressed selector is not at twice its place"
+# The window may take its new size before its new picture reaches the screen.
+wait_for 50 bash -c "[ \"\$(import -window root -crop 1x1+$((origin_x + 2 * 12))+$((origin_y + 2 * 124)) -depth 8 txt:- 2>/dev/null | sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p')\" = $silver ]" ||
+  fail "the pressed selector is not at twice its place"
 shot zoom2
 echo "ok: Ctrl++ shows the window at 2x"
 xdotool key ctrl+0

@@ -21,6 +21,8 @@
 #include "scene/art_library.h"
 #include "scene/compositor.h"
 #include "scope/scope_view.h"
+#include "scene/pixel_font.h"
+#include "session/readings.h"
 #include "support/bad_streams.h"
 #include "support/read_file.h"
 #include "texts/languages.h"
@@ -758,6 +760,36 @@ TEST(ScenarioTool, TheModelsCommandsSetJudgeAndExportTheCircuit) {
     }
     const double supply = -value("i(vcc)");
     EXPECT_NEAR(held["supply_A"].toDouble(), supply, 0.02 * supply);
+}
+
+// values on draws only the plates beside the meters into the shots, and
+// leaves the form, and so every dump, as it was; off again, the shot is the
+// one without them.
+TEST(ScenarioTool, ValuesAddOnlyThePlatesToTheShots) {
+    ScenarioRun r;
+    runScenario(r, "click Panel7\ntick 15\ndump\nshot @plain.png\nvalues on\ndump\nshot @on.png\n"
+                   "values off\ndump\nshot @off.png\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_EQ(r.dumps[1], r.dumps[0]);
+    EXPECT_EQ(r.dumps[2], r.dumps[0]);
+    const Bitmap plain = readPng(pathIn(r, "plain.png"));
+    const Bitmap on = readPng(pathIn(r, "on.png"));
+    EXPECT_TRUE(readPng(pathIn(r, "off.png")) == plain);
+    ASSERT_EQ(on.width(), plain.width());
+    const auto onAPlate = [](int x, int y) {
+        for (const Point p : {session::kPlatePlace.left, session::kPlatePlace.right})
+            if (Rect{p.x, p.y, 60, kTextHeight + 4}.contains(x, y)) return true;
+        return false;
+    };
+    int differing = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.at(x, y) != plain.at(x, y)) {
+                ++differing;
+                ASSERT_TRUE(onAPlate(x, y)) << x << ", " << y;
+            }
+    EXPECT_GT(differing, 200);
 }
 
 }  // namespace

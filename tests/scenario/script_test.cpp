@@ -58,6 +58,13 @@ TEST(Script, CommandsWithTheirArgumentsAndDefaults) {
     EXPECT_EQ(std::get<Explain>(command("explain off # hide it again")).shown, std::optional(false));
     EXPECT_EQ(std::get<Lang>(command("lang de")).language->code, "de");
     EXPECT_EQ(std::get<Lang>(command("lang cs # back")).language->code, "cs");
+    // Every tool the scenario switches by name, on and off.
+    for (const SwitchWord& w : kSwitchWords) {
+        const Switch on = std::get<Switch>(command((std::string(w.word) + " on").c_str()));
+        EXPECT_EQ(on.tool, w.tool);
+        EXPECT_TRUE(on.on);
+        EXPECT_FALSE(std::get<Switch>(command((std::string(w.word) + " off # away").c_str())).on);
+    }
 }
 
 TEST(Script, LimitsCaseOfExtensionsAndCommentsAfterACommand) {
@@ -330,6 +337,9 @@ TEST(Script, EveryKindOfMistakeIsNamed) {
              Case{"shot", "shot needs a file name"},
              Case{"explain yes", "explain takes nothing, on or off"},
              Case{"explain on off", "explain takes nothing, on or off"},
+             Case{"values", "values takes on or off"},
+             Case{"values 1", "values takes on or off"},
+             Case{"values on off", "values takes on or off"},
              Case{"shot a.png 4", "bad scale '4' (1, 2 or 3)"},
              Case{"shot a.png 0", "bad scale '0' (1, 2 or 3)"},
              Case{"shot a.png 2 x", "shot takes a file name and a scale"},

@@ -392,5 +392,19 @@ TEST(CommandLine, ASettingsFileThatIsNoRegularFileIsNoSettings) {
     EXPECT_FALSE(rememberLanguage(language("de"))) << "nor is anything written to it";
 }
 
+// --values is the lesson's values key, as a link's values=1 is.
+TEST(CommandLine, ValuesIsALessonSwitch) {
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--values"}, {"--values=yes", "--mode", "shaper"}}) {
+        const CommandLine parsed = parseCommandLine(arguments);
+        EXPECT_EQ(mistakeLine(parsed), "") << arguments.front();
+        EXPECT_TRUE(parsed.lesson.values) << arguments.front();
+    }
+    EXPECT_FALSE(parseCommandLine({}).lesson.values);
+    const CommandLine refused = parseCommandLine(std::vector<std::string_view>{"--values=off"});
+    EXPECT_NE(mistakeLine(refused), "");
+    EXPECT_FALSE(refused.lesson.values);
+}
+
 }  // namespace
 }  // namespace kovarex

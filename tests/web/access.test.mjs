@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { close, launch, openPage, virtualTime } from './lib/browser.mjs';
+import { close, launch, openPage } from './lib/browser.mjs';
 import { siteUrl } from './lib/paths.mjs';
 
 const axeSource = createRequire(import.meta.url)('axe-core').source;
@@ -43,26 +43,143 @@ for (const [name, options, act] of kStates) {
   });
 }
 
-test('what a click did and the state are announced politely, at most once a second', async () => {
+test('what a click did and the state are announced politely, at most once a second, as the session says them', async () => {
   const page = await openPage(browser, { url: siteUrl });
   try {
-    const clock = await virtualTime(page);
     const region = () => page.$eval('[aria-live="polite"].visually-hidden', (n) => n.textContent);
     const description = () => page.evaluate(() => kovarex.explanation().event);
     // START: the circuit powering up.
     await page.evaluate(() => document.getElementById('Panel7').click());
     const said = await region();
-    assert.match(said, /Obvod se zapíná/);
-    // A click within the second waits for the second to end, then says
-    // what it did.
-    await page.evaluate(() => document.getElementById('Panel3').click());
-    assert.equal(await region(), said);
-    await clock.advance(1100);
+    assert.match(said, /^START zapnul napájení.* Obvod se zapíná/);
+    // A pulse within the second, while the animation runs, waits for the
+    // second (ten ticks) to end, then says what it did.
+    await page.evaluate(() => document.getElementById('Button3').click());
     const event = await description();
+    await page.evaluate(() => kovarex.tick(9));
+    assert.equal(await region(), said);
+    await page.evaluate(() => kovarex.tick(1));
     assert.notEqual(await region(), said);
-    if (event !== null) assert.ok((await region()).includes(event.text), await region());
+    assert.ok((await region()).startsWith(event.text), await region());
+    // Stopped, no tick is coming: a mode chosen is said at once.
+    await page.evaluate(() => document.getElementById('Panel4').click());
+    assert.match(await region(), /Režim: tvarovač\. Obvod je vypnutý\.$/);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
   }
+});
+
+// The outline a screen reader's list of headings and landmarks shows, and
+// the schematic's parts in the order the desktop's scene lists them.
+test('the headings, regions and parts come in reading order, in the language chosen', async () => {
+  const page = await openPage(browser, { url: `${siteUrl}?explain=1&lang=en` });
+  try {
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const found = [];
+    const walk = (n) => {
+      if (n.role === 'heading') found.push(`h${n.level} ${n.name}`);
+      if (n.role === 'image' && n.name.includes(':')) found.push(n.name.split(':')[0]);
+      for (const c of n.children ?? []) walk(c);
+    };
+    walk(tree);
+    assert.deepEqual(found, [
+      'h1 Kovarex: a two-transistor flip-flop', 'h2 Flip-flop schematic',
+      'Supply +Ucc', 'Resistor R1', 'Resistor R2', 'Resistor R3', 'Resistor R4', "Voltmeter on T1's collector",
+      'Transistor T1', 'Transistor T2', 'Voltmeter on the output', 'Output Uout', 'Ground', 'Input Ug1', 'Input Ug2',
+      'h3 Controls', 'h2 Explanation',
+    ]);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+// A lesson for a pupil without a mouse: every mode, START, both trigger
+// buttons, holding and stepping, and the menu's entries, those without a key
+// of their own reached through the menu by Shift+F10 and the arrows. Each
+// step: its key, what the mouse does instead (an element clicked, or an
+// entry of the menu a right click opens), and the ticks after it.
+function lesson() {
+  const steps = [];
+  for (const [key, mode] of [['1', 'Panel2'], ['2', 'Panel3'], ['3', 'Panel6'], ['4', 'Panel8'], ['5', 'Panel4'],
+                             ['6', 'Panel5']]) {
+    steps.push({ key, element: mode }, { key: 's', element: 'Panel7', ticks: 7 }, { key: 'a', element: 'Button5', ticks: 3 },
+               { key: 'b', element: 'Button3', ticks: 1 }, { key: 'p', entry: 'pause' }, { key: 'n', entry: 'step' },
+               { key: 'b', element: 'Button3' }, { key: 'n', entry: 'step' }, { key: 'p', entry: 'pause', ticks: 2 },
+               { key: 's', element: 'Panel7' });
+  }
+  for (const step of [{ key: 'F2', entry: 'explanation' }, { entry: 'contrast' }, { entry: 'sound' },
+                      { key: 's', element: 'Panel7' }, { key: 'F2', entry: 'explanation' }, { entry: 'contrast' },
+                      { entry: 'sound' }])
+    steps.push({ ...step, ticks: 4 });
+  return steps;
+}
+
+// What both ways must leave alike: the form's dump, the menu's states and the
+// title. The focus is not: a click on a button focuses it, while a key clicks
+// it and leaves the focus where it is.
+const lessonState = (page) => page.evaluate(() => JSON.stringify({
+  dump: JSON.stringify(kovarex.dump(), (key, value) => (key === 'Focused' ? undefined : value)),
+  menu: [...document.querySelectorAll('[role=menu] [id^=menu-]')].map((i) =>
+    `${i.id}:${i.getAttribute('aria-checked')}:${i.getAttribute('aria-disabled')}:${i.firstChild.textContent}`),
+  title: document.title,
+}));
+
+const activeId = (page) => page.evaluate(() => document.activeElement.id);
+
+async function byKeys(page, step) {
+  if (step.key) return page.keyboard.press(step.key);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F10');
+  await page.keyboard.up('Shift');
+  const target = `menu-${step.entry}`;
+  // A folded group's opener is met first; Enter unfolds it in place.
+  const opener = await page.$eval(`#${target}`,
+                                  (i) => i.closest('[role=group]')?.querySelector('[aria-expanded=false]')?.id ?? null);
+  for (const id of opener ? [opener, target] : [target]) {
+    for (let i = 0; i < 60 && (await activeId(page)) !== id; ++i) await page.keyboard.press('ArrowDown');
+    assert.equal(await activeId(page), id);
+    await page.keyboard.press('Enter');
+  }
+}
+
+async function byMouse(page, step) {
+  if (step.element) {
+    const box = await (await page.$(`#${step.element}`)).boundingBox();
+    // A hidden trigger button: where it would be, the mouse finds nothing to press.
+    if (box !== null) await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    return;
+  }
+  const canvas = await (await page.$('canvas')).boundingBox();
+  await page.mouse.click(canvas.x + canvas.width / 2, canvas.y + 20, { button: 'right' });
+  const target = await page.$(`#menu-${step.entry}`);
+  const opener = await target.evaluateHandle((i) => i.closest('[role=group]')?.querySelector('[aria-expanded=false]') ?? null);
+  if (await opener.evaluate((o) => o !== null)) await opener.asElement().click();
+  await target.click();
+}
+
+test('a lesson by keys alone leaves the page as the same lesson by the mouse, step by step', { timeout: 180000 }, async () => {
+  const play = async (act) => {
+    const page = await openPage(browser, { url: siteUrl, width: 1366, height: 768 });
+    try {
+      const states = [await lessonState(page)];
+      for (const step of lesson()) {
+        await act(page, step);
+        assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true, JSON.stringify(step));
+        await page.evaluate((n) => kovarex.tick(n), step.ticks ?? 0);
+        states.push(await lessonState(page));
+      }
+      assert.deepEqual(page.errors, []);
+      return states;
+    } finally {
+      await page.close();
+    }
+  };
+  const keys = await play(byKeys);
+  const mouse = await play(byMouse);
+  const steps = lesson();
+  for (let i = 0; i < keys.length; ++i)
+    assert.equal(keys[i], mouse[i], `after step ${i}: ${JSON.stringify(steps[i - 1])}`);
+  assert.notEqual(keys[0], keys[Math.floor(keys.length / 2)], 'the lesson changed something');
 });

@@ -328,8 +328,7 @@ test('served over http from 127.0.0.1 the page runs as it does from disk, and on
       const said = [];
       const page = await browser.newPage();
       page.on('response', (r) => { if (r.status() !== 200) failed.push(`${r.status()} ${r.url()}`); });
-      // The program compiles while it downloads (a .wasm served as
-      // application/wasm); a fallback or a failure says so on the console.
+      // A program that cannot start says so on the console.
       page.on('console', (m) => { if (['warn', 'error'].includes(m.type())) said.push(m.text()); });
       await page.goto(url);
       await page.waitForFunction(() => window.kovarex !== undefined);

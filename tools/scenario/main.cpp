@@ -98,6 +98,8 @@ std::string usage() {
            "  explain                    prints the explanation as one line of JSON\n"
            "  explain on|off             shows or hides the explanation in later shots\n"
            "  contrast on|off            draws later shots in the high-contrast look or the usual one\n"
+           "  logic on|off               writes Q, Q\u0304 and the inputs' set and reset on the circuit\n"
+           "  values on|off              shows or hides the model's readings beside the meters\n"
            "  lang CODE                  shows the captions in language CODE (" +
            kovarex::texts::languageCodes() +
            ")\n"

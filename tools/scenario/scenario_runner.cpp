@@ -188,8 +188,8 @@ Outcome ScenarioRunner::perform(const Explain& e) {
     return {};
 }
 
-Outcome ScenarioRunner::perform(const Contrast& c) {
-    if (window_.session().highContrast() != c.on) window_.choose(session::Tool::HighContrast);
+Outcome ScenarioRunner::perform(const Switch& s) {
+    if (window_.session().tool(s.tool).checked != s.on) window_.choose(s.tool);
     return {};
 }
 

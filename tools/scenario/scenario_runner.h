@@ -37,7 +37,7 @@ private:
     Outcome perform(const Shot& s);
     Outcome perform(const Record& r);
     Outcome perform(const Explain& e);
-    Outcome perform(const Contrast& c);
+    Outcome perform(const Switch& s);
     Outcome perform(const Lang& l);
     Outcome perform(const Set& s);
     Outcome perform(const ShowVerdict& v);

@@ -309,9 +309,9 @@ ParsedLine parseExplain(const std::vector<std::string>& w) {
     return fail("explain takes nothing, on or off");
 }
 
-ParsedLine parseContrast(const std::vector<std::string>& w) {
-    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Contrast{w[1] == "on"}, {}};
-    return fail("contrast takes on or off");
+ParsedLine parseSwitch(const std::vector<std::string>& w, session::Tool tool) {
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) return {Switch{tool, w[1] == "on"}, {}};
+    return fail(w[0] + " takes on or off");
 }
 
 ParsedLine parseLang(const std::vector<std::string>& w) {
@@ -505,7 +505,8 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "record") return parseRecord(words);
     if (command == "explain") return parseExplain(words);
     if (command == "lang") return parseLang(words);
-    if (command == "contrast") return parseContrast(words);
+    for (const SwitchWord& s : kSwitchWords)
+        if (command == s.word) return parseSwitch(words, s.tool);
     if (command == "set") return parseSet(words);
     if (command == "verdict") return words.size() == 1 ? ParsedLine{ShowVerdict{}, {}} : fail("verdict takes nothing");
     if (command == "netlist") return parseNetlist(words);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <istream>
 #include <optional>
 #include <string>
@@ -78,9 +79,22 @@ struct Lang {
     const texts::Language* language = nullptr;
 };
 
-// `contrast on|off`: later pictures in the high-contrast look or the usual one.
-struct Contrast {
+// `contrast on|off`, `logic on|off`, `values on|off`: a checkable tool of the menu switched
+// on or off, as its entry would; the table names the words.
+struct Switch {
+    session::Tool tool = session::Tool::Count;
     bool on = false;
+};
+
+struct SwitchWord {
+    std::string_view word;
+    session::Tool tool;
+};
+
+inline constexpr std::array kSwitchWords{
+    SwitchWord{"contrast", session::Tool::HighContrast},
+    SwitchWord{"logic", session::Tool::Logic},
+    SwitchWord{"values", session::Tool::Values},
 };
 
 // The circuit model's commands. `set` changes one value of the model's table;
@@ -119,7 +133,7 @@ struct ScopeShot {
 };
 
 using Command =
-    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Contrast, Set, ShowVerdict, Netlist, TryPulse,
+    std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist, TryPulse,
                  ScopeShow, Cursor, SetInput, ScopeShot>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong

@@ -353,7 +353,10 @@ export class Classroom {
 
   about() { if (!this.dialog.open) this.dialog.showModal(); }
 
-  open(x, y, byKeyboard) {
+  // Opened beneath the button that opens it, the menu stays beneath it and
+  // scrolls where the window is lower than the menu; opened at the pointer,
+  // it moves up and left to stay whole.
+  open(x, y, byKeyboard, beneath = false) {
     this.refresh();
     this.returnFocus = this.menu.hidden ? document.activeElement : this.returnFocus;
     this.menu.hidden = false;
@@ -361,9 +364,15 @@ export class Classroom {
     // fraction of a pixel: a size rounded down would put its edge outside.
     this.menu.style.left = '0px';
     this.menu.style.top = '0px';
+    this.menu.style.maxHeight = '';
     const { width, height } = this.menu.getBoundingClientRect();
     this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
-    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    if (beneath && y + height > innerHeight) {
+      this.menu.style.top = `${y}px`;
+      this.menu.style.maxHeight = `${innerHeight - y}px`;
+    } else {
+      this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    }
     if (byKeyboard) this.items[0].focus();
     else this.menu.focus();
   }

@@ -14,13 +14,13 @@ export class Core {
   // The program, without a picture until setScale composites one at the
   // scale the page's first layout asks for.
   static async load() {
-    const module = await globalThis.createKovarexCore(location.protocol === 'file:' ? { wasmBinary: await Core.wasmFromScript() } : {});
+    const module = await globalThis.createKovarexCore({ wasmBinary: await Core.wasmFromScript() });
     return new Core(module);
   }
 
   // From disk a browser fetches no file beside the page, but it runs a
-  // script: the program's bytes come in one, gzipped and in base64, so that
-  // the copy for the disk costs the site less than a third of the program.
+  // script: the program's bytes come in one, gzipped and in base64, from disk
+  // and over http(s) alike, so that the site carries the program once.
   static async wasmFromScript() {
     const text = await new Promise((resolve, reject) => {
       const script = document.createElement('script');

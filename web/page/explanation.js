@@ -23,7 +23,12 @@ export class Explanation {
     this.toggle.type = 'button';
     this.toggle.className = 'explanation-toggle';
     this.toggle.addEventListener('click', onToggle);
-    host.appendChild(this.strip);
+    // Its heading stands before it, out of sight, since the strip's own text
+    // is drawn into pictures.
+    this.heading = document.createElement('h2');
+    this.heading.className = 'visually-hidden';
+    this.heading.id = 'explanation-heading';
+    host.append(this.heading, this.strip);
 
     // Above the canvas, below the panels and buttons, bottom to top.
     this.areas = core.parts().map((p) => {
@@ -35,9 +40,20 @@ export class Explanation {
       node.style.width = p.width + 'px';
       node.style.height = p.height + 'px';
       node.setAttribute('role', 'img');
-      return { bit: 2 ** p.index, node, label: () => `${t(p.name)}: ${t(p.role)}` };
+      node.id = `part-${p.key}`;
+      // With the values on, the session adds the part's current or voltage.
+      const label = () => {
+        const reading = core.session.partReadings[p.index];
+        return reading ? `${t(p.name)}: ${t(p.role)} ${reading}` : `${t(p.name)}: ${t(p.role)}`;
+      };
+      return { bit: 2 ** p.index, node, label };
     });
-    canvas.after(...this.areas.map((a) => a.node));
+    // They lie bottom to top, as they stack; screen readers meet them in the
+    // reading order the session gives, through an owner of their own.
+    const owner = document.createElement('div');
+    owner.setAttribute('role', 'group');
+    owner.setAttribute('aria-owns', core.parts().sort((a, b) => a.reading - b.reading).map((p) => `part-${p.key}`).join(' '));
+    canvas.after(owner, ...this.areas.map((a) => a.node));
 
     this.t = t;
     this.live = null;  // the parts shown, as partsLive() gives them
@@ -49,6 +65,7 @@ export class Explanation {
   // Shows the button, the parts' names and the strip in the current language.
   retranslate() {
     this.strip.setAttribute('aria-label', this.t('Vysvětlení'));
+    this.heading.textContent = this.t('Vysvětlení');
     this.toggle.textContent = this.t('Vysvětlení');
     for (const area of this.areas) {
       area.node.title = area.label();
@@ -67,6 +84,7 @@ export class Explanation {
   show(shown) {
     this.shown = shown;
     this.strip.hidden = !shown;
+    this.heading.hidden = !shown;
     this.toggle.setAttribute('aria-pressed', String(shown));
   }
 
@@ -107,6 +125,13 @@ export class Explanation {
 
   // Copies what changed: the texts only when the explanation did.
   sync() {
+    if (this.core.session.partReadings !== this.partReadings) {
+      this.partReadings = this.core.session.partReadings;
+      for (const area of this.areas) {
+        area.node.title = area.label();
+        area.node.setAttribute('aria-label', area.label());
+      }
+    }
     const live = this.core.partsLive();
     if (live !== this.live) {
       for (const area of this.areas) area.node.style.display = live & area.bit ? '' : 'none';

@@ -7,7 +7,7 @@ export class Intro {
   // page's language; homepage: where the desktop program is; controls: the
   // nodes of the row below the lines (the list of languages, the explanation's
   // switch), followed by the button of the teacher's menu; openMenu(x, y,
-  // byKeyboard): that button was pressed, and the menu opens at x, y.
+  // byKeyboard, beneath): that button was pressed, and the menu opens beneath x, y.
   constructor(host, t, homepage, controls, openMenu) {
     this.host = host;
     this.t = t;
@@ -21,7 +21,7 @@ export class Intro {
     menuButton.setAttribute('aria-haspopup', 'menu');
     menuButton.addEventListener('click', (e) => {
       const r = menuButton.getBoundingClientRect();
-      openMenu(r.left, r.bottom, e.detail === 0);
+      openMenu(r.left, r.bottom, e.detail === 0, true);
     });
     this.menuButton = menuButton;
   }

@@ -14,6 +14,7 @@ import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
 import { Language } from './language.js';
 import { LastSeconds } from './last-seconds.js';
+import { Outline } from './outline.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
@@ -76,8 +77,8 @@ export class Page {
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
-    this.announcer = new Announcer(document.body, kRealTime);
-    this.described = core.session.description;
+    this.announcer = new Announcer(document.body);
+    this.outline = new Outline(this.t, scene, this.windows.column);
     const AudioContextClass = window.AudioContext ?? window.webkitAudioContext ?? null;
     this.sound = new Sound({ ...core.sounds(), makeContext: AudioContextClass && (() => new AudioContextClass()) });
     for (const gesture of ['pointerdown', 'keydown']) document.addEventListener(gesture, () => this.sound.unlock(), { capture: true });
@@ -86,7 +87,7 @@ export class Page {
     // program are built anew, the list of languages among them.
     this.language = new Language(core, () => this.retranslate());
     this.intro = new Intro(document.body, this.t, core.homepage(), [this.language.select, this.explanation.toggle],
-                           (x, y, byKeyboard) => { if (this.classroom) this.classroom.open(x, y, byKeyboard); });
+                           (x, y, byKeyboard, beneath) => { if (this.classroom) this.classroom.open(x, y, byKeyboard, beneath); });
     this.language.show(this.language.initial(lesson.lesson.lang));
 
     // The size follows the browser window, the screen it is on and the
@@ -158,8 +159,6 @@ export class Page {
   click(index) {
     this.core.click(index);
     this.afterEvent();
-    const { event } = this.core.explanation();
-    if (event !== null) this.announcer.say('click', event.text);
   }
 
   tick() {
@@ -201,10 +200,7 @@ export class Page {
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
     const scopeChanged = core.changed('scope');
     if (title) this.showTitle();
-    if (core.changed('description') && core.session.description !== this.described) {
-      this.described = core.session.description;
-      this.announcer.say('state', this.described);
-    }
+    if (core.changed('announcement')) this.announcer.say(core.session.announcement.text);
     if (this.classroom && (tools || pace)) this.classroom.refresh();
     if (core.session.explanation !== this.explanation.shown) {
       this.explanation.setShown(core.session.explanation);
@@ -274,6 +270,7 @@ export class Page {
     this.windows.retranslate();
     this.lastSeconds.redrawAll();
     this.explanation.retranslate();
+    this.outline.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

@@ -4,7 +4,7 @@
 'use strict';
 
 const kStore = 'kovarex-site';
-const kFiles = ['./', 'index.html', 'kovarex.css', 'kovarex.js', 'kovarex-core.js', 'kovarex-core.wasm',
+const kFiles = ['./', 'index.html', 'kovarex.css', 'kovarex.js', 'kovarex-core.js', 'kovarex-core-wasm.js',
                 'favicon.png', 'manifest.webmanifest', 'icon-128.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {

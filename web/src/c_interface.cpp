@@ -40,6 +40,7 @@
 #include "scene/label_box.h"
 #include "session/lesson.h"
 #include "session/pace.h"
+#include "session/scene_parts.h"
 #include "session/sounds.h"
 #include "session/tools.h"
 #include "session/view.h"
@@ -112,6 +113,8 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
         case Topic::Scope: return "scope";
+        case Topic::Announcement: return "announcement";
+        case Topic::Readings: return "readings";
         case Topic::Count: break;
     }
     return {};
@@ -185,6 +188,17 @@ void writeSession(JsonWriter& j) {
     j.key("explanation").value(s.explanationShown()).key("title").value(s.title());
     // What screen readers hear of the scene, as the desktop's scene widget has it.
     j.key("description").value(s.sceneDescription());
+    // The last thing said to screen readers (the session times it), for the
+    // page's live region; empty, at tick -1, before the first.
+    const std::optional<kovarex::session::Announcement>& said = s.announcement();
+    j.key("announcement").beginObject().key("text").value(said ? said->text : std::string());
+    j.key("tick").value(said ? said->tick : -1).endObject();
+    // With the values on, what each part adds to its name, by the part's index
+    // (empty for a part that names no value), as the desktop's tooltips add it.
+    j.key("partReadings").beginArray();
+    for (const kovarex::explain::PartArea& p : kovarex::explain::kParts)
+        j.value(kovarex::session::partReading(p.key, s.readings()));
+    j.endArray();
     j.endObject();
 }
 
@@ -201,7 +215,8 @@ std::string description() {
         const kovarex::explain::PartArea& p = kovarex::explain::kParts[i];
         j.beginObject().key("index").value(static_cast<int>(i)).key("key").value(p.key).key("name").value(p.name);
         j.key("role").value(p.role).key("left").value(p.area.left).key("top").value(p.area.top);
-        j.key("width").value(p.area.width).key("height").value(p.area.height).endObject();
+        j.key("width").value(p.area.width).key("height").value(p.area.height);
+        j.key("reading").value(static_cast<int>(kovarex::session::readingOfPart(i))).endObject();
     }
     j.endArray();
     j.key("speeds").beginArray();
@@ -299,7 +314,8 @@ std::uint32_t partsLive() {
 
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
-    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language})
+    for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
+                    Topic::Announcement, Topic::Readings})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }

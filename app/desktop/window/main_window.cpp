@@ -65,6 +65,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
+    scene_->showReadings(session_.readings());
     createWidgets();
     scroll_->setWidget(scene_);
     strip_->standUnder(scene_);
@@ -134,6 +135,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     scene_->redraw(lastChanges_.dirty);
     if (lastChanges_.widgetWritten()) syncWidgets(lastChanges_.elements);
     if (record.has(Topic::Description)) describeScene(*scene_, toQString(session_.sceneDescription()));
+    if (record.announcement) announce(*scene_, toQString(record.announcement->text));
     // A hidden strip is brought up to date when it is shown.
     if (record.has(Topic::Strip) && session_.explanationShown()) strip_->setStrip(session_.view().strip);
     if (record.has(Topic::Title)) updateTitle();

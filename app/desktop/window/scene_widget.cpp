@@ -83,8 +83,11 @@ QString SceneWidget::toolTipAt(const QPoint& pos) const {
     const std::optional<explain::PartArea> part = explain::partAt(
         form_, {static_cast<int>(std::floor(pos.x() / zoom_)), static_cast<int>(std::floor(pos.y() / zoom_))});
     if (!part) return {};
-    return QStringLiteral("<b>%1</b><br>%2")
+    const QString tip = QStringLiteral("<b>%1</b><br>%2")
         .arg(toQString(texts::tr(part->name)).toHtmlEscaped(), toQString(texts::tr(part->role)).toHtmlEscaped());
+    const std::string reading = readings_ == nullptr ? std::string() : session::partReading(part->key, *readings_);
+    if (reading.empty()) return tip;
+    return tip + QStringLiteral("<br>") + toQString(reading).toHtmlEscaped();
 }
 
 bool SceneWidget::event(QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "scaling/scaled_scene.h"
 #include "scene/form.h"
+#include "session/readings.h"
 
 namespace kovarex {
 
@@ -31,6 +32,8 @@ public:
     // the widget resized.
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    // The form it shows, for the parts assistive technology lists.
+    const Form& form() const { return form_; }
 
     // The scale at which the scene is composited for the screen.
     int compositeScale() const { return scene_.scale(); }
@@ -41,6 +44,9 @@ public:
     // the part of the schematic there, in the current language; empty where
     // there is none.
     QString toolTipAt(const QPoint& pos) const;
+    // The session's readings, which a part's tooltip adds while the values
+    // are on; the session keeps them up to date.
+    void showReadings(const session::Readings& readings) { readings_ = &readings; }
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +63,7 @@ private:
     ScaledScene scene_;
     QImage image_;
     std::vector<Rect> changed_;
+    const session::Readings* readings_ = nullptr;
 };
 
 }  // namespace kovarex

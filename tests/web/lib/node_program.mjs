@@ -1,14 +1,15 @@
-// The program of the site run in Node.js (which must be started with
-// --no-experimental-fetch, so that the program reads its .wasm from the disk),
-// composited at 1x and animating: positive pulses, or the shaper.
+// The program of the site run in Node.js, composited at 1x and animating:
+// positive pulses, or the shaper.
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { siteDir } from './paths.mjs';
+import { programDir, siteDir } from './paths.mjs';
 
-// The module as the page gets it, nothing called yet.
+// The module as the page gets it, nothing called yet: the page hands it the
+// .wasm's bytes, and so does this.
 export async function loadedProgram() {
   const create = createRequire(import.meta.url)(path.join(siteDir, 'kovarex-core.js'));
-  return create();
+  return create({ wasmBinary: readFileSync(path.join(programDir, 'kovarex-core.wasm')) });
 }
 
 // The names of the elements, by index, from the program's description.

@@ -25,6 +25,7 @@ set(KOVAREX_CORE_FOLDERS
   texts
   circuit
   tasks
+  scope
 )
 
 # Defines the static library kovarex_core from the folders above of

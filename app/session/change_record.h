@@ -20,6 +20,7 @@ enum class Topic {
     Description,  // the scene's description (mode, running, conducting)
     Strip,        // what the explanation says, or whether it is shown
     Language,     // every text
+    Scope,        // the scope's picture below the program, or whether it shows
     Announcement,  // something to be said to a screen reader (the record's announcement)
     Readings,     // the model's voltages and currents shown with the values (Readings)
     Tasks,        // the guided tasks' panel: the step, an answer, the feedback

@@ -1,6 +1,8 @@
 #include "lesson.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "modes/mode_words.h"
 #include "pace.h"
@@ -72,10 +74,29 @@ bool readLanguage(Lesson& l, std::string_view value) {
 
 std::string flagValues() { return "no value, 1, yes, true"; }
 
+bool readSignalKey(Lesson& l, std::string_view value) {
+    auto signal = readSignal(value);
+    if (!signal) return false;
+    l.signal = std::move(*signal);
+    return true;
+}
+
+std::string signalValues() {
+    std::string text;
+    for (const scope::InputDef& def : scope::kInputs)
+        text.append(text.empty() ? "" : ", ")
+            .append(def.name)
+            .append(":")
+            .append(std::to_string(def.min).substr(0, 4))
+            .append("…")
+            .append(std::to_string(def.max).substr(0, 4));
+    return "NAME:VALUE separated by commas (" + text + ")";
+}
+
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 11> kLessonKeys{{
+const std::array<LessonKey, 14> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -92,6 +113,9 @@ const std::array<LessonKey, 11> kLessonKeys{{
     {"explain", LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.explain, v); }, flagValues},
     {"contrast", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.contrast, v); }, flagValues},
     {"sound",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.sound, v); }, flagValues},
+    {"scope",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.scope, v); }, flagValues},
+    {"loop",    LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.loop, v); }, flagValues},
+    {"signal",  LessonValue::Word,  readSignalKey, signalValues},
     {"logic",   LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.logic, v); }, flagValues},
     {"values",  LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.values, v); }, flagValues},
     {"slowswitch", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.slowSwitch, v); },
@@ -231,6 +255,9 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.explain) add("explain", "1", false);
     if (lesson.contrast) add("contrast", "1", false);
     if (lesson.sound) add("sound", "1", false);
+    if (lesson.scope) add("scope", "1", false);
+    if (lesson.loop) add("loop", "1", false);
+    if (!lesson.signal.empty()) add("signal", signalText(lesson.signal), false);
     if (lesson.logic) add("logic", "1", false);
     if (lesson.values) add("values", "1", false);
     if (lesson.slowSwitch) add("slowswitch", "1", false);
@@ -242,6 +269,38 @@ std::string lessonQuery(const Lesson& lesson) {
                 break;
             }
     return query;
+}
+
+std::optional<std::vector<std::pair<const scope::InputDef*, double>>> readSignal(std::string_view value) {
+    std::vector<std::pair<const scope::InputDef*, double>> signal;
+    while (!value.empty()) {
+        const size_t end = std::min(value.find(','), value.size());
+        const std::string_view item = value.substr(0, end);
+        // A comma with nothing after it names nothing.
+        if (end + 1 == value.size()) return std::nullopt;
+        value.remove_prefix(std::min(end + 1, value.size()));
+        const size_t colon = item.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        const scope::InputDef* def = scope::inputNamed(item.substr(0, colon));
+        const std::string number(item.substr(colon + 1));
+        if (def == nullptr || number.empty()) return std::nullopt;
+        char* stop = nullptr;
+        const double v = std::strtod(number.c_str(), &stop);
+        if (stop != number.c_str() + number.size() || !(v >= def->min && v <= def->max)) return std::nullopt;
+        signal.emplace_back(def, v);
+    }
+    if (signal.empty()) return std::nullopt;
+    return signal;
+}
+
+std::string signalText(const std::vector<std::pair<const scope::InputDef*, double>>& signal) {
+    std::string text;
+    for (const auto& [def, v] : signal) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.10g", v);
+        text.append(text.empty() ? "" : ",").append(def->name).append(":").append(number);
+    }
+    return text;
 }
 
 }  // namespace kovarex::session

@@ -10,6 +10,7 @@
 
 #include "experiment.h"
 #include "scene/element_def.h"
+#include "scope/input.h"
 #include "texts/languages.h"
 
 namespace kovarex::session {
@@ -27,6 +28,11 @@ struct Lesson {
     bool explain = false;               // the explanation below the scene
     bool contrast = false;              // the scene in the high-contrast look
     bool sound = false;                 // the tones of the output's edges
+    // The scope below the program, its hysteresis loop, and values of its
+    // input ("Un:0.5,seed:7"), each from scope::kInputs.
+    bool scope = false;
+    bool loop = false;
+    std::vector<std::pair<const scope::InputDef*, double>> signal{};
     bool logic = false;                 // Q, Q̄, set and reset on the picture
     bool values = false;                // the model's voltages and currents shown
     bool slowSwitch = false;            // each switch played slowly from the circuit's transient
@@ -51,7 +57,7 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 11> kLessonKeys;
+extern const std::array<LessonKey, 14> kLessonKeys;
 
 const LessonKey* lessonKey(std::string_view name);
 
@@ -68,5 +74,10 @@ std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view que
 // The query of a link that opens `lesson`, in the keys' order: the flags
 // without a value, the speed and the zoom only when not the default.
 std::string lessonQuery(const Lesson& lesson);
+
+// The input's values as a lesson writes them, "Um:4,Un:0.5", each a name of
+// scope::kInputs, a colon and a number within its range; nothing when one is not.
+std::optional<std::vector<std::pair<const scope::InputDef*, double>>> readSignal(std::string_view value);
+std::string signalText(const std::vector<std::pair<const scope::InputDef*, double>>& signal);
 
 }  // namespace kovarex::session

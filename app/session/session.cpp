@@ -85,6 +85,7 @@ ChangeRecord Session::tick() {
         slow_.follow(form_, conductedBefore);
         slow_.showNext(form_);
     }
+    scopeTicked_ = runs;
     announcer_.tick();
     if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
         announcer_.event(explain::explain(form_).event);
@@ -147,6 +148,20 @@ ChangeRecord Session::choose(Tool tool) {
             soundOn_ = !soundOn_;
             record.add(Topic::Tools);
             break;
+        case Tool::Scope:
+            scopeChanged_ = scope_.show(scope_.view() == scope::View::Time ? std::nullopt
+                                                                           : std::optional{scope::View::Time});
+            updateZoomArea();
+            break;
+        case Tool::ScopeLoop:
+            scopeChanged_ = scope_.show(scope_.view() == scope::View::Loop ? std::nullopt
+                                                                           : std::optional{scope::View::Loop});
+            updateZoomArea();
+            break;
+        case Tool::CursorALeft: scopeChanged_ = scope_.moveCursor(0, -1); break;
+        case Tool::CursorARight: scopeChanged_ = scope_.moveCursor(0, +1); break;
+        case Tool::CursorBLeft: scopeChanged_ = scope_.moveCursor(1, -1); break;
+        case Tool::CursorBRight: scopeChanged_ = scope_.moveCursor(1, +1); break;
         case Tool::Logic:
             logicShown_ = !logicShown_;
             record.add(Topic::Tools);
@@ -205,7 +220,8 @@ ChangeRecord Session::setArea(int width, int height, int stripHeight) {
 
 void Session::updateZoomArea() {
     zoom_.setArea(areaWidth_, areaHeight_,
-                  (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0));
+                  (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0) +
+                      (scope_.shown() ? scope::kHeight : 0));
 }
 
 ChangeRecord Session::setMaximised(bool maximised) {
@@ -226,6 +242,8 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.run && !form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (lesson.contrast && !highContrast()) record.merge(choose(Tool::HighContrast));
     if (lesson.sound && !soundOn_) record.merge(choose(Tool::Sound));
+    for (const auto& [def, value] : lesson.signal) record.merge(setScopeInput(*def, value));
+    if (lesson.scope || lesson.loop) record.merge(showScope(lesson.loop ? scope::View::Loop : scope::View::Time));
     if (lesson.logic && !logicShown_) record.merge(choose(Tool::Logic));
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
@@ -244,6 +262,10 @@ Lesson Session::currentLesson() const {
     lesson.explain = explanationShown_;
     lesson.contrast = highContrast();
     lesson.sound = soundOn_;
+    lesson.scope = scope_.view() == scope::View::Time;
+    lesson.loop = scope_.view() == scope::View::Loop;
+    for (const scope::InputDef& def : scope::kInputs)
+        if (scope_.input().*def.member != def.value) lesson.signal.emplace_back(&def, scope_.input().*def.member);
     lesson.logic = logicShown_;
     lesson.values = valuesShown_;
     lesson.slowSwitch = slowSwitchOn_;
@@ -300,6 +322,10 @@ ToolStates Session::toolStates() const {
     state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::Experiment).checked = experimentShown_;
     state(Tool::SaveGif).enabled = !gifRunning_;
+    state(Tool::Scope).checked = scope_.view() == scope::View::Time;
+    state(Tool::ScopeLoop).checked = scope_.view() == scope::View::Loop;
+    for (Tool t : {Tool::CursorALeft, Tool::CursorARight, Tool::CursorBLeft, Tool::CursorBRight})
+        state(t).enabled = scope_.view() == scope::View::Time;
     for (const ControlDef& control : kControls) {
         state(control.tool).enabled = form_[control.element].visible();
         state(control.tool).checked = view_.mode == control.element;
@@ -341,6 +367,12 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    // Off, the scope costs a tick one comparison of the mode.
+    const circuit::Mode scopeMode = circuit::modeOfSelector(view_.mode).value_or(circuit::Mode::PositivePulses);
+    if (scope_.update(scopeMode, scopeTicked_, language_->code, zoom_.pictureScale()) || scopeChanged_)
+        record.add(Topic::Scope);
+    scopeTicked_ = false;
+    scopeChanged_ = false;
     updateReadings(languageChanged, record);
     // New readings are said as a new state is: the description ends with them.
     if (valuesShown_ && record.has(Topic::Readings)) announcer_.stateChanged();
@@ -431,6 +463,42 @@ ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, doubl
     ChangeRecord record;
     if (tasks_->observe(taskObservation(view_.conducting))) record.add(Topic::Tasks);
     return record;
+}
+
+ChangeRecord Session::showScope(std::optional<scope::View> view) {
+    const Before was = before();
+    scopeChanged_ = scope_.show(view);
+    updateZoomArea();
+    return finish(was);
+}
+
+ChangeRecord Session::setScopeCursor(int which, double seconds) {
+    const Before was = before();
+    scopeChanged_ = scope_.setCursor(which, seconds);
+    return finish(was);
+}
+
+ChangeRecord Session::pressScope(int x) {
+    scopeCursor_ = scope_.nearestCursor(x);
+    return dragScope(x);
+}
+
+ChangeRecord Session::dragScope(int x) {
+    const Before was = before();
+    scopeChanged_ = scope_.view() == scope::View::Time && scope_.setCursorAtX(scopeCursor_, x);
+    return finish(was);
+}
+
+ChangeRecord Session::setScopeInput(const scope::InputDef& def, double value) {
+    const Before was = before();
+    scopeChanged_ = scope_.setInput(def, value);
+    return finish(was);
+}
+
+ChangeRecord Session::setCircuitParameters(const circuit::Parameters& parameters) {
+    const Before was = before();
+    scopeChanged_ = scope_.setParameters(parameters);
+    return finish(was);
 }
 
 // Held, a click on the running circuit shows in the picture only at the next

@@ -12,6 +12,7 @@
 #include "pace.h"
 #include "readings.h"
 #include "recorder.h"
+#include "scope_session.h"
 #include "saving/file_name.h"
 #include "tasks/runner.h"
 #include "slow_switch.h"
@@ -100,6 +101,18 @@ public:
     Recorder& recorder() { return recorder_; }
     const Recorder& recorder() const { return recorder_; }
 
+    // The scope below the program (scope_session.h): its view (none hides
+    // it), a cursor put at a time or at a column the pointer pressed or
+    // dragged, the input's values and the circuit model's.
+    const ScopeSession& scope() const { return scope_; }
+    ChangeRecord showScope(std::optional<scope::View> view);
+    ChangeRecord setScopeCursor(int which, double seconds);
+    // The pointer pressed at layout x of the scope's picture: the nearer
+    // cursor comes there, and a drag then moves that one.
+    ChangeRecord pressScope(int x);
+    ChangeRecord dragScope(int x);
+    ChangeRecord setScopeInput(const scope::InputDef& def, double value);
+    ChangeRecord setCircuitParameters(const circuit::Parameters& parameters);
     // The values: the model's voltages beside the meters and its currents in
     // the parts' names, for the mode and state shown, from these parameters.
     bool valuesShown() const { return valuesShown_; }
@@ -174,6 +187,10 @@ private:
     std::optional<explain::Strip> stripUntilStep_;
     ToolStates tools_{};
     Recorder recorder_;
+    ScopeSession scope_;
+    bool scopeTicked_ = false;
+    bool scopeChanged_ = false;
+    int scopeCursor_ = 0;  // the cursor the pointer holds
     // What screen readers are told, decided here once for both shells.
     Announcer announcer_;
     void announce(ChangeRecord& record);

@@ -39,6 +39,8 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
     for (const texts::Language& l : texts::languages()) expected << QString::fromUtf8(texts::ownName(l));
     expected << "Ovládání" << "kladný impuls [1]" << "záporný impuls [2]" << "jeden vstup [3]" << "společný vstup [4]"
              << "tvarovač [5]" << "dělič kmitočtu [6]" << "START [S]" << "Horní tlačítko [A]" << "Dolní tlačítko [B]";
+    expected << "Osciloskop [O]" << "Hysterezní smyčka" << "Kurzor A vlevo [Left]" << "Kurzor A vpravo [Right]"
+             << "Kurzor B vlevo [Shift+Left]" << "Kurzor B vpravo [Shift+Right]";
     expected << "O programu [F1]";
     window.setManualClock(true);
     for (ElementId id : {ElementId::Image4, ElementId::Panel7, ElementId::Panel2, ElementId::Label1,

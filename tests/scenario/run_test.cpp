@@ -20,6 +20,7 @@
 #include "support/scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "scope/scope_view.h"
 #include "scene/pixel_font.h"
 #include "session/readings.h"
 #include "support/bad_streams.h"
@@ -223,6 +224,32 @@ TEST(ScenarioTool, ShotsShowTheSceneAtScaleOneTwoAndThree) {
     EXPECT_EQ(two.at(2 * 56, 2 * 80), (Rgb{166, 202, 240}));
     EXPECT_GT(differencesFromBlocks(one, two, 2, column), 100);
     EXPECT_GT(differencesFromBlocks(one, three, 3, column), 100);
+}
+
+// The scope's commands: its picture is the core's, drawn from the model with
+// the values set, the cursors at their times; off, a scopeshot is refused,
+// and the scene's shot is the same with the scope shown or not.
+TEST(ScenarioTool, ScopeShotsAreTheCoresPictureOfTheModel) {
+    ScenarioRun r;
+    runScenario(r, "click Panel4\nscopeshot @refused.png\n");
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.errors.contains("scopeshot needs the scope shown")) << r.errors.toStdString();
+
+    ScenarioRun s;
+    runScenario(s, "click Panel4\nclick Panel7\ntick 5\nshot @before.png\nset Un 0.5\nset seed 3\nscope on\n"
+                   "cursor A 2\ncursor B 20000ms\nscopeshot @scope.png 2\nshot @after.png\nscope loop\n"
+                   "scopeshot @loop.png\nscope off\n");
+    ASSERT_EQ(s.exitCode, 0) << s.errors.toStdString();
+    scope::Input in = scope::defaultInput();
+    in.noise = 0.5;
+    in.seed = 3;
+    const scope::Traces t = scope::tracesOf(circuit::Mode::Shaper, circuit::defaultParameters(), in, scope::kColumns);
+    scope::Picture p;
+    p.render(t, {2, scope::kWindowSeconds}, scope::View::Time, ",", 2);
+    EXPECT_TRUE(readPng(pathIn(s, "scope.png")) == p.bitmap());
+    p.render(t, {2, scope::kWindowSeconds}, scope::View::Loop, ",", 1);
+    EXPECT_TRUE(readPng(pathIn(s, "loop.png")) == p.bitmap());
+    EXPECT_TRUE(readPng(pathIn(s, "before.png")) == readPng(pathIn(s, "after.png")));
 }
 
 // lang shows the captions in another language: the shots differ from the Czech

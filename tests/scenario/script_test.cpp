@@ -424,6 +424,15 @@ TEST(Script, CircuitModelCommands) {
              Refused{"fault open", kFaultTakes},
              Refused{"fault none R1", kFaultTakes},
              Refused{"fault cracked R1", "unknown fault 'cracked': " + kFaultTakes},
+             Refused{"set Un 5", "value '5' out of range: Un takes a value in V, 0 to 3"},
+             Refused{"set f 1kV", "bad value '1kV': f takes a value in Hz, 0.01 to 2"},
+             Refused{"scope", "scope takes on, off or loop"},
+             Refused{"scope yes", "scope takes on, off or loop"},
+             Refused{"cursor C 1", "cursor takes A or B and a time (cursor A 2.5)"},
+             Refused{"cursor A -1", "bad time '-1': a time in s from 0, with an optional prefix (m u)"},
+             Refused{"cursor B 2V", "bad time '2V': a time in s from 0, with an optional prefix (m u)"},
+             Refused{"scopeshot", "scopeshot needs a file name"},
+             Refused{"scopeshot a.gif", "scopeshot writes PNG: 'a.gif' must end in .png"},
          }) {
         const ParsedLine p = parseLine(r.line);
         EXPECT_FALSE(p.command.has_value()) << r.line;

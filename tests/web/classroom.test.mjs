@@ -524,7 +524,10 @@ test('the menu\'s group "Ovládání" opens in place and holds the modes, START/
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false, 'opening the group keeps the menu open');
     assert.deepEqual(await entries(), [
       'kladný impuls 1 true true', 'záporný impuls 2 true false', 'jeden vstup 3 true false', 'společný vstup 4 true false',
-      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ']);
+      'tvarovač 5 true false', 'dělič kmitočtu 6 true false', 'START S true ', 'Horní tlačítko A true ', 'Dolní tlačítko B true ',
+      // and the scope with its cursors' keys
+      'Osciloskop O true false', 'Hysterezní smyčka Hysterezní smyčka true false', 'Kurzor A vlevo Left true ',
+      'Kurzor A vpravo Right true ', 'Kurzor B vlevo Shift+Left true ', 'Kurzor B vpravo Shift+Right true ']);
     await page.click('#menu-mode-shaper');
     assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true);
     assert.equal((await dump(page, 'Panel4')).Panel4.BevelOuter, 'bvLowered', 'the entry clicked the panel');

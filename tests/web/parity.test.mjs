@@ -127,3 +127,34 @@ test('a link with contrast=1 shows the picture kovarex-scenario takes with contr
     await page.close();
   }
 });
+
+// The scope below the program: the page shows the program's own picture, as
+// kovarex-scenario writes it, with the noisy input of the link and a cursor
+// the mouse dragged; only the sweep, which a saved picture leaves out, differs.
+test('the page\'s scope is the desktop\'s picture, its cursor dragged by the mouse', async () => {
+  const url = oneToOneUrl.replace('?zoom=1', '?zoom=1&mode=shaper&scope=1&signal=Un:0.6,seed:5');
+  const page = await openPage(browser, { url, width: 900, height: 800 });
+  try {
+    await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+    const box = await page.$eval('canvas.scope', (c) => {
+      const r = c.getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    const column = 500;
+    const x = box.left + (column + 0.5) * (box.width / 633);
+    await page.mouse.move(box.left + 0.8 * box.width, box.top + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(x, box.top + box.height / 2, { steps: 3 });
+    await page.mouse.up();
+    const shown = await imageBytes(page, 'document.querySelector("canvas.scope").getContext("2d").getImageData(0, 0, 633, 232)');
+    const file = path.join(shotDir, 'scope.png');
+    runScenario(['click Panel4', 'set Un 0.6', 'set seed 5', 'scope on', `cursor B ${((column - 60) / 562) * 14.4}`,
+                 `scopeshot ${file}`]);
+    const sweep = { left: 60, top: 0, width: 1, height: 232 };
+    const d = differences(shown, readPng(file), [sweep]);
+    assert.equal(d.count, 0, d.first.join('; '));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -11,6 +11,7 @@
 
 #include "circuit/analysis.h"
 #include "circuit/report.h"
+#include "desktop/window/bitmap_image.h"
 #include "circuit/transient.h"
 #include "modes/selector_look.h"
 #include "tasks/built_in.h"
@@ -62,6 +63,7 @@ circuit::Mode ScenarioRunner::mode() const {
 
 Outcome ScenarioRunner::perform(const Set& s) {
     parameters_.*(s.parameter->member) = s.value;
+    window_.setCircuitParameters(parameters_);
     if (window_.session().tasks() != nullptr) window_.setTaskValue(*s.parameter, s.value);
     return {};
 }
@@ -269,6 +271,35 @@ Outcome ScenarioRunner::perform(const TaskPress& p) {
     if (p.button == TaskButton::Next) window_.nextTask();
     if (p.button == TaskButton::Back) window_.backTask();
     return {};
+}
+
+Outcome ScenarioRunner::perform(const ScopeShow& s) {
+    window_.showScopeView(s.view);
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const Cursor& c) {
+    window_.setScopeCursor(c.which, c.seconds);
+    return {};
+}
+
+Outcome ScenarioRunner::perform(const SetInput& s) {
+    window_.setScopeInput(*s.input, s.value);
+    return {};
+}
+
+// Written as the scene's shots are: whole or not at all.
+Outcome ScenarioRunner::perform(const ScopeShot& s) {
+    if (!window_.session().scope().shown()) return {"scopeshot needs the scope shown (scope on or scope loop)", {}, {}};
+    const QImage image = toQImage(window_.session().scope().pictureAt(s.scale));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return cannotWrite(s.file, "the PNG could not be encoded");
+    const std::string why =
+        gif::writeWholeFile(s.file, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<size_t>(png.size())});
+    if (!why.empty()) return cannotWrite(s.file, why);
+    return {{}, {}, "wrote " + s.file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
 }
 
 }  // namespace kovarex::scenario

@@ -49,6 +49,10 @@ private:
     Outcome perform(const Tasks& t);
     Outcome perform(const Answer& a);
     Outcome perform(const TaskPress& p);
+    Outcome perform(const ScopeShow& s);
+    Outcome perform(const Cursor& c);
+    Outcome perform(const SetInput& s);
+    Outcome perform(const ScopeShot& s);
 
     // The mode whose selector is pressed now.
     circuit::Mode mode() const;

@@ -346,8 +346,21 @@ std::string engineering(double value, std::string_view unit) {
     return out;
 }
 
+ParsedLine parseSetInput(const std::vector<std::string>& w, const scope::InputDef& def) {
+    const std::optional<double> value = engineeringValue(w[2], def.unit);
+    char range[96];
+    std::snprintf(range, sizeof range, "%g to %g", def.min, def.max);
+    const std::string takes = std::string(def.name) + " takes " +
+                              (def.unit.empty() ? std::string("a number") : "a value in " + std::string(def.unit)) +
+                              ", " + range;
+    if (!value) return fail("bad value " + quoted(w[2]) + ": " + takes);
+    if (*value < def.min || *value > def.max) return fail("value " + quoted(w[2]) + " out of range: " + takes);
+    return {SetInput{&def, *value}, {}};
+}
+
 ParsedLine parseSet(const std::vector<std::string>& w) {
     if (w.size() != 3) return fail("set takes a name and a value (set Rb 47k)");
+    if (const scope::InputDef* input = scope::inputNamed(w[1])) return parseSetInput(w, *input);
     const circuit::ParameterDef* def = parameterNamed(w[1]);
     if (def == nullptr) return fail("unknown value " + quoted(w[1]) + " (" + parameterNames() + ")");
     const std::string range = engineering(def->min, def->unit) + " to " + engineering(def->max, def->unit);
@@ -371,6 +384,34 @@ ParsedLine parseFault(const std::vector<std::string>& w) {
     const circuit::FaultDef* def = circuit::faultNamed(w[1]);
     if (def == nullptr || def->kind == circuit::FaultKind::None) return fail("unknown fault " + quoted(w[1]) + ": " + takes);
     return {SetFault{{def->kind, w[2]}}, {}};
+}
+
+ParsedLine parseScope(const std::vector<std::string>& w) {
+    if (w.size() == 2 && w[1] == "on") return {ScopeShow{scope::View::Time}, {}};
+    if (w.size() == 2 && w[1] == "loop") return {ScopeShow{scope::View::Loop}, {}};
+    if (w.size() == 2 && w[1] == "off") return {ScopeShow{}, {}};
+    return fail("scope takes on, off or loop");
+}
+
+ParsedLine parseCursor(const std::vector<std::string>& w) {
+    if (w.size() != 3 || (w[1] != "A" && w[1] != "B")) return fail("cursor takes A or B and a time (cursor A 2.5)");
+    const std::optional<double> t = engineeringValue(w[2], "s");
+    if (!t || *t < 0) return fail("bad time " + quoted(w[2]) + ": a time in s from 0, with an optional prefix (m u)");
+    return {Cursor{w[1] == "A" ? 0 : 1, *t}, {}};
+}
+
+ParsedLine parseScopeShot(const std::vector<std::string>& w) {
+    if (w.size() < 2) return fail("scopeshot needs a file name");
+    if (w.size() > 3) return fail("scopeshot takes a file name and a scale");
+    if (std::string error = checkFileName(w[1]); !error.empty()) return fail(error);
+    if (std::string error = checkExtension("scopeshot", w[1], "PNG"); !error.empty()) return fail(error);
+    ScopeShot shot{w[1]};
+    if (w.size() == 3) {
+        const ScaleResult s = parseScale(w[2]);
+        if (!s.error.empty()) return fail(s.error);
+        shot.scale = s.scale;
+    }
+    return {shot, {}};
 }
 
 ParsedLine parseNetlist(const std::vector<std::string>& w) {
@@ -455,6 +496,9 @@ ParsedLine parseLine(std::string_view line) {
         }
         return fail("experiment takes on, off, defaults, or a name and a value (experiment R2 47k)");
     }
+    if (command == "scope") return parseScope(words);
+    if (command == "cursor") return parseCursor(words);
+    if (command == "scopeshot") return parseScopeShot(words);
     return fail("unknown command " + quoted(command));
 }
 

@@ -14,6 +14,8 @@
 #include "scene/element_def.h"
 #include "scene/form.h"
 #include "session/experiment.h"
+#include "scope/input.h"
+#include "scope/scope_view.h"
 #include "session/tools.h"
 #include "texts/languages.h"
 
@@ -146,8 +148,29 @@ struct ExperimentValue {
     std::optional<session::Setting> setting;  // none: every value back at its default
 };
 
+// The scope: `scope on|off|loop` shows its time view, hides it or shows the
+// hysteresis loop; `cursor A|B TIME` puts a cursor at a time ("2.5", "20us");
+// `set` takes the input's values too (set Un 0.5); `scopeshot FILE.png
+// [SCALE]` writes the scope's picture.
+struct ScopeShow {
+    std::optional<scope::View> view;
+};
+struct Cursor {
+    int which = 0;
+    double seconds = 0;
+};
+struct SetInput {
+    const scope::InputDef* input = nullptr;
+    double value = 0;
+};
+struct ScopeShot {
+    std::string file;
+    int scale = 1;
+};
+
 using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist,
-                             TryPulse, SetFault, Tasks, Answer, TaskPress, ExperimentShown, ExperimentValue>;
+                             TryPulse, SetFault, Tasks, Answer, TaskPress, ExperimentShown, ExperimentValue, ScopeShow,
+                             Cursor, SetInput, ScopeShot>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

@@ -286,6 +286,19 @@ export class Core {
 
   setScale(k) { this.record(this.m._kx_set_scale(k)); }
 
+  // The scope below the program: its picture as an ImageData, or null while
+  // it is off; a press and a drag at a layout column x of it, events like a click.
+  scopeImage() {
+    const at = this.m._kx_scope(0, 0);
+    if (at === 0) return null;
+    const width = this.m.HEAP32[at >> 2];
+    const height = this.m.HEAP32[(at >> 2) + 1];
+    const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at + 8, at + 8 + width * height * 4));
+    return new ImageData(bytes, width, height);
+  }
+  pressScope(x) { return this.record(this.m._kx_scope(1, x)); }
+  dragScope(x) { return this.record(this.m._kx_scope(2, x)); }
+
   // Where the canvas's RGBA pixels start in the program's memory (valid
   // until the next scale change or memory growth).
   canvasPixels() { return this.m._kx_pixels(0, 0, 0, 0, 0, 0, 0, 0); }

@@ -20,6 +20,7 @@ import { netlistFile } from './netlist.js';
 import { installOffline } from './offline.js';
 import { picture } from './picture.js';
 import { SceneCanvas } from './scene-canvas.js';
+import { Scope } from './scope.js';
 import { Sound } from './sound.js';
 import { Stage } from './stage.js';
 import { Windows } from './windows.js';
@@ -72,6 +73,9 @@ export class Page {
                                        () => this.choose(this.toolIndex('explanation')));
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
     const cssScale = () => this.stage.cssScale;
+    // The scope goes under the scene and the strip, shown when the session shows it.
+    this.scope = new Scope(core, area, width, () => this.afterEvent(), (id) => this.choose(this.toolIndex(id)));
+    this.stage.under.push(this.scope.canvas);
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     // The panel "Pokus" below the program's area, which gives it its height.
     this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)),
@@ -200,6 +204,7 @@ export class Page {
     if (core.sound() !== 0) this.sound.play(core.sound());
     // Read before a layout, whose own record names the area's topics.
     const [title, tools, pace, zoom] = ['title', 'tools', 'pace', 'zoom'].map((topic) => core.changed(topic));
+    const scopeChanged = core.changed('scope');
     if (title) this.showTitle();
     if (core.changed('announcement')) this.announcer.say(core.session.announcement.text);
     if (this.classroom && (tools || pace)) this.classroom.refresh();
@@ -211,6 +216,7 @@ export class Page {
     }
     if (zoom) this.followFullScreen();
     if (core.changed('experiment') || core.changed('language')) this.experiment.show(core.session.experiment);
+    if (scopeChanged && this.scope.sync(this.t('Osciloskop'))) this.relayout();
   }
 
   // Places the program anew: the area goes to the session, and the zoom it
@@ -233,6 +239,7 @@ export class Page {
     if (this.ratioQuery) this.ratioQuery.removeEventListener('change', this.onRatioChange);
     this.ratioQuery = matchMedia(`(resolution: ${Stage.ratio()}dppx)`);
     this.ratioQuery.addEventListener('change', this.onRatioChange);
+    this.scope.place(this.windows.scene, this.area, this.stage.belowHeight(), this.stage.cssScale);
   }
 
   // The page's layout for a narrow screen, or today's: the column in the row

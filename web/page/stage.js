@@ -25,7 +25,12 @@ export class Stage {
     this.below = below;
     this.row = null;
     this.crop = 0;
+    // What stands under the strip (the scope), in layout pixels while shown:
+    // the session's fit already leaves room for it, the centring counts it.
+    this.under = [];
   }
+
+  underHeight() { return this.under.reduce((sum, e) => sum + (e.hidden ? 0 : e.offsetHeight), 0); }
 
   // The narrow layout: `row`, a node in the area above the scene (its height
   // is read at each layout), and the scene shown from `crop` layout pixels
@@ -62,7 +67,7 @@ export class Stage {
     const ratio = Stage.ratio();
     const box = this.area.getBoundingClientRect();
     const below = this.belowHeight();
-    const height = this.height + below;
+    const height = this.height + below + this.underHeight();
     // An area with no room at all shows nothing; the session's fit counts
     // what is less than a pixel as one.
     const room = box.width >= 1 && box.height >= 1;

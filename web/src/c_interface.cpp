@@ -33,6 +33,7 @@
 #include "explain/part_areas.h"
 #include "gif_encoding.h"
 #include "modes/selector_look.h"
+#include "scope/scope_view.h"
 #include "saving/file_name.h"
 #include "scaling/scaled_scene.h"
 #include "scene/art.h"
@@ -114,6 +115,7 @@ std::string_view topicName(kovarex::session::Topic t) {
         case Topic::Description: return "description";
         case Topic::Strip: return "strip";
         case Topic::Language: return "language";
+        case Topic::Scope: return "scope";
         case Topic::Announcement: return "announcement";
         case Topic::Readings: return "readings";
         case Topic::Tasks: return "tasks";
@@ -729,6 +731,28 @@ EMSCRIPTEN_KEEPALIVE char* kx_circuit(const char* settings) {
     JsonWriter deck;
     deck.value(kovarex::circuit::netlist(s.circuitMode(), set.parameters));
     return handOver(json.append(",\"netlist\":").append(deck.text()).append("}"));
+}
+
+// The scope below the program: 0 its picture (two 32-bit words, width and
+// height, then RGBA, in the module's memory and not to be freed; 0 while the
+// scope is off), 1 a press and 2 a drag at a layout column x of it, each
+// returning its record.
+EMSCRIPTEN_KEEPALIVE void* kx_scope(int op, int x) {
+    WebSession& s = web();
+    switch (op) {
+        case 0: {
+            if (x != 0) return nullptr;
+            const std::vector<std::uint8_t>& pixels = s.scopePixels();
+            return pixels.empty() ? nullptr : const_cast<std::uint8_t*>(pixels.data());
+        }
+        case 1:
+        case 2:
+            if (x < 0 || x >= kovarex::scope::kWidth) return nullptr;
+            if (op == 1) s.pressScope(x);
+            else s.dragScope(x);
+            return record();
+        default: return nullptr;
+    }
 }
 
 }  // extern "C"

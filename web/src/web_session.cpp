@@ -1,5 +1,7 @@
 #include "web_session.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +28,28 @@ void WebSession::tick() { afterEvent(session_.tick()); }
 void WebSession::choose(session::Tool tool) { afterEvent(session_.choose(tool)); }
 
 void WebSession::setSpeed(int slowdown) { afterEvent(session_.setSpeed(slowdown)); }
+
+void WebSession::pressScope(int x) { afterEvent(session_.pressScope(x)); }
+
+void WebSession::dragScope(int x) { afterEvent(session_.dragScope(x)); }
+
+const std::vector<std::uint8_t>& WebSession::scopePixels() {
+    scopePixels_.clear();
+    if (!session_.scope().shown()) return scopePixels_;
+    const Bitmap& b = session_.scope().picture().bitmap();
+    scopePixels_.resize(8 + static_cast<size_t>(b.width()) * b.height() * 4);
+    const std::int32_t size[2] = {b.width(), b.height()};
+    std::memcpy(scopePixels_.data(), size, sizeof size);
+    std::uint8_t* out = scopePixels_.data() + 8;
+    for (int y = 0; y < b.height(); ++y)
+        for (const Rgb* p = b.row(y); p != b.row(y) + b.width(); ++p) {
+            *out++ = p->r;
+            *out++ = p->g;
+            *out++ = p->b;
+            *out++ = 255;
+        }
+    return scopePixels_;
+}
 
 void WebSession::setArea(int width, int height, int stripHeight) {
     afterEvent(session_.setArea(width, height, stripHeight));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
     // those given, as the page's panel sets them.
     void setExperiment(const std::vector<session::Setting>& settings, bool reset);
 
+    // The scope below the program: a press or a drag at a layout column of
+    // its picture, events like a click; and its picture as the page's canvas
+    // takes it: two words, its width and height, then RGBA. Empty while off.
+    void pressScope(int x);
+    void dragScope(int x);
+    const std::vector<std::uint8_t>& scopePixels();
+
     // Composites the whole canvas at a scale (1 to 3), the first time or anew.
     void setScale(int scale);
     // Whether setScale has made a picture yet: before it there are no pixels.
@@ -109,6 +117,7 @@ private:
     PictureHistory pictures_;
     std::optional<session::Tool> request_;
     session::Sound sound_ = session::Sound::None;
+    std::vector<std::uint8_t> scopePixels_;
 };
 
 }  // namespace kovarex::web

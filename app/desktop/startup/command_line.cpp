@@ -99,6 +99,11 @@ constexpr std::array kOptions{
     Option{"--contrast", "", "", N_("kreslí obvod ve vysokém kontrastu, i do obrázků a GIFů"), nullptr, "contrast",
            kFlagRefused},
     Option{"--sound", "", "", N_("zvukem ohlásí změnu výstupu a spouštěcí impuls"), nullptr, "sound", kFlagRefused},
+    Option{"--scope", "", "", N_("pod programem ukáže osciloskop (O ho přepíná)"), nullptr, "scope", kFlagRefused},
+    Option{"--loop", "", "", N_("pod programem ukáže hysterezní smyčku tvarovače"), nullptr, "loop", kFlagRefused},
+    // TRANSLATORS: HODNOTY is the value's name in the help, as in "--signal HODNOTY".
+    Option{"--signal", "", N_("HODNOTY"), N_("nastaví vstupní signál osciloskopu, např. Um:4,Un:0.5,seed:7"), nullptr,
+           "signal", N_("--signal přijímá JMÉNO:ČÍSLO oddělené čárkami (Um, U0, f, Un, seed, fd), ne „%1“")},
     Option{"--logic", "", "", N_("napíše do obvodu Q a Q̄ a který vstup nastavuje a který nuluje"), nullptr, "logic",
            kFlagRefused},
     Option{"--values", "", "", N_("ukáže u voltmetrů napětí a u součástek proudy podle modelu obvodu (V přepíná)"),

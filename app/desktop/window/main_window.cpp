@@ -14,6 +14,7 @@
 #include "captioned_widget.h"
 #include "experiment_panel.h"
 #include "explanation_strip.h"
+#include "scope_widget.h"
 #include "language.h"
 #include "qt_conversions.h"
 #include "scene/dirty_region.h"
@@ -65,6 +66,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         setExperimentValue({&session::parameterDef(c.parameter), value});
     });
     connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
+    scope_ = new ScopeWidget(session_, this);
+    scope_->hide();
+    scope_->pressed = [this](int x) { pressScope(x); };
+    scope_->dragged = [this](int x) { dragScope(x); };
+    layout->addWidget(scope_);
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
@@ -149,6 +155,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     if (zoomed) zoom_->showChange(record.zoom);
     // The explanation shown or hidden changes the fit, with no resize to tell.
     else if (record.has(Topic::Zoom)) zoom_->show();
+    if (record.has(Topic::Scope) || (zoomed && session_.scope().shown())) showScope();
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);
@@ -281,6 +288,19 @@ bool MainWindow::event(QEvent* event) {
         zoom_->moved();
     }
     return QWidget::event(event);
+}
+
+void MainWindow::showScope() {
+    const bool shown = session_.scope().shown();
+    if (scope_->zoom() != strip_->zoom()) scope_->setZoom(strip_->zoom());
+    if (shown != scope_->isVisible()) {
+        scope_->setVisible(shown);
+        if (!session_.zoom().fullScreen()) {
+            const QSize below(0, ScopeWidget::sizeAt(scope_->zoom()).height());
+            zoom_->askForSize(shown ? size() + below : size() - below);
+        }
+    }
+    scope_->pictureChanged(session_.scope().changed());
 }
 
 }  // namespace kovarex

@@ -16,6 +16,7 @@ namespace kovarex {
 
 class ExplanationStrip;
 class ExperimentPanel;
+class ScopeWidget;
 class SceneWidget;
 
 // The window Form1: a thin shell around a TForm1 and the session above it. It
@@ -134,6 +135,15 @@ public:
         publish(session_.setTaskValue(parameter, value));
     }
 
+    // The scope below the program, as the session shows it.
+    ScopeWidget* scopeView() const { return scope_; }
+    void pressScope(int layoutX) { publish(session_.pressScope(layoutX)); }
+    void dragScope(int layoutX) { publish(session_.dragScope(layoutX)); }
+    void showScopeView(std::optional<scope::View> view) { publish(session_.showScope(view)); }
+    void setScopeCursor(int which, double seconds) { publish(session_.setScopeCursor(which, seconds)); }
+    void setScopeInput(const scope::InputDef& def, double value) { publish(session_.setScopeInput(def, value)); }
+    void setCircuitParameters(const circuit::Parameters& p) { publish(session_.setCircuitParameters(p)); }
+
 signals:
     // The window has caught up with a click, a tick or a change made outside
     // them, and shown the session's record of it.
@@ -176,6 +186,9 @@ private:
     ExperimentPanel* experimentPanel_ = nullptr;
     void showExperiment();
     int experimentGrowth_ = 0;  // the height the window grew by when the panel was shown
+    // The scope, under the strip; the window grows by its height while it shows.
+    ScopeWidget* scope_ = nullptr;
+    void showScope();
     std::unique_ptr<WindowZoom> zoom_;
     SoundPlayer sounds_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "explanation_strip.h"
+#include "scope_widget.h"
 #include "form_widgets.h"
 #include "qt_conversions.h"
 #include "scaling/zoom_steps.h"
@@ -73,7 +74,8 @@ void WindowZoom::stripShown(bool shown) {
 
 QSize WindowZoom::belowScene(int zoom) const {
     // The experiment's panel is made of the toolkit's own controls, the same height at every zoom.
-    return {0, (session_.explanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0) + session_.experimentHeight()};
+    return {0, (session_.explanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0) + session_.experimentHeight() +
+                   (session_.scope().shown() ? ScopeWidget::sizeAt(zoom).height() : 0)};
 }
 
 void WindowZoom::enterFullScreen() {

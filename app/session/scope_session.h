@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "circuit/circuit.h"
+#include "circuit/parameters.h"
+#include "scope/input.h"
+#include "scope/scope_view.h"
+#include "scope/traces.h"
+
+namespace kovarex::session {
+
+// The scope below the program: which of its views shows (none while it is
+// off), the two cursors, the input the teacher chose and the values of the
+// circuit's model; the traces and the picture follow from them and from the
+// mode, worked out again only when one of those changed. While the animation
+// runs in the shaper or the divider, a sweep shows where its time is now.
+class ScopeSession {
+public:
+    // The cursors' places on a fresh time axis, as parts of its length.
+    static constexpr double kCursorA = 0.25;
+    static constexpr double kCursorB = 0.75;
+
+    std::optional<scope::View> view() const { return view_; }
+    bool shown() const { return view_.has_value(); }
+    const scope::Input& input() const { return input_; }
+    const circuit::Parameters& parameters() const { return parameters_; }
+    // Each cursor as a part (0 to 1) of the time axis, so that a mode with
+    // another time keeps them where they were on the screen.
+    double cursorPart(int which) const { return which == 0 ? partA_ : partB_; }
+    scope::Cursors cursors() const;
+
+    // What changed the picture returns true.
+    bool show(std::optional<scope::View> view);
+    // A cursor (0 is A, 1 is B) put at a time, in s, kept on the axis.
+    // Before the traces exist it waits for them.
+    bool setCursor(int which, double seconds);
+    // A cursor moved by whole columns of the picture (a key's step).
+    bool moveCursor(int which, int columns);
+    // The cursor nearer to a column of the picture (layout x) is the one a
+    // press takes, and a drag moves it.
+    int nearestCursor(int x) const;
+    bool setCursorAtX(int which, int x);
+    // A value of the input's table, kept within its range.
+    bool setInput(const scope::InputDef& def, double value);
+    bool setParameters(const circuit::Parameters& parameters);
+
+    // After an event: the mode shown, whether the animation took a tick,
+    // the language's code and the scale the shell shows the picture at.
+    // True when the picture changed.
+    bool update(circuit::Mode mode, bool ticked, std::string_view languageCode, int scale);
+
+    // The traces and the picture as last brought up to date (empty while off).
+    const scope::Traces& traces() const { return traces_; }
+    const scope::Picture& picture() const { return picture_; }
+    // The device rectangle of the picture the last update changed: all of it
+    // when it was drawn anew, the sweep's columns on a tick.
+    const Rect& changed() const { return changed_; }
+    // The picture afresh at another scale, as a saved picture wants it.
+    Bitmap pictureAt(int scale) const;
+
+private:
+    double axisStart() const { return traces_.times.empty() ? 0 : traces_.times.front(); }
+    double axisLength() const { return traces_.times.empty() ? 1 : traces_.times.back() - traces_.times.front(); }
+
+    std::optional<scope::View> view_;
+    scope::Input input_ = scope::defaultInput();
+    circuit::Parameters parameters_ = circuit::defaultParameters();
+    double partA_ = kCursorA;
+    double partB_ = kCursorB;
+    std::array<std::optional<double>, 2> pendingCursor_{};
+    std::optional<circuit::Mode> tracedMode_;
+    bool tracesStale_ = true;
+    bool pictureStale_ = true;
+    std::string_view separator_ = ",";
+    int scale_ = 1;
+    long ticks_ = 0;
+    scope::Traces traces_;
+    scope::Picture picture_;
+    Rect changed_;
+};
+
+}  // namespace kovarex::session

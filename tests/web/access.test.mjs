@@ -32,6 +32,19 @@ const kStates = [
   ['with the experiment shown, its circuit holding no bit', { url: `${siteUrl}?R2=100k`, width: 1280, height: 900 },
    (page) => page.keyboard.press('e')],
 ];
+// The new panels and views by their keys, on the shaper running, at the
+// page's default size (800 × 500, where the panel takes room from the scene
+// and the trigger buttons must keep their 24 px) and at a phone's width.
+const kShaperRunning = (page) => page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(20); });
+for (const [what, keys] of [['the experiment', ['e']], ['the scope', ['o']], ['the values', ['v']],
+                            ['the logic view', ['q']], ['the experiment and the scope', ['e', 'o']]]) {
+  for (const [where, size] of [['', {}], [' at a phone\'s width', { width: 390, height: 844, scale: 3 }]]) {
+    kStates.push([`with ${what} shown${where}`, size, async (page) => {
+      await kShaperRunning(page);
+      for (const key of keys) await page.keyboard.press(key);
+    }]);
+  }
+}
 
 for (const [name, options, act] of kStates) {
   test(`axe-core finds nothing ${name}`, async () => {

@@ -129,6 +129,17 @@ function lesson() {
                       { key: 's', element: 'Panel7' }, { key: 'F2', entry: 'explanation' }, { entry: 'contrast' },
                       { entry: 'sound' }])
     steps.push({ ...step, ticks: 4 });
+  // The panels and views, on the shaper running and then on pulses: "Pokus"
+  // with a value typed into it, the scope, the values, the logic view, the
+  // slow switch; each off again.
+  steps.push({ key: '5', element: 'Panel4' }, { key: 's', element: 'Panel7', ticks: 5 },
+             { key: 'e', toggle: '.experiment-toggle', ticks: 2 }, { value: '7', ticks: 3 },
+             { key: 'o', entry: 'scope', ticks: 2 }, { key: 'v', entry: 'values', ticks: 2 },
+             { key: 'q', entry: 'logic', ticks: 2 }, { key: 'z', entry: 'slow-switch' }, { key: '1', element: 'Panel2' },
+             { key: 's', element: 'Panel7', ticks: 7 }, { key: 'a', element: 'Button5', ticks: 12 }, { value: '8', ticks: 2 },
+             { key: 'z', entry: 'slow-switch', ticks: 1 }, { key: 'q', entry: 'logic', ticks: 1 },
+             { key: 'v', entry: 'values', ticks: 1 }, { key: 'o', entry: 'scope', ticks: 1 },
+             { key: 'e', toggle: '.experiment-toggle', ticks: 1 });
   return steps;
 }
 
@@ -140,11 +151,33 @@ const lessonState = (page) => page.evaluate(() => JSON.stringify({
   menu: [...document.querySelectorAll('[role=menu] [id^=menu-]')].map((i) =>
     `${i.id}:${i.getAttribute('aria-checked')}:${i.getAttribute('aria-disabled')}:${i.firstChild.textContent}`),
   title: document.title,
+  experiment: [...document.querySelectorAll('.experiment input')].map((i) => i.value),
 }));
 
 const activeId = (page) => page.evaluate(() => document.activeElement.id);
 
+const inField = (page) => page.evaluate(() => document.activeElement.matches('.experiment input'));
+
 async function byKeys(page, step) {
+  if (step.value) {
+    // Tab to the panel's first field, the value typed over the old one and
+    // Return; then Shift+Tab out of the fields, which take letters as text.
+    const first = () => page.evaluate(() => document.activeElement === document.querySelector('.experiment input'));
+    for (let i = 0; i < 40 && !(await first()); ++i) await page.keyboard.press('Tab');
+    assert.ok(await first(), 'Tab reaches the first field');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(step.value);
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 5 && (await inField(page)); ++i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    }
+    assert.equal(await inField(page), false);
+    return;
+  }
   if (step.key) return page.keyboard.press(step.key);
   await page.keyboard.down('Shift');
   await page.keyboard.press('F10');
@@ -161,6 +194,14 @@ async function byKeys(page, step) {
 }
 
 async function byMouse(page, step) {
+  if (step.toggle) return page.click(step.toggle);
+  if (step.value) {
+    // The field clicked until its text is chosen, the value typed, and a
+    // click beside it to leave it.
+    await page.click('.experiment input', { clickCount: 3 });
+    await page.keyboard.type(step.value);
+    return page.click('.experiment h2');
+  }
   if (step.element) {
     const box = await (await page.$(`#${step.element}`)).boundingBox();
     // A hidden trigger button: where it would be, the mouse finds nothing to press.
@@ -184,6 +225,7 @@ test('a lesson by keys alone leaves the page as the same lesson by the mouse, st
         await act(page, step);
         assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true, JSON.stringify(step));
         await page.evaluate((n) => kovarex.tick(n), step.ticks ?? 0);
+        if (step.value) assert.equal(await page.$eval('.experiment input', (i) => i.value), `${step.value},0`, 'the session took it');
         states.push(await lessonState(page));
       }
       assert.deepEqual(page.errors, []);

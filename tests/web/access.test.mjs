@@ -241,3 +241,81 @@ test('a lesson by keys alone leaves the page as the same lesson by the mouse, st
     assert.equal(keys[i], mouse[i], `after step ${i}: ${JSON.stringify(steps[i - 1])}`);
   assert.notEqual(keys[0], keys[Math.floor(keys.length / 2)], 'the lesson changed something');
 });
+
+// "Pokus" and the scope for a pupil without a mouse or without sight: Tab
+// goes from the trigger buttons to the scope and through every field of the
+// panel to its button, in the order they stand on the screen, each showing
+// its focus, and Shift+Tab back; the scope's words follow its cursors, the
+// verdict is said in the live region when a value changes it, and both panels
+// are regions under headings of their own.
+test('Tab leads through the scope and Pokus in reading order, which screen readers hear as regions', async () => {
+  const page = await openPage(browser, { url: siteUrl, width: 1366, height: 900 });
+  try {
+    await page.keyboard.press('e');
+    await page.keyboard.press('o');
+    const here = () => page.evaluate(() => {
+      const a = document.activeElement;
+      const style = getComputedStyle(a);
+      const shows = a.matches(':focus-visible') && (style.outlineStyle !== 'none' || a.classList.contains('button'));
+      const name = a.id?.startsWith('Button') ? a.id : a.matches('canvas.scope') ? 'scope'
+        : a.matches('.experiment input') ? a.dataset.name : a.matches('.experiment button') ? 'defaults' : a.tagName;
+      return { name, shows, top: a.getBoundingClientRect().top };
+    });
+    const fields = await page.$$eval('.experiment input', (all) => all.map((i) => i.dataset.name));
+    // The trigger buttons in the program's own order, as ever; then what
+    // stands below the program, top to bottom.
+    const expected = ['Button3', 'Button5', 'scope', ...fields, 'defaults'];
+    await page.focus('#Button3');
+    const reached = [await here()];
+    for (let i = 1; i < expected.length; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await here());
+    }
+    assert.deepEqual(reached.map((r) => r.name), expected);
+    for (const r of reached.slice(2)) assert.ok(r.shows, `${r.name} shows its focus`);
+    for (let i = 3; i < reached.length; ++i) assert.ok(reached[i].top >= reached[i - 1].top - 40, `${reached[i].name} below`);
+    for (let i = expected.length - 2; i >= 0; --i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal((await here()).name, expected[i]);
+    }
+
+    // The scope's words, as the picture's description, follow cursor A.
+    const words = () => page.$eval('canvas.scope', (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+    const before = await words();
+    assert.match(before, /^Osciloskop\. .*Kanál 1, vstup: Ug1 plnou čarou, Ug2 čárkovaně\..*Kurzory: A /);
+    await page.focus('canvas.scope');
+    await page.keyboard.press('ArrowRight');
+    assert.notEqual(await words(), before);
+    assert.match(await words(), /Kurzory: A /);
+
+    // A value that changes the verdict: said once, in the live region.
+    const region = () => page.$eval('[aria-live="polite"].visually-hidden', (n) => n.textContent);
+    assert.equal(await page.$$eval('.experiment [aria-live]', (n) => n.length), 0, 'the panel has no live region of its own');
+    await page.focus('.experiment input[data-name="R2"]');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('100');
+    await page.keyboard.press('Enter');
+    const verdict = await page.$eval('.experiment-verdict', (p) => p.textContent);
+    assert.match(verdict, /^Obvod si stav nepamatuje/);
+    assert.ok((await region()).includes(verdict), await region());
+
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const headings = [];
+    const walk = (n) => {
+      if (n.role === 'heading') headings.push(`h${n.level} ${n.name}`);
+      for (const c of n.children ?? []) walk(c);
+    };
+    walk(tree);
+    for (const h of ['h2 Osciloskop', 'h2 Pokus']) assert.ok(headings.includes(h), headings.join(', '));
+    const regions = await page.$$eval('section', (all) => all.filter((s) => !s.hidden).map((s) =>
+      s.getAttribute('aria-label') ?? document.getElementById(s.getAttribute('aria-labelledby'))?.textContent));
+    assert.deepEqual(regions.sort(), ['Osciloskop', 'Pokus']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

@@ -44,7 +44,8 @@ std::string scopeDescription(const ScopeSession& scope) {
     const scope::TimeUnit unit = scope::timeUnitFor(traces.times.back() - traces.times.front());
     const auto time = [&](double t) { return scope::formatNumber(t * unit.factor, 2, separator, unit.unit); };
     const auto volts = [&](double v) { return scope::formatNumber(v, 2, separator, "V"); };
-    std::string text = std::string(tr(N_("Osciloskop"))) + ". ";
+    std::string text(tr(N_("Osciloskop")));
+    text.append(". ");
     if (scope.view() == scope::View::Loop) {
         text += tr(N_("Hysterezní smyčka: Uout proti vstupu Ug."));
     } else {
@@ -54,24 +55,25 @@ std::string scopeDescription(const ScopeSession& scope) {
         for (int c = 0; c < scope::kChannelCount; ++c) {
             std::string drawn;
             for (const scope::Trace& t : traces.traces)
-                if (static_cast<int>(t.channel) == c) drawn += (drawn.empty() ? "" : ", ") + traceWords(t);
+                if (static_cast<int>(t.channel) == c) drawn.append(drawn.empty() ? "" : ", ").append(traceWords(t));
             // TRANSLATORS: %1 is the channel's number, %2 its name ("vstup"), %3 its traces, as in "UB1 plnou čarou".
-            text += " " + texts::arg(tr(N_("Kanál %1, %2: %3.")),
-                                     {std::to_string(c + 1), tr(kChannelNames[static_cast<size_t>(c)]), drawn});
+            text.append(" ").append(texts::arg(tr(N_("Kanál %1, %2: %3.")),
+                                               {std::to_string(c + 1), tr(kChannelNames[static_cast<size_t>(c)]), drawn}));
         }
     }
     if (traces.up && traces.down)
         // TRANSLATORS: %1 and %2 are the thresholds, as in "U+ = 1,69 V" and "U− = −3,58 V".
-        text += " " + texts::arg(tr(N_("Prahy tvarovače, tečkovaně: %1 a %2.")),
-                                 {"U+ = " + volts(*traces.up), "U− = " + volts(*traces.down)});
+        text.append(" ").append(texts::arg(tr(N_("Prahy tvarovače, tečkovaně: %1 a %2.")),
+                                           {std::string("U+ = ").append(volts(*traces.up)),
+                                            std::string("U− = ").append(volts(*traces.down))}));
     if (scope.view() == scope::View::Loop) {
         if (traces.up && traces.down)
             // TRANSLATORS: %1 is a voltage with its unit, as in "5,27 V".
-            text += " " + texts::arg(tr(N_("Šířka hystereze: %1.")), {volts(*traces.up - *traces.down)});
+            text.append(" ").append(texts::arg(tr(N_("Šířka hystereze: %1.")), {volts(*traces.up - *traces.down)}));
     } else {
         // TRANSLATORS: %1 is the cursors' readout, as in "A 3,60 s, B 10,80 s, Δt = 7,20 s, ΔUg = 2,10 V".
-        text += " " + texts::arg(tr(N_("Kurzory: %1.")),
-                                 {listed(scope::readout(traces, scope.cursors(), scope::View::Time, separator))});
+        text.append(" ").append(texts::arg(tr(N_("Kurzory: %1.")),
+                                           {listed(scope::readout(traces, scope.cursors(), scope::View::Time, separator))}));
     }
     return text;
 }

@@ -169,7 +169,7 @@ export class Page {
 
   tick() {
     this.core.tick();
-    this.afterEvent();
+    this.afterEvent(true);
   }
 
   // A teacher's tool: the session carries it out, or hands it back for the
@@ -191,7 +191,8 @@ export class Page {
   // what the program changed, the GIF's frame is kept, the timer follows the
   // session's, and what the session changed of the page (title, entries,
   // zoom, full screen, the strip) shows.
-  afterEvent() {
+  // `ticked`: the record is a tick's, which moves the scope's sweep only.
+  afterEvent(ticked = false) {
     const { core } = this;
     const dirty = core.dirtyRects();
     this.canvas.copy(dirty);
@@ -220,7 +221,7 @@ export class Page {
       this.experiment.show(core.session.experiment);
       if (core.session.experiment.shown !== was) this.relayout();
     }
-    if (scopeChanged && this.scope.sync(this.t('Osciloskop'))) this.relayout();
+    if (scopeChanged && this.scope.sync(this.t('Osciloskop'), !ticked)) this.relayout();
   }
 
   // Places the program anew: the area goes to the session, and the zoom it

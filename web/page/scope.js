@@ -54,8 +54,9 @@ export class Scope {
   }
 
   // After a record that named the scope: its picture, or none. True when
-  // it came or went, and the page is to be laid out anew.
-  sync(label) {
+  // it came or went, and the page is to be laid out anew. `describe`: the
+  // words may have changed (a tick's sweep leaves them as they are).
+  sync(label, describe) {
     const image = this.core.scopeImage();
     const shown = image !== null;
     if (shown) {
@@ -69,8 +70,10 @@ export class Scope {
         this.heading.textContent = label;
         this.canvas.setAttribute('aria-label', label);
       }
-      const words = this.core.scopeWords() ?? '';
-      if (this.words.textContent !== words) this.words.textContent = words;
+      if (describe || !this.shown) {
+        const words = this.core.scopeWords() ?? '';
+        if (this.words.textContent !== words) this.words.textContent = words;
+      }
     }
     const toggled = shown !== this.shown;
     this.shown = shown;

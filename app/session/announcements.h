@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "explain/explanation.h"
 #include "scene/element_table.h"
@@ -35,6 +36,10 @@ public:
     void event(explain::Text text);
     // The scene's state (the mode, which transistor conducts) changed.
     void stateChanged() { state_ = true; }
+    // A sentence of the session's own, already in the language shown (the
+    // experiment's verdict), said after the event's words; a later one
+    // replaces one still waiting.
+    void note(std::string text) { note_ = std::move(text); }
     void tick() { ++ticks_; }
 
     // What is due now, if anything, and marks it said. `paced`: ticks are
@@ -42,7 +47,7 @@ public:
     // left out when it is what was said last.
     std::optional<Announcement> take(bool paced, std::string_view description);
 
-    bool waiting() const { return !event_.empty() || state_; }
+    bool waiting() const { return !event_.empty() || !note_.empty() || state_; }
     // Whether take() would say something now, before the words are worked out.
     bool due(bool paced) const {
         return waiting() && !(paced && last_ && ticks_ - last_->tick < kAnnouncementGapTicks);
@@ -52,6 +57,7 @@ public:
 
 private:
     explain::Text event_;
+    std::string note_;
     bool state_ = false;
     int ticks_ = 0;
     std::string saidDescription_;

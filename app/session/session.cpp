@@ -342,6 +342,8 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
     form_.setLook(look);
     refreshExperiment(record);
+    if (!experimentShown_) saidVerdict_.clear();
+    else if (record.has(Topic::Experiment) || verdictLanguage_ != language_) tellVerdict();
     record.form = form_.takeChanges();
     const Conducting conductedBefore = view_.conducting;
     View now = viewOf(form_, explanationShown_);
@@ -609,6 +611,15 @@ void Session::refreshExperiment(ChangeRecord& record) {
     if (!form_.Timer1.Enabled) return;
     const StatePicture* state = form_.Model ? stateOf(*form_.Model, form_.Phase) : nullptr;
     showStatePicture(form_, form_.Phase, form_.Levels, state != nullptr ? *state : tablePicture(form_.Phase));
+}
+
+void Session::tellVerdict() {
+    std::string verdict = verdictText(experiment_.result());
+    if (verdict == saidVerdict_) return;
+    // Said when the panel opens too; only another language's words for it are not.
+    if (saidVerdict_.empty() || verdictLanguage_ == language_) announcer_.note(verdict);
+    saidVerdict_ = std::move(verdict);
+    verdictLanguage_ = language_;
 }
 
 }  // namespace kovarex::session

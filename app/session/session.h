@@ -222,6 +222,12 @@ private:
     int experimentHeight_ = 0;
     std::optional<explain::Text> experimentNote_;
     int experimentNoteTicks_ = 0;
+    // The experiment's verdict is said when it changes while the panel
+    // shows: the words last said, and in which language (another language's
+    // words for the same verdict are no news).
+    void tellVerdict();
+    std::string saidVerdict_;
+    const texts::Language* verdictLanguage_ = nullptr;
 };
 
 }  // namespace kovarex::session

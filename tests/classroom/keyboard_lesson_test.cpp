@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStyleOptionSpinBox>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "classroom_window.h"
+#include "desktop/window/experiment_panel.h"
 #include "dump/state_dump.h"
 #include "session/tools.h"
 
@@ -18,10 +22,12 @@ namespace {
 using session::Tool;
 
 // One step of a lesson: a control or an entry of the teacher's menu, and the
-// ticks that run after it.
+// ticks that run after it; or, with `raise`, the panel's first value one step
+// up (Tool::Count stands for no tool).
 struct Step {
     Tool tool;
     int ticks;
+    bool raise = false;
 };
 
 // Every mode with START, both trigger buttons, holding and stepping, STOP;
@@ -39,6 +45,15 @@ std::vector<Step> lesson() {
     for (Tool entry : {Tool::Explanation, Tool::HighContrast, Tool::Sound, Tool::StartStop, Tool::Explanation,
                        Tool::HighContrast, Tool::Sound})
         steps.push_back({entry, 4});
+    // The panels and views: the experiment with a value changed in it, the
+    // scope, the values, the logic view, the slow switch, on the shaper running
+    // and then on pulses; each off again.
+    for (const Step& s : {Step{Tool::ModeShaper, 0}, Step{Tool::StartStop, 5}, Step{Tool::Experiment, 2},
+                          Step{Tool::Count, 3, true}, Step{Tool::Scope, 2}, Step{Tool::Values, 2}, Step{Tool::Logic, 2},
+                          Step{Tool::SlowSwitch, 0}, Step{Tool::ModePlus, 0}, Step{Tool::StartStop, 7},
+                          Step{Tool::UpperButton, 12}, Step{Tool::Count, 2, true}, Step{Tool::SlowSwitch, 1},
+                          Step{Tool::Logic, 1}, Step{Tool::Values, 1}, Step{Tool::Scope, 1}, Step{Tool::Experiment, 1}})
+        steps.push_back(s);
     return steps;
 }
 
@@ -55,6 +70,8 @@ struct Shell {
     // entries' states.
     std::string state() const {
         std::string s = dump::dumpState(form, ElementId::None, {});
+        const circuit::Parameters& p = window.session().circuitParameters();
+        s += std::to_string(p.ucc) + ";" + std::to_string(window.session().scope().cursorPart(0)) + ";";
         for (const session::ToolState& t : window.session().tools())
             s += std::to_string(t.enabled) + std::to_string(t.checked) + std::string(t.text) + ";";
         return s;
@@ -109,6 +126,35 @@ void chooseByKeys(Shell& shell, Tool tool) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window));
 }
 
+// Tab (backwards, Shift+Tab) until `wanted` has the focus, as a pupil finds a control.
+void tabTo(const std::function<bool(QWidget*)>& wanted, bool backwards = false) {
+    for (int i = 0; i < 30 && !wanted(QApplication::focusWidget()); ++i)
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+    ASSERT_TRUE(wanted(QApplication::focusWidget()));
+}
+
+QDoubleSpinBox* firstValue(Shell& shell) { return shell.window.experimentPanel()->spinBox(0); }
+
+// By keys: Tab to the panel's first box, Up, and Shift+Tab back out of the
+// boxes, which take letters as text, to where the program's keys work again.
+void raiseByKeys(Shell& shell) {
+    QDoubleSpinBox* box = firstValue(shell);
+    tabTo([box](QWidget* w) { return w == box; });
+    QTest::keyClick(box, Qt::Key_Up);
+    tabTo([](QWidget* w) { return qobject_cast<QAbstractSpinBox*>(w) == nullptr; }, true);
+}
+
+// By the mouse: a click on the box's up arrow.
+void raiseByMouse(Shell& shell) {
+    QDoubleSpinBox* box = firstValue(shell);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, up.center());
+}
+
 void doByKeys(Shell& shell, Tool tool) {
     const std::string_view keys8 = session::toolDef(tool).keys;
     const QString keys = QString::fromUtf8(keys8.data(), static_cast<qsizetype>(keys8.size()));
@@ -138,11 +184,16 @@ void doByMouse(Shell& shell, Tool tool) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
-std::vector<std::string> play(void (*act)(Shell&, Tool)) {
+std::vector<std::string> play(void (*act)(Shell&, Tool), void (*raise)(Shell&)) {
     Shell shell;
     std::vector<std::string> states{shell.state()};
     for (const Step& step : lesson()) {
-        act(shell, step.tool);
+        const double first = firstValue(shell)->value();
+        if (step.raise) raise(shell);
+        else act(shell, step.tool);
+        if (step.raise) {
+            EXPECT_GT(firstValue(shell)->value(), first) << "the value went up";
+        }
         QCoreApplication::processEvents();
         for (int i = 0; i < step.ticks; ++i) shell.window.tick();
         EXPECT_FALSE(shell.classroom->menu()->isVisible());
@@ -153,8 +204,8 @@ std::vector<std::string> play(void (*act)(Shell&, Tool)) {
 
 // A pupil without a mouse gets the lesson a pupil with one gets, step by step.
 TEST(KeyboardLesson, KeysAloneGiveTheSameLessonAsTheMouse) {
-    const std::vector<std::string> byKeys = play(doByKeys);
-    const std::vector<std::string> byMouse = play(doByMouse);
+    const std::vector<std::string> byKeys = play(doByKeys, raiseByKeys);
+    const std::vector<std::string> byMouse = play(doByMouse, raiseByMouse);
     ASSERT_EQ(byKeys.size(), byMouse.size());
     const std::vector<Step> steps = lesson();
     for (size_t i = 0; i < byKeys.size(); ++i) {

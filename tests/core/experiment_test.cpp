@@ -45,6 +45,37 @@ TEST(Experiment, VerdictsPulsesAndTheirWords) {
     }
 }
 
+// A screen reader hears the verdict through the session's announcer: when the
+// panel opens and each time the words change, once and politely (at the end
+// of the second while the animation runs); a value that leaves the verdict as
+// it was, another language and a closed panel say nothing of it.
+TEST(Experiment, TheVerdictIsAnnouncedOnceWhenItChanges) {
+    TForm1 form;
+    Session session(form);
+    const auto said = [](const ChangeRecord& r) {
+        return r.has(Topic::Announcement) ? r.announcement->text : std::string();
+    };
+    const std::string opened = said(session.choose(Tool::Experiment));
+    EXPECT_NE(opened.find("6,9× víc proudu báze"), std::string::npos) << opened;
+    const std::string weaker = said(session.setParameter(def("Rb"), 47e3));
+    EXPECT_NE(weaker.find("není nasycený"), std::string::npos) << weaker;
+    EXPECT_EQ(said(session.setParameter(def("Rb"), 47e3)), "") << "nothing changed";
+    EXPECT_EQ(said(session.setPulseHeight(3)), "") << "the pulse's words are no verdict";
+    EXPECT_EQ(said(session.setLanguage(*texts::languageFromCode("en"))), "");
+    session.setLanguage(texts::czech());
+    // Running, a change waits for the second to end and is said then, once.
+    session.resetParameters();
+    session.click(ElementId::Panel7);
+    for (int i = 0; i < 10; ++i) session.tick();
+    const ChangeRecord changed = session.setParameter(def("Rb"), 47e3);
+    std::vector<std::string> told;
+    for (int i = 0; i < 12; ++i)
+        if (const std::string t = said(session.tick()); t.find("není nasycený") != std::string::npos) told.push_back(t);
+    EXPECT_EQ(told.size() + (said(changed).find("není nasycený") != std::string::npos ? 1 : 0), 1u);
+    session.choose(Tool::Experiment);
+    EXPECT_EQ(said(session.setParameter(def("Rb"), 10e3)).find("Obvod si stav"), std::string::npos) << "the panel is closed";
+}
+
 TEST(Experiment, WordsTakeTheLanguagesDecimalSeparator) {
     Experiment e;
     e.set(def("Rb"), 47e3);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "session/lesson.h"
+#include "session/scope_words.h"
+#include "texts/translation.h"
 #include "session/session.h"
 
 namespace kovarex::session {
@@ -23,6 +25,38 @@ TEST_F(ScopeSessionTest, OffTheTicksNameNoScopeAndComputeNothing) {
     EXPECT_TRUE(session.scope().picture().bitmap().empty());
     EXPECT_FALSE(session.tool(Tool::CursorALeft).enabled);
     EXPECT_EQ(lessonQuery(session.currentLesson()), "mode=shaper&run&zoom=1&lang=cs") << "no key of the scope";
+}
+
+// What a screen reader hears of the scope: each channel with its traces and
+// how they are drawn, the thresholds, the cursors' readout as they move, in
+// the language shown; the loop its width; nothing while off.
+TEST_F(ScopeSessionTest, ItsDescriptionSaysTheChannelsThresholdsAndCursors) {
+    session.click(ElementId::Panel4);
+    EXPECT_EQ(scopeDescription(session.scope()), "");
+    session.choose(Tool::Scope);
+    const std::string shaper = scopeDescription(session.scope());
+    for (const char* part : {"Osciloskop. Tři kanály nad společnou časovou osou od 0,00 s do 14,40 s.",
+                             "Kanál 1, vstup: Ug plnou čarou.", "Kanál 2, báze: UB1 plnou čarou, UB2 čárkovaně.",
+                             "Kanál 3, kolektory: UC1 plnou čarou, Uout čárkovaně.",
+                             "Prahy tvarovače, tečkovaně: U+ = 1,69 V a U− = −3,58 V.", "Kurzory: A 3,60 s, B 10,80 s, Δt = 7,20 s, ΔUg = "})
+        EXPECT_NE(shaper.find(part), std::string::npos) << part << "\n" << shaper;
+    session.choose(Tool::CursorARight);
+    const std::string moved = scopeDescription(session.scope());
+    EXPECT_NE(moved, shaper);
+    EXPECT_EQ(moved.find("A 3,60 s"), std::string::npos) << moved;
+    session.setLanguage(*texts::languageFromCode("en"));
+    EXPECT_NE(scopeDescription(session.scope()).find("U+ = 1.69 V"), std::string::npos) << scopeDescription(session.scope());
+    session.setLanguage(texts::czech());
+    session.choose(Tool::ScopeLoop);
+    const std::string loop = scopeDescription(session.scope());
+    EXPECT_NE(loop.find("Hysterezní smyčka: Uout proti vstupu Ug. Prahy tvarovače"), std::string::npos) << loop;
+    EXPECT_NE(loop.find("Šířka hystereze: 5,28 V."), std::string::npos) << loop;
+    EXPECT_EQ(loop.find("Kurzory"), std::string::npos) << loop;
+    session.click(ElementId::Panel2);
+    session.choose(Tool::Scope);
+    const std::string pulse = scopeDescription(session.scope());
+    EXPECT_EQ(pulse.find("Prahy"), std::string::npos) << "a pulse mode has no thresholds: " << pulse;
+    EXPECT_NE(pulse.find(" µs"), std::string::npos) << pulse;
 }
 
 TEST_F(ScopeSessionTest, TheToolShowsItAndTheSweepFollowsTheTicks) {

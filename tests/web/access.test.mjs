@@ -32,6 +32,19 @@ const kStates = [
   ['with the experiment shown, its circuit holding no bit', { url: `${siteUrl}?R2=100k`, width: 1280, height: 900 },
    (page) => page.keyboard.press('e')],
 ];
+// The new panels and views by their keys, on the shaper running, at the
+// page's default size (800 × 500, where the panel takes room from the scene
+// and the trigger buttons must keep their 24 px) and at a phone's width.
+const kShaperRunning = (page) => page.evaluate(() => { kovarex.click('Panel4'); kovarex.click('Panel7'); kovarex.tick(20); });
+for (const [what, keys] of [['the experiment', ['e']], ['the scope', ['o']], ['the values', ['v']],
+                            ['the logic view', ['q']], ['the experiment and the scope', ['e', 'o']]]) {
+  for (const [where, size] of [['', {}], [' at a phone\'s width', { width: 390, height: 844, scale: 3 }]]) {
+    kStates.push([`with ${what} shown${where}`, size, async (page) => {
+      await kShaperRunning(page);
+      for (const key of keys) await page.keyboard.press(key);
+    }]);
+  }
+}
 
 for (const [name, options, act] of kStates) {
   test(`axe-core finds nothing ${name}`, async () => {
@@ -116,6 +129,17 @@ function lesson() {
                       { key: 's', element: 'Panel7' }, { key: 'F2', entry: 'explanation' }, { entry: 'contrast' },
                       { entry: 'sound' }])
     steps.push({ ...step, ticks: 4 });
+  // The panels and views, on the shaper running and then on pulses: "Pokus"
+  // with a value typed into it, the scope, the values, the logic view, the
+  // slow switch; each off again.
+  steps.push({ key: '5', element: 'Panel4' }, { key: 's', element: 'Panel7', ticks: 5 },
+             { key: 'e', toggle: '.experiment-toggle', ticks: 2 }, { value: '7', ticks: 3 },
+             { key: 'o', entry: 'scope', ticks: 2 }, { key: 'v', entry: 'values', ticks: 2 },
+             { key: 'q', entry: 'logic', ticks: 2 }, { key: 'z', entry: 'slow-switch' }, { key: '1', element: 'Panel2' },
+             { key: 's', element: 'Panel7', ticks: 7 }, { key: 'a', element: 'Button5', ticks: 12 }, { value: '8', ticks: 2 },
+             { key: 'z', entry: 'slow-switch', ticks: 1 }, { key: 'q', entry: 'logic', ticks: 1 },
+             { key: 'v', entry: 'values', ticks: 1 }, { key: 'o', entry: 'scope', ticks: 1 },
+             { key: 'e', toggle: '.experiment-toggle', ticks: 1 });
   return steps;
 }
 
@@ -127,11 +151,33 @@ const lessonState = (page) => page.evaluate(() => JSON.stringify({
   menu: [...document.querySelectorAll('[role=menu] [id^=menu-]')].map((i) =>
     `${i.id}:${i.getAttribute('aria-checked')}:${i.getAttribute('aria-disabled')}:${i.firstChild.textContent}`),
   title: document.title,
+  experiment: [...document.querySelectorAll('.experiment input')].map((i) => i.value),
 }));
 
 const activeId = (page) => page.evaluate(() => document.activeElement.id);
 
+const inField = (page) => page.evaluate(() => document.activeElement.matches('.experiment input'));
+
 async function byKeys(page, step) {
+  if (step.value) {
+    // Tab to the panel's first field, the value typed over the old one and
+    // Return; then Shift+Tab out of the fields, which take letters as text.
+    const first = () => page.evaluate(() => document.activeElement === document.querySelector('.experiment input'));
+    for (let i = 0; i < 40 && !(await first()); ++i) await page.keyboard.press('Tab');
+    assert.ok(await first(), 'Tab reaches the first field');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(step.value);
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 5 && (await inField(page)); ++i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+    }
+    assert.equal(await inField(page), false);
+    return;
+  }
   if (step.key) return page.keyboard.press(step.key);
   await page.keyboard.down('Shift');
   await page.keyboard.press('F10');
@@ -148,6 +194,14 @@ async function byKeys(page, step) {
 }
 
 async function byMouse(page, step) {
+  if (step.toggle) return page.click(step.toggle);
+  if (step.value) {
+    // The field clicked until its text is chosen, the value typed, and a
+    // click beside it to leave it.
+    await page.click('.experiment input', { clickCount: 3 });
+    await page.keyboard.type(step.value);
+    return page.click('.experiment h2');
+  }
   if (step.element) {
     const box = await (await page.$(`#${step.element}`)).boundingBox();
     // A hidden trigger button: where it would be, the mouse finds nothing to press.
@@ -171,6 +225,7 @@ test('a lesson by keys alone leaves the page as the same lesson by the mouse, st
         await act(page, step);
         assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), true, JSON.stringify(step));
         await page.evaluate((n) => kovarex.tick(n), step.ticks ?? 0);
+        if (step.value) assert.equal(await page.$eval('.experiment input', (i) => i.value), `${step.value},0`, 'the session took it');
         states.push(await lessonState(page));
       }
       assert.deepEqual(page.errors, []);
@@ -185,4 +240,82 @@ test('a lesson by keys alone leaves the page as the same lesson by the mouse, st
   for (let i = 0; i < keys.length; ++i)
     assert.equal(keys[i], mouse[i], `after step ${i}: ${JSON.stringify(steps[i - 1])}`);
   assert.notEqual(keys[0], keys[Math.floor(keys.length / 2)], 'the lesson changed something');
+});
+
+// "Pokus" and the scope for a pupil without a mouse or without sight: Tab
+// goes from the trigger buttons to the scope and through every field of the
+// panel to its button, in the order they stand on the screen, each showing
+// its focus, and Shift+Tab back; the scope's words follow its cursors, the
+// verdict is said in the live region when a value changes it, and both panels
+// are regions under headings of their own.
+test('Tab leads through the scope and Pokus in reading order, which screen readers hear as regions', async () => {
+  const page = await openPage(browser, { url: siteUrl, width: 1366, height: 900 });
+  try {
+    await page.keyboard.press('e');
+    await page.keyboard.press('o');
+    const here = () => page.evaluate(() => {
+      const a = document.activeElement;
+      const style = getComputedStyle(a);
+      const shows = a.matches(':focus-visible') && (style.outlineStyle !== 'none' || a.classList.contains('button'));
+      const name = a.id?.startsWith('Button') ? a.id : a.matches('canvas.scope') ? 'scope'
+        : a.matches('.experiment input') ? a.dataset.name : a.matches('.experiment button') ? 'defaults' : a.tagName;
+      return { name, shows, top: a.getBoundingClientRect().top };
+    });
+    const fields = await page.$$eval('.experiment input', (all) => all.map((i) => i.dataset.name));
+    // The trigger buttons in the program's own order, as ever; then what
+    // stands below the program, top to bottom.
+    const expected = ['Button3', 'Button5', 'scope', ...fields, 'defaults'];
+    await page.focus('#Button3');
+    const reached = [await here()];
+    for (let i = 1; i < expected.length; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await here());
+    }
+    assert.deepEqual(reached.map((r) => r.name), expected);
+    for (const r of reached.slice(2)) assert.ok(r.shows, `${r.name} shows its focus`);
+    for (let i = 3; i < reached.length; ++i) assert.ok(reached[i].top >= reached[i - 1].top - 40, `${reached[i].name} below`);
+    for (let i = expected.length - 2; i >= 0; --i) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal((await here()).name, expected[i]);
+    }
+
+    // The scope's words, as the picture's description, follow cursor A.
+    const words = () => page.$eval('canvas.scope', (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+    const before = await words();
+    assert.match(before, /^Osciloskop\. .*Kanál 1, vstup: Ug1 plnou čarou, Ug2 čárkovaně\..*Kurzory: A /);
+    await page.focus('canvas.scope');
+    await page.keyboard.press('ArrowRight');
+    assert.notEqual(await words(), before);
+    assert.match(await words(), /Kurzory: A /);
+
+    // A value that changes the verdict: said once, in the live region.
+    const region = () => page.$eval('[aria-live="polite"].visually-hidden', (n) => n.textContent);
+    assert.equal(await page.$$eval('.experiment [aria-live]', (n) => n.length), 0, 'the panel has no live region of its own');
+    await page.focus('.experiment input[data-name="R2"]');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('100');
+    await page.keyboard.press('Enter');
+    const verdict = await page.$eval('.experiment-verdict', (p) => p.textContent);
+    assert.match(verdict, /^Obvod si stav nepamatuje/);
+    assert.ok((await region()).includes(verdict), await region());
+
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const headings = [];
+    const walk = (n) => {
+      if (n.role === 'heading') headings.push(`h${n.level} ${n.name}`);
+      for (const c of n.children ?? []) walk(c);
+    };
+    walk(tree);
+    for (const h of ['h2 Osciloskop', 'h2 Pokus']) assert.ok(headings.includes(h), headings.join(', '));
+    const regions = await page.$$eval('section', (all) => all.filter((s) => !s.hidden).map((s) =>
+      s.getAttribute('aria-label') ?? document.getElementById(s.getAttribute('aria-labelledby'))?.textContent));
+    assert.deepEqual(regions.sort(), ['Osciloskop', 'Pokus']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
 });

@@ -64,7 +64,7 @@ function badCalls(m, elementCount, toolCount) {
     kx_circuit: [[[null], 'null settings'], [['Rb'], 'a name without a value'], [['X=1'], 'an unknown name'],
                  [['Rb=nope'], 'a value that is not one'], [['Ucc=99'], 'a value out of range']],
     kx_experiment: [[[null, 0], 'a null query'], [['R2=47k', 2], 'reset 2'], [['R2=47k', -1], 'reset -1']],
-    kx_scope: [[[3, 0], 'an unknown op'], [[-1, 0], 'op -1'], [[0, 1], 'a picture with a column'],
+    kx_scope: [[[4, 0], 'an unknown op'], [[3, 1], 'the words with a column'], [[3, 0], 'the words while the scope is off'], [[-1, 0], 'op -1'], [[0, 1], 'a picture with a column'],
                [[0, 0], 'the picture while the scope is off'], [[1, -1], 'a press left of the picture'],
                [[1, 633], 'a press right of it'], [[2, 1e6], 'a drag far out of range']],
   };

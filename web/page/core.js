@@ -296,6 +296,8 @@ export class Core {
     const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer.slice(at + 8, at + 8 + width * height * 4));
     return new ImageData(bytes, width, height);
   }
+  // The scope in words, as the desktop's widget describes itself; null while off.
+  scopeWords() { return this.text(this.m._kx_scope(3, 0)); }
   pressScope(x) { return this.record(this.m._kx_scope(1, x)); }
   dragScope(x) { return this.record(this.m._kx_scope(2, x)); }
 

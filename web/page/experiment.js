@@ -68,8 +68,9 @@ export class ExperimentPanel {
       return { control: c, label, input, range, index: i };
     });
     this.verdict = document.createElement('p');
+    // Screen readers hear it change from the page's live region, once, as
+    // the session says it.
     this.verdict.className = 'experiment-verdict';
-    this.verdict.setAttribute('aria-live', 'polite');
     this.pulse = document.createElement('p');
     this.defaults = document.createElement('button');
     this.defaults.type = 'button';

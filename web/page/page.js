@@ -169,7 +169,7 @@ export class Page {
 
   tick() {
     this.core.tick();
-    this.afterEvent();
+    this.afterEvent(true);
   }
 
   // A teacher's tool: the session carries it out, or hands it back for the
@@ -191,7 +191,8 @@ export class Page {
   // what the program changed, the GIF's frame is kept, the timer follows the
   // session's, and what the session changed of the page (title, entries,
   // zoom, full screen, the strip) shows.
-  afterEvent() {
+  // `ticked`: the record is a tick's, which moves the scope's sweep only.
+  afterEvent(ticked = false) {
     const { core } = this;
     const dirty = core.dirtyRects();
     this.canvas.copy(dirty);
@@ -215,8 +216,12 @@ export class Page {
       this.relayout();
     }
     if (zoom) this.followFullScreen();
-    if (core.changed('experiment') || core.changed('language')) this.experiment.show(core.session.experiment);
-    if (scopeChanged && this.scope.sync(this.t('Osciloskop'))) this.relayout();
+    if (core.changed('experiment') || core.changed('language')) {
+      const was = this.experiment.height() > 0;
+      this.experiment.show(core.session.experiment);
+      if (core.session.experiment.shown !== was) this.relayout();
+    }
+    if (scopeChanged && this.scope.sync(this.t('Osciloskop'), !ticked)) this.relayout();
   }
 
   // Places the program anew: the area goes to the session, and the zoom it
@@ -227,6 +232,7 @@ export class Page {
     const { core } = this;
     const narrow = this.area.getBoundingClientRect().width < kNarrowBelow;
     if (narrow !== this.narrow) this.setNarrow(narrow);
+    this.keepRoomBesideExperiment();
     const room = this.stage.room();
     core.setArea(room.width, room.height, 0);
     if (this.classroom && core.changed('tools')) this.classroom.refresh();
@@ -240,6 +246,26 @@ export class Page {
     this.ratioQuery = matchMedia(`(resolution: ${Stage.ratio()}dppx)`);
     this.ratioQuery.addEventListener('change', this.onRatioChange);
     this.scope.place(this.windows.scene, this.area, this.stage.belowHeight(), this.stage.cssScale);
+  }
+
+  // With "Pokus" open the panel takes its height from the program's area,
+  // but never so much that the program would shrink below the scale it has
+  // without it (1 on a wide screen, the width's on a phone): its trigger
+  // buttons keep their targets of 24 px and more, and the page scrolls to
+  // the panel instead.
+  keepRoomBesideExperiment() {
+    const shown = this.experiment.height() > 0;
+    document.body.classList.toggle('experimenting', shown);
+    if (!shown) {
+      this.area.style.minHeight = '';
+      return;
+    }
+    const { width, height } = this.sceneSize;
+    const scale = this.narrow
+      ? Math.min(this.area.getBoundingClientRect().width / (width - this.stage.crop), this.core.maxScale / Stage.ratio())
+      : 1;
+    const program = height + this.stage.belowHeight() + this.stage.underHeight();
+    this.area.style.minHeight = `${Math.ceil(this.stage.rowHeight() + program * scale)}px`;
   }
 
   // The page's layout for a narrow screen, or today's: the column in the row

@@ -3,7 +3,9 @@
 // A press or a drag on it moves the nearer cursor there; with the picture
 // focused, the arrow keys move cursor A and Shift with them cursor B. The
 // program decides all of it; the page shows the picture and passes the
-// pointer and the keys on.
+// pointer and the keys on. For screen readers it is a region with a heading
+// of its own, out of sight, and the picture's description is the program's
+// words for it, which follow the cursors.
 
 export class Scope {
   // host: the program's area; width: the scene's in layout pixels;
@@ -18,7 +20,19 @@ export class Scope {
     this.canvas.tabIndex = 0;
     this.canvas.setAttribute('role', 'img');
     Object.assign(this.canvas.style, { position: 'absolute', left: '0', top: '0', transformOrigin: '0 0' });
-    host.appendChild(this.canvas);
+    // The region holds no box of its own: the canvas is placed in the host.
+    this.region = document.createElement('section');
+    this.region.hidden = true;
+    this.heading = document.createElement('h2');
+    this.heading.className = 'visually-hidden';
+    this.heading.id = 'scope-heading';
+    this.region.setAttribute('aria-labelledby', this.heading.id);
+    this.words = document.createElement('p');
+    this.words.className = 'visually-hidden';
+    this.words.id = 'scope-words';
+    this.canvas.setAttribute('aria-describedby', this.words.id);
+    this.region.append(this.heading, this.canvas, this.words);
+    host.appendChild(this.region);
     const columnOf = (e) => {
       const box = this.canvas.getBoundingClientRect();
       const x = Math.floor(((e.clientX - box.left) / box.width) * this.width);
@@ -40,8 +54,9 @@ export class Scope {
   }
 
   // After a record that named the scope: its picture, or none. True when
-  // it came or went, and the page is to be laid out anew.
-  sync(label) {
+  // it came or went, and the page is to be laid out anew. `describe`: the
+  // words may have changed (a tick's sweep leaves them as they are).
+  sync(label, describe) {
     const image = this.core.scopeImage();
     const shown = image !== null;
     if (shown) {
@@ -51,11 +66,19 @@ export class Scope {
       }
       this.canvas.getContext('2d').putImageData(image, 0, 0);
       this.canvas.style.width = this.width + 'px';
-      this.canvas.setAttribute('aria-label', label);
+      if (this.heading.textContent !== label) {
+        this.heading.textContent = label;
+        this.canvas.setAttribute('aria-label', label);
+      }
+      if (describe || !this.shown) {
+        const words = this.core.scopeWords() ?? '';
+        if (this.words.textContent !== words) this.words.textContent = words;
+      }
     }
     const toggled = shown !== this.shown;
     this.shown = shown;
     this.canvas.hidden = !shown;
+    this.region.hidden = !shown;
     return toggled;
   }
 

@@ -43,6 +43,7 @@
 #include "session/lesson.h"
 #include "session/pace.h"
 #include "session/scene_parts.h"
+#include "session/scope_words.h"
 #include "session/sounds.h"
 #include "session/tools.h"
 #include "session/view.h"
@@ -736,7 +737,8 @@ EMSCRIPTEN_KEEPALIVE char* kx_circuit(const char* settings) {
 // The scope below the program: 0 its picture (two 32-bit words, width and
 // height, then RGBA, in the module's memory and not to be freed; 0 while the
 // scope is off), 1 a press and 2 a drag at a layout column x of it, each
-// returning its record.
+// returning its record; 3 its description in words (the caller's to free; 0
+// while the scope is off), which screen readers read for the picture.
 EMSCRIPTEN_KEEPALIVE void* kx_scope(int op, int x) {
     WebSession& s = web();
     switch (op) {
@@ -751,6 +753,11 @@ EMSCRIPTEN_KEEPALIVE void* kx_scope(int op, int x) {
             if (op == 1) s.pressScope(x);
             else s.dragScope(x);
             return record();
+        case 3: {
+            if (x != 0) return nullptr;
+            const std::string words = kovarex::session::scopeDescription(s.session().scope());
+            return words.empty() ? nullptr : handOver(words);
+        }
         default: return nullptr;
     }
 }

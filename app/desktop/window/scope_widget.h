@@ -11,6 +11,8 @@ namespace kovarex {
 // The scope below the program: the picture the session's scope made, shown at
 // the window's zoom. A press or a drag on it hands the layout column to the
 // session, which moves the nearer cursor there; the widget decides nothing.
+// Tab reaches it, with a focus frame; screen readers read the session's
+// words for it as its description.
 class ScopeWidget : public QWidget {
     Q_OBJECT
 public:
@@ -32,9 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int layoutX(const QPointF& at) const;
+    // Its name and its description in words, for assistive technology.
+    void describe();
 
     const session::Session& session_;
     double zoom_ = 1;

@@ -341,6 +341,10 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     look.pausedMark = pace_.held() && form_.Timer1.Enabled;
     look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
     form_.setLook(look);
+    // The input networks' current while a switch plays; none otherwise, so
+    // that the tool off leaves every picture as it was.
+    const SwitchFrame* frame = slow_.shown();
+    form_.setWireStripes(frame ? inputStripesOf(form_, frame->input, form_.Phase) : std::vector<WireStripe>{});
     refreshExperiment(record);
     record.form = form_.takeChanges();
     const Conducting conductedBefore = view_.conducting;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/input_stripes.h"
 #include "animation/level_table.h"
 #include "animation/thickness_table.h"
 #include "session/session.h"
@@ -76,6 +77,40 @@ CurrentLevels levelsShown(const TForm1& f) {
 
 CurrentLevels stateRow(Start s) { return levelsFor(s == Start::T1On ? phase::kFirstT1 : phase::kFirstT2, {}); }
 
+// The input networks' stripes as the form holds them, read back wire by
+// wire of the network shown: each wire's thickness, 0 where none lies.
+std::vector<int> inputShown(const TForm1& f) {
+    std::vector<int> shown;
+    for (const InputWire& wire : kInputWires) {
+        if (!f[wire.network].visible()) continue;
+        int thickness = 0;
+        for (const WireStripe& s : f.wireStripes()) {
+            const bool horizontal = wire.axis == StripeAxis::Horizontal;
+            const int from = horizontal ? s.box.left : s.box.top;
+            const int across = horizontal ? s.box.height : s.box.width;
+            const int edge = horizontal ? s.box.top : s.box.left;
+            if (s.axis == wire.axis && from == wire.from && (wire.side > 0 ? edge : edge + across) == wire.edge)
+                thickness = across;
+        }
+        shown.push_back(thickness);
+    }
+    return shown;
+}
+
+// What the transient's currents at a point give each of those wires.
+std::vector<int> inputOfModel(const TForm1& f, const circuit::Waveform& w, std::size_t k) {
+    const auto i = [&](const char* b) {
+        const std::optional<std::size_t> j = w.branchIndex(b);
+        return j ? w.currents[k][*j] : 0.0;
+    };
+    const double levels[kInputBranchCount]{i("RIN1") + i("CIN1"), i("RIN2") + i("CIN2"), i("RIN1"), i("RIN2"),
+                                           i("CIN1"),             i("CIN2"),             i("RG")};
+    std::vector<int> model;
+    for (const InputWire& wire : kInputWires)
+        if (f[wire.network].visible()) model.push_back(stripeLevelOf(levels[static_cast<size_t>(wire.branch)]));
+    return model;
+}
+
 std::size_t pointAt(const circuit::Waveform& w, double time) {
     return static_cast<std::size_t>(std::find(w.times.begin(), w.times.end(), time) - w.times.begin());
 }
@@ -144,6 +179,8 @@ TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCauses
         const CurrentLevels model{stripeLevelOf(i("R1")), stripeLevelOf(i("R4")), stripeLevelOf(i("R2")),
                                   stripeLevelOf(i("R3")), stripeLevelOf(i("Q1.ic")), stripeLevelOf(i("Q2.ic"))};
         EXPECT_EQ(levelsShown(form), model) << "frame " << frame;
+        EXPECT_EQ(inputShown(form), inputOfModel(form, w, k)) << "frame " << frame;
+        EXPECT_TRUE(plainForm.wireStripes().empty()) << "off, no input stripes";
         const NeedlePair needles = needlesShown(form);
         EXPECT_EQ(needles.left, kLeftNeedles[static_cast<size_t>(needleStepOf(v("c1"), p.ucc))]) << "frame " << frame;
         EXPECT_EQ(needles.right, kRightNeedles[static_cast<size_t>(needleStepOf(v("c2"), p.ucc))]) << "frame " << frame;
@@ -164,11 +201,17 @@ TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCauses
         EXPECT_EQ(found, c.chain) << "the model's own currents put the causes in this order";
     }
     EXPECT_EQ(told.back(), Cause::Latched);
+    // The input carried current on the way: its stripes were there, and they
+    // go with the play.
+    EXPECT_TRUE(std::any_of(s.frames.begin(), s.frames.end(), [](const SwitchFrame& f) {
+        return std::any_of(f.input.begin(), f.input.end(), [](std::int8_t l) { return l != 0; });
+    }));
     // Once played, the picture is the one-tick flip's again (a hidden
     // crossing may have been left elsewhere, unseen).
     session.tick();
     plain.tick();
     EXPECT_FALSE(session.slowPlayback().playing());
+    EXPECT_TRUE(form.wireStripes().empty());
     for (int id = 0; id < kElementCount; ++id) {
         const Element& a = form[static_cast<ElementId>(id)];
         const Element& b = plainForm[static_cast<ElementId>(id)];
@@ -340,6 +383,7 @@ TEST(SlowSwitchRecords, EveryInputThatSwitchesIsRecordedAsTheModelComputesIt) {
         for (size_t k = 0; k < record->frames.size(); ++k) {
             EXPECT_TRUE(record->frames[k].look == computed->frames[k].look) << what << ", frame " << k;
             EXPECT_EQ(record->frames[k].cause, computed->frames[k].cause) << what << ", frame " << k;
+            EXPECT_EQ(record->frames[k].input, computed->frames[k].input) << what << ", frame " << k;
             EXPECT_DOUBLE_EQ(record->frames[k].time, computed->frames[k].time) << what << ", frame " << k;
         }
     }

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <utility>
+
 #include "animation/phase.h"
 #include "events/last_event.h"
 #include "explain/explanation.h"
@@ -54,6 +56,8 @@ ChangeRecord Session::click(ElementId id) {
     if (triggerTaken_) taskPulse_ = id;
     const Transistor conductedBefore = conductingTransistor(form_.Phase, wasRunning);
     slow_.stop();
+    // A play cut short: its news is still news, unless this click brings its own.
+    if (slowEvent_) announcer_.event(*std::exchange(slowEvent_, std::nullopt));
     // With the experiment's values a press the model says does not switch the
     // circuit leaves it as it was, and the strip says why.
     const std::optional<explain::Text> noteBefore = experimentNote_;
@@ -66,8 +70,11 @@ ChangeRecord Session::click(ElementId id) {
         form_.click(id);
     if (experimentNote_ != noteBefore) experimentChanged_ = true;
     if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
+    // A switch played slowly is news when the picture reaches the new state,
+    // not at the press: no click's sound now, and the words wait for it.
+    if (slow_.playing()) triggerTaken_ = false;
     if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
-        announcer_.event(explain::explain(form_).event);
+        tellEvent(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -88,7 +95,7 @@ ChangeRecord Session::tick() {
     scopeTicked_ = runs;
     announcer_.tick();
     if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
-        announcer_.event(explain::explain(form_).event);
+        tellEvent(explain::explain(form_).event);
     stripUntilStep_.reset();
     // A refused press is news as long as a click is.
     if (experimentNote_ && ++experimentNoteTicks_ >= explain::kNewsTicks) {
@@ -353,6 +360,12 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (explanationShown_)
         if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
     if (experimentNote_ && explanationShown_) now.strip.lead = *experimentNote_;
+    if (const std::optional<Transistor> shown = slow_.shownState(); shown && settled(now.conducting))
+        now.conducting = *shown == Transistor::T1 ? Conducting::T1 : Conducting::T2;
+    if (slowEvent_ && (now.conducting != view_.conducting || !slow_.playing())) {
+        announcer_.event(*slowEvent_);
+        slowEvent_.reset();
+    }
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);
@@ -512,6 +525,13 @@ void Session::announce(ChangeRecord& record) {
     if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
     record.announcement = announcer_.take(timerRuns(), sceneDescription());
     if (record.announcement) record.add(Topic::Announcement);
+}
+
+void Session::tellEvent(const explain::Text& text) {
+    if (slow_.playing())
+        slowEvent_ = text;
+    else
+        announcer_.event(text);
 }
 
 std::string Session::sceneDescription() const {

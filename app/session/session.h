@@ -213,6 +213,9 @@ private:
     bool applyingTaskSetup_ = false;
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
+    // What an event did, said once a switch it started plays to the new state.
+    void tellEvent(const explain::Text& text);
+    std::optional<explain::Text> slowEvent_;
     // The experiment's part of finish(): its answer for the mode shown, the
     // model's picture in the form, and the topic.
     void refreshExperiment(ChangeRecord& record);

@@ -401,6 +401,13 @@ void SlowPlayback::showNext(TForm1& form) {
         form.Phase = playing_->setup.from == Start::T1On ? phase::kFirstT1 : phase::kTriggeredT2;
 }
 
+std::optional<Transistor> SlowPlayback::shownState() const {
+    if (!playing_) return std::nullopt;
+    for (std::size_t k = next_; k > 0; --k)
+        if (const Transistor lit = playing_->frames[k - 1].look.lit; lit != Transistor::None) return lit;
+    return playing_->setup.from == Start::T1On ? Transistor::T1 : Transistor::T2;
+}
+
 std::optional<explain::Strip> SlowPlayback::strip(const TForm1& form) const {
     if (!playing_ || next_ == 0) return std::nullopt;
     const SwitchFrame& frame = playing_->frames[next_ - 1];

@@ -156,6 +156,10 @@ public:
     // back, the form is put back into the state it shows, at the last frame.
     void showNext(TForm1& form);
     void stop() { playing_.reset(); }
+    // The state the picture shows while a switch plays: the transistor the
+    // frames last lit, the state it left before any is; nothing when no
+    // switch plays. What is said and sounded of the state follows it.
+    std::optional<Transistor> shownState() const;
     // The frame last shown, while one is.
     const SwitchFrame* shown() const { return playing_ && next_ > 0 ? &playing_->frames[next_ - 1] : nullptr; }
     bool playing() const { return playing_.has_value(); }

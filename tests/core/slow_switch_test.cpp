@@ -306,6 +306,54 @@ TEST(SlowSwitchPlayback, OffEveryTickIsTodaysAndTheToolTurnedOffStopsAPlay) {
     EXPECT_FALSE(playing.session.slowPlayback().playing());
 }
 
+// Said and sounded when the picture gets there: the frame that lights the
+// transistor coming to conduct, for a press and for the input signal alike.
+TEST(SlowSwitchPlayback, TheSoundTheAnnouncementAndTheDescriptionComeWithTheFrameThatLightsTheNewState) {
+    struct Case {
+        ElementId mode;
+        ElementId button;  // None: the shaper's signal switches it
+    };
+    for (const Case c : {Case{Panel2, Button3}, Case{Panel6, Button3}, Case{Panel4, None}}) {
+        Running r;
+        r.session.choose(Tool::Sound);
+        r.into(c.mode);
+        for (int i = 0; i < 20; ++i) r.session.tick();  // past the last second's news
+        r.session.choose(Tool::SlowSwitch);
+        const Conducting before = r.session.view().conducting;
+        ChangeRecord record;
+        if (c.button != None) {
+            record = r.session.click(c.button);
+        } else {
+            for (int i = 0; i < 400 && !r.session.slowPlayback().playing(); ++i) record = r.session.tick();
+        }
+        ASSERT_TRUE(r.session.slowPlayback().playing()) << static_cast<int>(c.mode);
+        const std::vector<SwitchFrame> frames = r.session.slowPlayback().current()->frames;
+        const Transistor to = frames.back().look.lit;
+        const auto lights = std::find_if(frames.begin(), frames.end(), [&](const SwitchFrame& f) { return f.look.lit == to; });
+        const size_t at = static_cast<size_t>(lights - frames.begin());
+        ASSERT_GT(at, 1u) << "the new state is some frames away";
+        size_t shown = c.button == None ? 1 : 0;  // the signal's tick showed the first frame
+        for (;; ++shown) {
+            const bool reached = shown > at;
+            EXPECT_EQ(r.session.view().conducting == before, !reached) << "frame " << shown;
+            EXPECT_EQ(record.has(Topic::Description), shown == at + 1) << "frame " << shown;
+            EXPECT_EQ(record.announcement.has_value(), shown == at + 1) << "frame " << shown;
+            EXPECT_EQ(record.sound == Sound::Rising || record.sound == Sound::Falling, shown == at + 1)
+                << "frame " << shown;
+            if (shown == 0) {
+                EXPECT_EQ(record.sound, Sound::None) << "no click of a pulse that found the state held";
+            }
+            if (shown == at + 1) {
+                ASSERT_TRUE(record.announcement);
+                EXPECT_NE(record.announcement->text.find(r.session.sceneDescription()), std::string::npos)
+                    << record.announcement->text;
+                break;
+            }
+            record = r.session.tick();
+        }
+    }
+}
+
 TEST(SlowSwitchPlayback, HeldTheFrameStaysAndEachStepShowsTheNext) {
     Running r;
     r.into(Panel2);

@@ -384,6 +384,7 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    if (scope_.follow(playedInScope())) scopeChanged_ = true;
     // Off, the scope costs a tick one comparison of the mode.
     const circuit::Mode scopeMode = circuit::modeOfSelector(view_.mode).value_or(circuit::Mode::PositivePulses);
     if (scope_.update(scopeMode, scopeTicked_, language_->code, zoom_.pictureScale()) || scopeChanged_)
@@ -525,6 +526,18 @@ void Session::announce(ChangeRecord& record) {
     if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
     record.announcement = announcer_.take(timerRuns(), sceneDescription());
     if (record.announcement) record.add(Topic::Announcement);
+}
+
+std::optional<ScopeSession::PlayedSwitch> Session::playedInScope() const {
+    const SwitchFrame* frame = slow_.shown();
+    if (!frame || !scope_.shown()) return std::nullopt;
+    const SlowSwitch& s = *slow_.current();
+    // A little either side of the frames, so that the first and the last
+    // stand inside the plot.
+    const double from = s.frames.front().time, to = s.frames.back().time;
+    const double margin = (to - from) / 10;
+    return ScopeSession::PlayedSwitch{s.setup,      s.steered, std::max(0.0, from - margin), to + margin, frame->time,
+                                      static_cast<int>(frame - s.frames.data())};
 }
 
 void Session::tellEvent(const explain::Text& text) {

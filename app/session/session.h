@@ -215,6 +215,8 @@ private:
     SlowPlayback slow_;
     // What an event did, said once a switch it started plays to the new state.
     void tellEvent(const explain::Text& text);
+    // The switch the scope shows while one plays and the scope is shown.
+    std::optional<ScopeSession::PlayedSwitch> playedInScope() const;
     std::optional<explain::Text> slowEvent_;
     // The experiment's part of finish(): its answer for the mode shown, the
     // model's picture in the form, and the topic.

@@ -354,6 +354,71 @@ TEST(SlowSwitchPlayback, TheSoundTheAnnouncementAndTheDescriptionComeWithTheFram
     }
 }
 
+// The waveform's node at t, straight between the accepted points around it.
+double waveformAt(const circuit::Waveform& w, std::size_t node, double t) {
+    const auto after = std::upper_bound(w.times.begin(), w.times.end(), t);
+    if (after == w.times.begin()) return w.voltages.front()[node];
+    if (after == w.times.end()) return w.voltages.back()[node];
+    const std::size_t j = static_cast<std::size_t>(after - w.times.begin());
+    const double f = (t - w.times[j - 1]) / (w.times[j] - w.times[j - 1]);
+    return w.voltages[j - 1][node] + (w.voltages[j][node] - w.voltages[j - 1][node]) * f;
+}
+
+// While a switch plays, the scope shows that switch's transient over the
+// span of its frames, its sweep at the frame shown; then the mode's own again.
+TEST(SlowSwitchPlayback, TheScopeShowsTheSwitchsTransientWithItsSweepAtTheFrameShown) {
+    struct Case {
+        ElementId mode;
+        ElementId button;
+    };
+    for (const Case c : {Case{Panel2, Button3}, Case{Panel8, Button5}}) {  // drawn, and steered
+        Running r;
+        r.into(c.mode);
+        r.session.showScope(scope::View::Time);
+        const scope::Traces own = r.session.scope().traces();
+        r.session.choose(Tool::SlowSwitch);
+        r.session.click(c.button);
+        ASSERT_TRUE(r.session.slowPlayback().playing());
+        const SlowSwitch s = *r.session.slowPlayback().current();
+        EXPECT_FALSE(r.session.scope().played()) << "no frame shown before the first tick";
+        const circuit::Parameters p = circuit::defaultParameters();
+        const circuit::PulseResult result = s.steered ? circuit::pulseResponse(steeredCircuit(s.setup, p), s.setup, p)
+                                                      : circuit::pulseResponse(s.setup, p);
+        const circuit::Waveform& w = std::get<circuit::PulseResponse>(result).waveform;
+        for (size_t frame = 0; frame < s.frames.size(); ++frame) {
+            r.session.tick();
+            const auto& played = r.session.scope().played();
+            ASSERT_TRUE(played) << "frame " << frame;
+            EXPECT_EQ(played->at, s.frames[frame].time);
+            EXPECT_EQ(played->frame, static_cast<int>(frame));
+            const scope::Traces& traces = r.session.scope().traces();
+            ASSERT_EQ(traces.times.size(), static_cast<size_t>(scope::kColumns));
+            EXPECT_LE(traces.times.front(), s.frames.front().time);
+            EXPECT_GE(traces.times.back(), s.frames.back().time);
+            // The frames spread across the plot rather than crowd the run's start.
+            EXPECT_LT(scope::columnX(traces, s.frames.front().time), scope::kPlotLeft + scope::kColumns / 5);
+            EXPECT_GT(scope::columnX(traces, s.frames.back().time), scope::kPlotRight - scope::kColumns / 5);
+            if (frame != 0) continue;
+            for (const auto& [label, node] : {std::pair{"UB1", "b1"}, std::pair{"UB2", "b2"}, std::pair{"UC1", "c1"},
+                                              std::pair{"Uout", "c2"}}) {
+                const scope::Trace* trace = traces.trace(label);
+                ASSERT_NE(trace, nullptr) << label;
+                for (size_t j = 0; j < traces.times.size(); ++j)
+                    ASSERT_NEAR(trace->volts[j], waveformAt(w, *w.nodeIndex(node), traces.times[j]), 1e-12)
+                        << label << ", column " << j;
+            }
+            const scope::Trace* input = traces.trace(s.setup.source == "VG2" ? "Ug2" : s.setup.source == "VG1" ? "Ug1" : "Ug");
+            ASSERT_NE(input, nullptr);
+            for (size_t j = 0; j < traces.times.size(); ++j)
+                ASSERT_DOUBLE_EQ(input->volts[j], s.setup.pulse.at(traces.times[j])) << "column " << j;
+        }
+        r.session.tick();
+        EXPECT_FALSE(r.session.slowPlayback().playing());
+        EXPECT_FALSE(r.session.scope().played());
+        EXPECT_EQ(r.session.scope().traces().times, own.times) << "the mode's own transient again";
+    }
+}
+
 TEST(SlowSwitchPlayback, HeldTheFrameStaysAndEachStepShowsTheNext) {
     Running r;
     r.into(Panel2);

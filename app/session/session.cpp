@@ -39,6 +39,7 @@ Session::Session(TForm1& form)
       view_(viewOf(form, false)),
       recorder_(form.Timer1.Interval) {
     tools_ = toolStates();
+    formConducting_ = view_.conducting;
 }
 
 ChangeRecord Session::click(ElementId id) {
@@ -354,12 +355,13 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     form_.setWireStripes(frame ? inputStripesOf(form_, frame->input, form_.Phase) : std::vector<WireStripe>{});
     refreshExperiment(record);
     record.form = form_.takeChanges();
-    const Conducting conductedBefore = view_.conducting;
+    const Conducting conductedBefore = formConducting_;
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
     if (explanationShown_)
         if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
     if (experimentNote_ && explanationShown_) now.strip.lead = *experimentNote_;
+    formConducting_ = now.conducting;
     if (const std::optional<Transistor> shown = slow_.shownState(); shown && settled(now.conducting))
         now.conducting = *shown == Transistor::T1 ? Conducting::T1 : Conducting::T2;
     if (slowEvent_ && (now.conducting != view_.conducting || !slow_.playing())) {
@@ -425,7 +427,7 @@ ChangeRecord withTasks(ChangeRecord record) {
 }  // namespace
 
 tasks::Observation Session::taskObservation(Conducting before) const {
-    return {form_, transistorOf(before), transistorOf(view_.conducting), taskPulse_, 0, tasks_->values()};
+    return {form_, transistorOf(before), transistorOf(formConducting_), taskPulse_, 0, tasks_->values()};
 }
 
 ChangeRecord Session::openTasks(tasks::TaskSet set) {
@@ -453,7 +455,7 @@ ChangeRecord Session::enterTaskStep(ChangeRecord record) {
     if (setup.speed) record.merge(setSpeed(*setup.speed));
     if (setup.held && *setup.held != pace_.held()) record.merge(choose(Tool::Pause));
     applyingTaskSetup_ = false;
-    tasks_->beginStep(taskObservation(view_.conducting));
+    tasks_->beginStep(taskObservation(formConducting_));
     return record;
 }
 
@@ -479,7 +481,7 @@ ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, doubl
     if (!tasks_) return {};
     tasks_->setValue(parameter, value);
     ChangeRecord record;
-    if (tasks_->observe(taskObservation(view_.conducting))) record.add(Topic::Tasks);
+    if (tasks_->observe(taskObservation(formConducting_))) record.add(Topic::Tasks);
     return record;
 }
 

@@ -218,6 +218,9 @@ private:
     // The switch the scope shows while one plays and the scope is shown.
     std::optional<ScopeSession::PlayedSwitch> playedInScope() const;
     std::optional<explain::Text> slowEvent_;
+    // The state as the form has it, which the tasks judge: the view's follows
+    // a slow switch's frames.
+    Conducting formConducting_ = Conducting::Off;
     // The experiment's part of finish(): its answer for the mode shown, the
     // model's picture in the form, and the topic.
     void refreshExperiment(ChangeRecord& record);

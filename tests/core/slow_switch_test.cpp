@@ -11,6 +11,7 @@
 #include "animation/level_table.h"
 #include "animation/thickness_table.h"
 #include "session/session.h"
+#include "tasks/task_parser.h"
 
 namespace kovarex::session {
 namespace {
@@ -351,6 +352,21 @@ TEST(SlowSwitchPlayback, TheSoundTheAnnouncementAndTheDescriptionComeWithTheFram
             }
             record = r.session.tick();
         }
+    }
+}
+
+// The tasks judge the circuit, not the picture: a press that switches it is
+// one at once, never a press that changed nothing, however slowly it plays.
+TEST(SlowSwitchPlayback, TheTasksSeeTheSwitchAtThePress) {
+    for (const char* goal : {"switch-with-ug2", "press-without-change"}) {
+        Running r;
+        r.session.choose(Tool::SlowSwitch);
+        tasks::ParseResult set = tasks::parseTaskSet(std::string("set: S\nstep:\nprompt: P\ngoal: ") + goal + "\n");
+        r.session.openTasks(std::get<tasks::TaskSet>(std::move(set)));
+        r.into(Panel2);
+        r.session.click(Button3);
+        ASSERT_TRUE(r.session.slowPlayback().playing());
+        EXPECT_EQ(r.session.tasks()->state().goalReached, std::string(goal) == "switch-with-ug2") << goal;
     }
 }
 

@@ -186,6 +186,7 @@ void composite(const Form& form, const Rect& clip, Bitmap& scene, int scale, Mar
     }
     for (ElementId box : {ElementId::PaintBox1, ElementId::PaintBox2})
         if (form[box].visible()) drawPaintBox(form, form[box], area, scale, scene);
+    drawWireStripes(form.wireStripes(), area, scale, form.look().highContrast, scene);
     if (form.look().logic.shown) drawLogicLabels(form.look().logic, area, scale, scene);
     drawRules(form.rules(), area, scale, scene);
     drawPlates(form.plates(), area, scale, scene);

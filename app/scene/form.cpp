@@ -82,6 +82,12 @@ std::vector<Rect> Form::setPlates(std::vector<Plate> plates) { return replaced(p
 
 std::vector<Rect> Form::setRules(std::vector<Rule> rules) { return replaced(rules_, std::move(rules), ruleBox); }
 
+void Form::setWireStripes(std::vector<WireStripe> stripes) {
+    if (stripes == wireStripes_) return;
+    for (const Rect& r : replaced(wireStripes_, std::move(stripes), [](const WireStripe& s) { return s.box; }))
+        invalidate(r);
+}
+
 void Form::paintNow(ElementId box) {
     paintPending_[indexOf(box)] = false;
     Element& e = (*this)[box];

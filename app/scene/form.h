@@ -10,6 +10,7 @@
 #include "element.h"
 #include "element_table.h"
 #include "plates.h"
+#include "wire_stripes.h"
 
 namespace kovarex {
 
@@ -136,6 +137,10 @@ public:
     // The dashed rules drawn under the plates, changed in the same way.
     const std::vector<Rule>& rules() const { return rules_; }
     std::vector<Rect> setRules(std::vector<Rule> rules);
+    // The stripes over wires that have no elements of their own, drawn over
+    // the pictures; a new list invalidates the boxes of the stripes that changed.
+    const std::vector<WireStripe>& wireStripes() const { return wireStripes_; }
+    void setWireStripes(std::vector<WireStripe> stripes);
 
 protected:
     virtual void dispatch(Handler) {}
@@ -153,6 +158,7 @@ private:
     SceneLook look_;
     std::vector<Plate> plates_;
     std::vector<Rule> rules_;
+    std::vector<WireStripe> wireStripes_;
 };
 
 }  // namespace kovarex

@@ -308,6 +308,7 @@ void Picture::render(const Traces& traces, const Cursors& cursors, View view, st
     }
     shown_ = base_;
     sweepX_.reset();
+    note_.clear();
 }
 
 Rect Picture::sweepRect(int x) const {
@@ -333,6 +334,37 @@ Rect Picture::moveSweep(double t) {
         p.vline(x, r.top + 1, r.bottom() - 1, kSweepInk, Line::Dotted);
     }
     sweepX_ = x;
+    return dirty;
+}
+
+Rect Picture::moveSweep(double t, std::string_view note) {
+    if (view_ != View::Time || shown_.empty()) return {};
+    Rect dirty = moveSweep(t);
+    if (note == note_) return dirty;
+    // The note stands right-aligned above the first channel, clear of the
+    // legends on the left.
+    const auto box = [&](std::string_view s) {
+        const int w = textWidth(s);
+        return Rect{(kPlotRight - w) * scale_, 0, w * scale_, (kChannelTop - 1) * scale_};
+    };
+    const Rect old = box(note_);
+    const Rect now = box(note);
+    for (const Rect& r : {old, now})
+        for (int y = r.top; y < r.bottom(); ++y)
+            for (int x = r.left; x < r.right(); ++x) shown_.set(x, y, base_.at(x, y));
+    Painter p{shown_, scale_};
+    p.textRight(note, kPlotRight, 1, kSweepInk);
+    note_ = note;
+    for (const Rect& r : {old, now}) {
+        if (r.empty()) continue;
+        if (dirty.empty()) {
+            dirty = r;
+            continue;
+        }
+        const int left = std::min(dirty.left, r.left), top = std::min(dirty.top, r.top);
+        const int right = std::max(dirty.right(), r.right()), bottom = std::max(dirty.bottom(), r.bottom());
+        dirty = {left, top, right - left, bottom - top};
+    }
     return dirty;
 }
 

@@ -63,6 +63,9 @@ public:
     // Puts the sweep (the animation's time now) at `t` seconds; returns the
     // device rectangle that changed, empty when nothing did.
     Rect moveSweep(double t);
+    // The same, with a note at the top right of the plot (a slow switch's
+    // time at the frame shown); the note's place is written too when it changed.
+    Rect moveSweep(double t, std::string_view note);
 
     const Bitmap& bitmap() const { return shown_; }
     int scale() const { return scale_; }
@@ -75,6 +78,7 @@ private:
     int scale_ = 1;
     View view_ = View::Time;
     std::optional<int> sweepX_;
+    std::string note_;
     double t0_ = 0;
     double t1_ = 1;
 };

@@ -114,16 +114,10 @@ std::vector<double> resampled(const circuit::Waveform& w, size_t node, const std
     return out;
 }
 
-void pulse(Traces& out, Mode mode, const circuit::Parameters& p, int columns) {
-    const circuit::PulseSetup setup = circuit::defaultPulse(mode);
-    const circuit::PulseResult r = circuit::pulseResponse(setup, p);
-    if (const circuit::Failure* f = std::get_if<circuit::Failure>(&r)) {
-        out.failure = *f;
-        return;
-    }
-    const circuit::Waveform& w = std::get<circuit::PulseResponse>(r).waveform;
-    out.times = columnTimes(0, w.times.back(), columns);
-    const bool two = circuit::inputsOf(mode) == circuit::Inputs::Two;
+void pulseTraces(Traces& out, const circuit::PulseSetup& setup, const circuit::Waveform& w, double from, double to,
+                 int columns) {
+    out.times = columnTimes(from, to, columns);
+    const bool two = circuit::inputsOf(setup.mode) == circuit::Inputs::Two;
     const std::array<std::string_view, 2> sources = two ? std::array<std::string_view, 2>{"VG1", "VG2"}
                                                         : std::array<std::string_view, 2>{"VG", ""};
     for (size_t k = 0; k < (two ? 2u : 1u); ++k) {
@@ -133,6 +127,17 @@ void pulse(Traces& out, Mode mode, const circuit::Parameters& p, int columns) {
     for (const NodeRow& row : kNodes)
         out.traces.push_back({row.label, row.channel, row.line, row.transistor,
                               resampled(w, *w.nodeIndex(row.node), out.times)});
+}
+
+void pulse(Traces& out, Mode mode, const circuit::Parameters& p, int columns) {
+    const circuit::PulseSetup setup = circuit::defaultPulse(mode);
+    const circuit::PulseResult r = circuit::pulseResponse(setup, p);
+    if (const circuit::Failure* f = std::get_if<circuit::Failure>(&r)) {
+        out.failure = *f;
+        return;
+    }
+    const circuit::Waveform& w = std::get<circuit::PulseResponse>(r).waveform;
+    pulseTraces(out, setup, w, 0, w.times.back(), columns);
 }
 
 }  // namespace
@@ -164,6 +169,13 @@ Traces tracesOf(Mode mode, const circuit::Parameters& parameters, const Input& i
     } else {
         pulse(out, mode, parameters, columns);
     }
+    return out;
+}
+
+Traces tracesOf(const circuit::PulseSetup& setup, const circuit::Waveform& waveform, double from, double to,
+                int columns) {
+    Traces out;
+    pulseTraces(out, setup, waveform, from, to, std::max(columns, 2));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "circuit/circuit.h"
 #include "circuit/parameters.h"
 #include "circuit/solver.h"
+#include "circuit/transient.h"
 #include "input.h"
 
 namespace kovarex::scope {
@@ -51,6 +52,12 @@ struct Traces {
 //   not), each state's node voltages the model's operating points at rest;
 // - the pulse modes: the transient of the trigger button's pulse.
 Traces tracesOf(circuit::Mode mode, const circuit::Parameters& parameters, const Input& input, int columns);
+
+// The traces of one transient of a pulse mode's circuit (the drawn one, or
+// the steered one a slow switch plays), sampled from `from` to `to` s: a
+// slow switch shows the span its frames cover.
+Traces tracesOf(const circuit::PulseSetup& setup, const circuit::Waveform& waveform, double from, double to,
+                int columns);
 
 // The plots' time: 144 points of 100 ms.
 inline constexpr double kWindowSeconds = 14.4;

@@ -5,6 +5,7 @@
 
 #include "scene/element_table.h"
 #include "scope/number_format.h"
+#include "slow_switch.h"
 
 namespace kovarex::session {
 
@@ -68,6 +69,32 @@ bool ScopeSession::setParameters(const circuit::Parameters& parameters) {
     return shown();
 }
 
+namespace {
+
+// The frames are the records' of the default values, so their transient is too.
+scope::Traces switchTraces(const ScopeSession::PlayedSwitch& played) {
+    const circuit::Parameters p = circuit::defaultParameters();
+    const circuit::PulseResult r = played.steered ? circuit::pulseResponse(steeredCircuit(played.setup, p), played.setup, p)
+                                                  : circuit::pulseResponse(played.setup, p);
+    const auto* response = std::get_if<circuit::PulseResponse>(&r);
+    if (response == nullptr) return {};
+    return scope::tracesOf(played.setup, response->waveform, played.from, played.to, scope::kColumns);
+}
+
+}  // namespace
+
+bool ScopeSession::follow(const std::optional<PlayedSwitch>& played) {
+    if (!played && !played_) return false;
+    const auto sameSwitch = [](const PlayedSwitch& a, const PlayedSwitch& b) {
+        return a.setup.mode == b.setup.mode && a.setup.from == b.setup.from && a.setup.source == b.setup.source &&
+               a.setup.pulse.height == b.setup.pulse.height && a.steered == b.steered && a.from == b.from &&
+               a.to == b.to;
+    };
+    if (!played || !played_ || !sameSwitch(*played, *played_)) tracesStale_ = true;
+    played_ = played;
+    return shown();
+}
+
 bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view languageCode, int scale) {
     if (mode != tracedMode_) {
         tracedMode_ = mode;
@@ -85,7 +112,7 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
     }
     bool changed = false;
     if (tracesStale_) {
-        traces_ = scope::tracesOf(mode, parameters_, input_, scope::kColumns);
+        traces_ = played_ ? switchTraces(*played_) : scope::tracesOf(mode, parameters_, input_, scope::kColumns);
         tracesStale_ = false;
         pictureStale_ = true;
         for (int which = 0; which < 2; ++which)
@@ -100,6 +127,13 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
         changed = true;
         changed_ = {0, 0, picture_.bitmap().width(), picture_.bitmap().height()};
     }
+    if (played_ && !traces_.times.empty()) {
+        // The switch's own time at the frame shown, beside the animation's:
+        // a frame a tick of the usual pace.
+        const Rect sweep = picture_.moveSweep(played_->at, playedNote());
+        if (!sweep.empty() && changed_.empty()) changed_ = sweep;
+        return !sweep.empty() || changed;
+    }
     // The sweep runs in the modes whose time is the animation's.
     if (mode == circuit::Mode::Shaper || mode == circuit::Mode::Divider) {
         const double tick = kTimer1.interval / 1000.0;
@@ -111,10 +145,19 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
     return changed;
 }
 
+std::string ScopeSession::playedNote() const {
+    const scope::TimeUnit unit = scope::timeUnitFor(traces_.times.back() - traces_.times.front());
+    return scope::formatNumber(played_->at * unit.factor, 3, separator_, unit.unit) + "  →  " +
+           scope::formatNumber(played_->frame * kTimer1.interval / 1000.0, 1, separator_, "s");
+}
+
 Bitmap ScopeSession::pictureAt(int scale) const {
     if (!view_) return {};
     scope::Picture p;
     p.render(traces_, cursors(), *view_, separator_, scale);
+    // The frame a slow switch shows is part of what the picture tells, not
+    // a mark of the screen's as the shaper's sweep is.
+    if (played_ && !traces_.times.empty()) p.moveSweep(played_->at, playedNote());
     return p.bitmap();
 }
 

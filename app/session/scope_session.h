@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "circuit/circuit.h"
@@ -47,6 +48,23 @@ public:
     bool setInput(const scope::InputDef& def, double value);
     bool setParameters(const circuit::Parameters& parameters);
 
+    // A switch played slowly, while it plays (nothing otherwise): its input,
+    // whether the steered circuit is played, the span of its frames and the
+    // frame shown (its time, in s, and its place among the frames). The
+    // traces are then that switch's transient over that span, and the sweep
+    // stands at the frame shown, noted with its time and the animation's.
+    struct PlayedSwitch {
+        circuit::PulseSetup setup;
+        bool steered = false;
+        double from = 0;
+        double to = 0;
+        double at = 0;
+        int frame = 0;
+    };
+    // What changed the picture returns true.
+    bool follow(const std::optional<PlayedSwitch>& played);
+    const std::optional<PlayedSwitch>& played() const { return played_; }
+
     // After an event: the mode shown, whether the animation took a tick,
     // the language's code and the scale the shell shows the picture at.
     // True when the picture changed.
@@ -79,6 +97,10 @@ private:
     long ticks_ = 0;
     scope::Traces traces_;
     scope::Picture picture_;
+    std::optional<PlayedSwitch> played_;
+    // The frame shown in the switch's own time, beside the animation's
+    // (a frame a tick of the usual pace): "1,018 µs  →  1,4 s".
+    std::string playedNote() const;
     Rect changed_;
 };
 

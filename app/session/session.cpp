@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <utility>
+
 #include "animation/phase.h"
 #include "events/last_event.h"
 #include "explain/explanation.h"
@@ -37,6 +39,7 @@ Session::Session(TForm1& form)
       view_(viewOf(form, false)),
       recorder_(form.Timer1.Interval) {
     tools_ = toolStates();
+    formConducting_ = view_.conducting;
 }
 
 ChangeRecord Session::click(ElementId id) {
@@ -54,6 +57,8 @@ ChangeRecord Session::click(ElementId id) {
     if (triggerTaken_) taskPulse_ = id;
     const Transistor conductedBefore = conductingTransistor(form_.Phase, wasRunning);
     slow_.stop();
+    // A play cut short: its news is still news, unless this click brings its own.
+    if (slowEvent_) announcer_.event(*std::exchange(slowEvent_, std::nullopt));
     // With the experiment's values a press the model says does not switch the
     // circuit leaves it as it was, and the strip says why.
     const std::optional<explain::Text> noteBefore = experimentNote_;
@@ -66,8 +71,11 @@ ChangeRecord Session::click(ElementId id) {
         form_.click(id);
     if (experimentNote_ != noteBefore) experimentChanged_ = true;
     if (slowSwitchOn_) slow_.follow(form_, conductedBefore);
+    // A switch played slowly is news when the picture reaches the new state,
+    // not at the press: no click's sound now, and the words wait for it.
+    if (slow_.playing()) triggerTaken_ = false;
     if (isClickable(definitionOf(id)) && form_.lastEvent().kind == EventKind::Click && form_.lastEvent().ticksSince == 0)
-        announcer_.event(explain::explain(form_).event);
+        tellEvent(explain::explain(form_).event);
     if (!wasRunning && form_.Timer1.Enabled) recorder_.startAnew(activeSelector(form_));
     if (!waitsForStep || !form_.Timer1.Enabled) stripUntilStep_.reset();
     else if (!stripUntilStep_) stripUntilStep_ = shownBefore;
@@ -88,7 +96,7 @@ ChangeRecord Session::tick() {
     scopeTicked_ = runs;
     announcer_.tick();
     if (form_.lastEvent().kind == EventKind::Signal && form_.lastEvent().ticksSince == 0)
-        announcer_.event(explain::explain(form_).event);
+        tellEvent(explain::explain(form_).event);
     stripUntilStep_.reset();
     // A refused press is news as long as a click is.
     if (experimentNote_ && ++experimentNoteTicks_ >= explain::kNewsTicks) {
@@ -341,16 +349,27 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     look.pausedMark = pace_.held() && form_.Timer1.Enabled;
     look.logic = logicShown_ ? logicLabelsOf(form_, viewOf(form_, false)) : LogicLabels{};
     form_.setLook(look);
+    // The input networks' current while a switch plays; none otherwise, so
+    // that the tool off leaves every picture as it was.
+    const SwitchFrame* frame = slow_.shown();
+    form_.setWireStripes(frame ? inputStripesOf(form_, frame->input, form_.Phase) : std::vector<WireStripe>{});
     refreshExperiment(record);
     if (!experimentShown_) saidVerdict_.clear();
     else if (record.has(Topic::Experiment) || verdictLanguage_ != language_) tellVerdict();
     record.form = form_.takeChanges();
-    const Conducting conductedBefore = view_.conducting;
+    const Conducting conductedBefore = formConducting_;
     View now = viewOf(form_, explanationShown_);
     if (stripUntilStep_ && explanationShown_) now.strip = *stripUntilStep_;
     if (explanationShown_)
         if (const std::optional<explain::Strip> told = slow_.strip(form_)) now.strip = *told;
     if (experimentNote_ && explanationShown_) now.strip.lead = *experimentNote_;
+    formConducting_ = now.conducting;
+    if (const std::optional<Transistor> shown = slow_.shownState(); shown && settled(now.conducting))
+        now.conducting = *shown == Transistor::T1 ? Conducting::T1 : Conducting::T2;
+    if (slowEvent_ && (now.conducting != view_.conducting || !slow_.playing())) {
+        announcer_.event(*slowEvent_);
+        slowEvent_.reset();
+    }
     const bool languageChanged = was.language != language_;
     if (languageChanged) {
         record.add(Topic::Language);
@@ -369,6 +388,7 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (!(was.pace == pace_)) record.add(Topic::Pace);
     if (was.pace.held() != pace_.held()) record.add(Topic::Title);
     if (!(was.zoom == zoom_)) record.add(Topic::Zoom);
+    if (scope_.follow(playedInScope())) scopeChanged_ = true;
     // Off, the scope costs a tick one comparison of the mode.
     const circuit::Mode scopeMode = circuit::modeOfSelector(view_.mode).value_or(circuit::Mode::PositivePulses);
     if (scope_.update(scopeMode, scopeTicked_, language_->code, zoom_.pictureScale()) || scopeChanged_)
@@ -409,7 +429,7 @@ ChangeRecord withTasks(ChangeRecord record) {
 }  // namespace
 
 tasks::Observation Session::taskObservation(Conducting before) const {
-    return {form_, transistorOf(before), transistorOf(view_.conducting), taskPulse_, 0, tasks_->values()};
+    return {form_, transistorOf(before), transistorOf(formConducting_), taskPulse_, 0, tasks_->values()};
 }
 
 ChangeRecord Session::openTasks(tasks::TaskSet set) {
@@ -437,7 +457,7 @@ ChangeRecord Session::enterTaskStep(ChangeRecord record) {
     if (setup.speed) record.merge(setSpeed(*setup.speed));
     if (setup.held && *setup.held != pace_.held()) record.merge(choose(Tool::Pause));
     applyingTaskSetup_ = false;
-    tasks_->beginStep(taskObservation(view_.conducting));
+    tasks_->beginStep(taskObservation(formConducting_));
     return record;
 }
 
@@ -463,7 +483,7 @@ ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, doubl
     if (!tasks_) return {};
     tasks_->setValue(parameter, value);
     ChangeRecord record;
-    if (tasks_->observe(taskObservation(view_.conducting))) record.add(Topic::Tasks);
+    if (tasks_->observe(taskObservation(formConducting_))) record.add(Topic::Tasks);
     return record;
 }
 
@@ -510,6 +530,25 @@ void Session::announce(ChangeRecord& record) {
     if (stripUntilStep_ || !announcer_.due(timerRuns())) return;
     record.announcement = announcer_.take(timerRuns(), sceneDescription());
     if (record.announcement) record.add(Topic::Announcement);
+}
+
+std::optional<ScopeSession::PlayedSwitch> Session::playedInScope() const {
+    const SwitchFrame* frame = slow_.shown();
+    if (!frame || !scope_.shown()) return std::nullopt;
+    const SlowSwitch& s = *slow_.current();
+    // A little either side of the frames, so that the first and the last
+    // stand inside the plot.
+    const double from = s.frames.front().time, to = s.frames.back().time;
+    const double margin = (to - from) / 10;
+    return ScopeSession::PlayedSwitch{s.setup,      s.steered, std::max(0.0, from - margin), to + margin, frame->time,
+                                      static_cast<int>(frame - s.frames.data())};
+}
+
+void Session::tellEvent(const explain::Text& text) {
+    if (slow_.playing())
+        slowEvent_ = text;
+    else
+        announcer_.event(text);
 }
 
 std::string Session::sceneDescription() const {

@@ -213,6 +213,14 @@ private:
     bool applyingTaskSetup_ = false;
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
+    // What an event did, said once a switch it started plays to the new state.
+    void tellEvent(const explain::Text& text);
+    // The switch the scope shows while one plays and the scope is shown.
+    std::optional<ScopeSession::PlayedSwitch> playedInScope() const;
+    std::optional<explain::Text> slowEvent_;
+    // The state as the form has it, which the tasks judge: the view's follows
+    // a slow switch's frames.
+    Conducting formConducting_ = Conducting::Off;
     // The experiment's part of finish(): its answer for the mode shown, the
     // model's picture in the form, and the topic.
     void refreshExperiment(ChangeRecord& record);

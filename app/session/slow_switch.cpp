@@ -71,6 +71,29 @@ SwitchLook lookAt(const circuit::Waveform& w, std::size_t point, double ucc) {
     return look;
 }
 
+InputLevels inputLevelsAt(const circuit::Waveform& w, std::size_t point) {
+    // Towards the base: RIN and CIN run from the base to the terminal, RG
+    // from the terminal to its source.
+    const auto toBase = [&](const char* branch) {
+        const std::optional<std::size_t> i = w.branchIndex(branch);
+        return i ? -w.currents[point][*i] : 0.0;
+    };
+    const auto level = [](double amperes) {
+        const int l = stripeLevelOf(amperes);
+        return static_cast<std::int8_t>(amperes < 0 ? -l : l);
+    };
+    const double r1 = toBase("RIN1"), c1 = toBase("CIN1"), r2 = toBase("RIN2"), c2 = toBase("CIN2");
+    InputLevels out{};
+    out[static_cast<size_t>(InputBranch::Net1)] = level(r1 + c1);
+    out[static_cast<size_t>(InputBranch::Net2)] = level(r2 + c2);
+    out[static_cast<size_t>(InputBranch::Resistor1)] = level(r1);
+    out[static_cast<size_t>(InputBranch::Resistor2)] = level(r2);
+    out[static_cast<size_t>(InputBranch::Capacitor1)] = level(c1);
+    out[static_cast<size_t>(InputBranch::Capacitor2)] = level(c2);
+    out[static_cast<size_t>(InputBranch::Common)] = level(toBase("RG"));
+    return out;
+}
+
 std::vector<CauseTime> causesOf(const circuit::PulseSetup& setup, const circuit::PulseResponse& r,
                                 const circuit::Parameters& p) {
     const circuit::Waveform& w = r.waveform;
@@ -156,7 +179,8 @@ SlowSwitch slowSwitchOf(const circuit::PulseSetup& setup, const circuit::PulseRe
         const double due = count == 1 ? whole : static_cast<double>(whole) * f / (count - 1);
         while (at + 1 < points.size() && points[at].story < due) ++at;
         const Point& point = points[at];
-        s.frames.push_back({w.times[point.index], point.look, s.causes[point.cause].cause});
+        s.frames.push_back(
+            {w.times[point.index], point.look, s.causes[point.cause].cause, inputLevelsAt(w, point.index)});
     }
     return s;
 }
@@ -284,7 +308,7 @@ SlowSwitch slowSwitchOf(const RecordedSwitch& r) {
         const CurrentLevels levels{f.levels[0], f.levels[1], f.levels[2], f.levels[3], f.levels[4], f.levels[5]};
         s.frames.push_back({f.time,
                             {levels, {kLeftNeedles[static_cast<size_t>(f.left)], kRightNeedles[static_cast<size_t>(f.right)]}, f.lit},
-                            f.cause});
+                            f.cause, f.input});
     }
     return s;
 }
@@ -375,6 +399,13 @@ void SlowPlayback::showNext(TForm1& form) {
     ++next_;
     if (next_ == playing_->frames.size() && !playing_->switched)
         form.Phase = playing_->setup.from == Start::T1On ? phase::kFirstT1 : phase::kTriggeredT2;
+}
+
+std::optional<Transistor> SlowPlayback::shownState() const {
+    if (!playing_) return std::nullopt;
+    for (std::size_t k = next_; k > 0; --k)
+        if (const Transistor lit = playing_->frames[k - 1].look.lit; lit != Transistor::None) return lit;
+    return playing_->setup.from == Start::T1On ? Transistor::T1 : Transistor::T2;
 }
 
 std::optional<explain::Strip> SlowPlayback::strip(const TForm1& form) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "animation/input_stripes.h"
 #include "animation/slow_switch.h"
 #include "circuit/parameters.h"
 #include "circuit/transient.h"
@@ -43,6 +44,7 @@ struct SwitchFrame {
     double time;  // s, the accepted point of the transient this frame shows
     SwitchLook look;
     Cause cause;  // the last cause that has happened by then
+    InputLevels input{};  // the input networks' stripes then
 };
 
 // A switch as the circuit's transient has it, made into the frames of its
@@ -62,6 +64,11 @@ struct SlowSwitch {
 
 // The picture the transient gives at one accepted point.
 SwitchLook lookAt(const circuit::Waveform& waveform, std::size_t point, double ucc);
+
+// The input networks' stripes at one accepted point, each branch's level by
+// the stripes' rule, signed by the way its current flows: the networks'
+// resistors and capacitors, each network's sum, and the common terminal's.
+InputLevels inputLevelsAt(const circuit::Waveform& waveform, std::size_t point);
 
 // The causes, found in the transient's own currents and voltages, in the
 // order they happened.
@@ -111,6 +118,7 @@ struct RecordedFrame {
     std::int8_t right;
     Transistor lit;
     Cause cause;
+    InputLevels input;
 };
 
 struct RecordedSwitch {
@@ -148,6 +156,12 @@ public:
     // back, the form is put back into the state it shows, at the last frame.
     void showNext(TForm1& form);
     void stop() { playing_.reset(); }
+    // The state the picture shows while a switch plays: the transistor the
+    // frames last lit, the state it left before any is; nothing when no
+    // switch plays. What is said and sounded of the state follows it.
+    std::optional<Transistor> shownState() const;
+    // The frame last shown, while one is.
+    const SwitchFrame* shown() const { return playing_ && next_ > 0 ? &playing_->frames[next_ - 1] : nullptr; }
     bool playing() const { return playing_.has_value(); }
     const std::optional<SlowSwitch>& current() const { return playing_; }
     // What the strip says while a frame is shown: the cause in bold, and

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "animation/input_stripes.h"
 #include "animation/level_table.h"
 #include "animation/thickness_table.h"
 #include "session/session.h"
+#include "tasks/task_parser.h"
 
 namespace kovarex::session {
 namespace {
@@ -75,6 +77,40 @@ CurrentLevels levelsShown(const TForm1& f) {
 }
 
 CurrentLevels stateRow(Start s) { return levelsFor(s == Start::T1On ? phase::kFirstT1 : phase::kFirstT2, {}); }
+
+// The input networks' stripes as the form holds them, read back wire by
+// wire of the network shown: each wire's thickness, 0 where none lies.
+std::vector<int> inputShown(const TForm1& f) {
+    std::vector<int> shown;
+    for (const InputWire& wire : kInputWires) {
+        if (!f[wire.network].visible()) continue;
+        int thickness = 0;
+        for (const WireStripe& s : f.wireStripes()) {
+            const bool horizontal = wire.axis == StripeAxis::Horizontal;
+            const int from = horizontal ? s.box.left : s.box.top;
+            const int across = horizontal ? s.box.height : s.box.width;
+            const int edge = horizontal ? s.box.top : s.box.left;
+            if (s.axis == wire.axis && from == wire.from && (wire.side > 0 ? edge : edge + across) == wire.edge)
+                thickness = across;
+        }
+        shown.push_back(thickness);
+    }
+    return shown;
+}
+
+// What the transient's currents at a point give each of those wires.
+std::vector<int> inputOfModel(const TForm1& f, const circuit::Waveform& w, std::size_t k) {
+    const auto i = [&](const char* b) {
+        const std::optional<std::size_t> j = w.branchIndex(b);
+        return j ? w.currents[k][*j] : 0.0;
+    };
+    const double levels[kInputBranchCount]{i("RIN1") + i("CIN1"), i("RIN2") + i("CIN2"), i("RIN1"), i("RIN2"),
+                                           i("CIN1"),             i("CIN2"),             i("RG")};
+    std::vector<int> model;
+    for (const InputWire& wire : kInputWires)
+        if (f[wire.network].visible()) model.push_back(stripeLevelOf(levels[static_cast<size_t>(wire.branch)]));
+    return model;
+}
 
 std::size_t pointAt(const circuit::Waveform& w, double time) {
     return static_cast<std::size_t>(std::find(w.times.begin(), w.times.end(), time) - w.times.begin());
@@ -144,6 +180,8 @@ TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCauses
         const CurrentLevels model{stripeLevelOf(i("R1")), stripeLevelOf(i("R4")), stripeLevelOf(i("R2")),
                                   stripeLevelOf(i("R3")), stripeLevelOf(i("Q1.ic")), stripeLevelOf(i("Q2.ic"))};
         EXPECT_EQ(levelsShown(form), model) << "frame " << frame;
+        EXPECT_EQ(inputShown(form), inputOfModel(form, w, k)) << "frame " << frame;
+        EXPECT_TRUE(plainForm.wireStripes().empty()) << "off, no input stripes";
         const NeedlePair needles = needlesShown(form);
         EXPECT_EQ(needles.left, kLeftNeedles[static_cast<size_t>(needleStepOf(v("c1"), p.ucc))]) << "frame " << frame;
         EXPECT_EQ(needles.right, kRightNeedles[static_cast<size_t>(needleStepOf(v("c2"), p.ucc))]) << "frame " << frame;
@@ -164,11 +202,17 @@ TEST_P(SlowSwitchTest, EveryFrameShowsTheModelAtItsTimeAndTheStripTellsTheCauses
         EXPECT_EQ(found, c.chain) << "the model's own currents put the causes in this order";
     }
     EXPECT_EQ(told.back(), Cause::Latched);
+    // The input carried current on the way: its stripes were there, and they
+    // go with the play.
+    EXPECT_TRUE(std::any_of(s.frames.begin(), s.frames.end(), [](const SwitchFrame& f) {
+        return std::any_of(f.input.begin(), f.input.end(), [](std::int8_t l) { return l != 0; });
+    }));
     // Once played, the picture is the one-tick flip's again (a hidden
     // crossing may have been left elsewhere, unseen).
     session.tick();
     plain.tick();
     EXPECT_FALSE(session.slowPlayback().playing());
+    EXPECT_TRUE(form.wireStripes().empty());
     for (int id = 0; id < kElementCount; ++id) {
         const Element& a = form[static_cast<ElementId>(id)];
         const Element& b = plainForm[static_cast<ElementId>(id)];
@@ -263,6 +307,134 @@ TEST(SlowSwitchPlayback, OffEveryTickIsTodaysAndTheToolTurnedOffStopsAPlay) {
     EXPECT_FALSE(playing.session.slowPlayback().playing());
 }
 
+// Said and sounded when the picture gets there: the frame that lights the
+// transistor coming to conduct, for a press and for the input signal alike.
+TEST(SlowSwitchPlayback, TheSoundTheAnnouncementAndTheDescriptionComeWithTheFrameThatLightsTheNewState) {
+    struct Case {
+        ElementId mode;
+        ElementId button;  // None: the shaper's signal switches it
+    };
+    for (const Case c : {Case{Panel2, Button3}, Case{Panel6, Button3}, Case{Panel4, None}}) {
+        Running r;
+        r.session.choose(Tool::Sound);
+        r.into(c.mode);
+        for (int i = 0; i < 20; ++i) r.session.tick();  // past the last second's news
+        r.session.choose(Tool::SlowSwitch);
+        const Conducting before = r.session.view().conducting;
+        ChangeRecord record;
+        if (c.button != None) {
+            record = r.session.click(c.button);
+        } else {
+            for (int i = 0; i < 400 && !r.session.slowPlayback().playing(); ++i) record = r.session.tick();
+        }
+        ASSERT_TRUE(r.session.slowPlayback().playing()) << static_cast<int>(c.mode);
+        const std::vector<SwitchFrame> frames = r.session.slowPlayback().current()->frames;
+        const Transistor to = frames.back().look.lit;
+        const auto lights = std::find_if(frames.begin(), frames.end(), [&](const SwitchFrame& f) { return f.look.lit == to; });
+        const size_t at = static_cast<size_t>(lights - frames.begin());
+        ASSERT_GT(at, 1u) << "the new state is some frames away";
+        size_t shown = c.button == None ? 1 : 0;  // the signal's tick showed the first frame
+        for (;; ++shown) {
+            const bool reached = shown > at;
+            EXPECT_EQ(r.session.view().conducting == before, !reached) << "frame " << shown;
+            EXPECT_EQ(record.has(Topic::Description), shown == at + 1) << "frame " << shown;
+            EXPECT_EQ(record.announcement.has_value(), shown == at + 1) << "frame " << shown;
+            EXPECT_EQ(record.sound == Sound::Rising || record.sound == Sound::Falling, shown == at + 1)
+                << "frame " << shown;
+            if (shown == 0) {
+                EXPECT_EQ(record.sound, Sound::None) << "no click of a pulse that found the state held";
+            }
+            if (shown == at + 1) {
+                ASSERT_TRUE(record.announcement);
+                EXPECT_NE(record.announcement->text.find(r.session.sceneDescription()), std::string::npos)
+                    << record.announcement->text;
+                break;
+            }
+            record = r.session.tick();
+        }
+    }
+}
+
+// The tasks judge the circuit, not the picture: a press that switches it is
+// one at once, never a press that changed nothing, however slowly it plays.
+TEST(SlowSwitchPlayback, TheTasksSeeTheSwitchAtThePress) {
+    for (const char* goal : {"switch-with-ug2", "press-without-change"}) {
+        Running r;
+        r.session.choose(Tool::SlowSwitch);
+        tasks::ParseResult set = tasks::parseTaskSet(std::string("set: S\nstep:\nprompt: P\ngoal: ") + goal + "\n");
+        r.session.openTasks(std::get<tasks::TaskSet>(std::move(set)));
+        r.into(Panel2);
+        r.session.click(Button3);
+        ASSERT_TRUE(r.session.slowPlayback().playing());
+        EXPECT_EQ(r.session.tasks()->state().goalReached, std::string(goal) == "switch-with-ug2") << goal;
+    }
+}
+
+// The waveform's node at t, straight between the accepted points around it.
+double waveformAt(const circuit::Waveform& w, std::size_t node, double t) {
+    const auto after = std::upper_bound(w.times.begin(), w.times.end(), t);
+    if (after == w.times.begin()) return w.voltages.front()[node];
+    if (after == w.times.end()) return w.voltages.back()[node];
+    const std::size_t j = static_cast<std::size_t>(after - w.times.begin());
+    const double f = (t - w.times[j - 1]) / (w.times[j] - w.times[j - 1]);
+    return w.voltages[j - 1][node] + (w.voltages[j][node] - w.voltages[j - 1][node]) * f;
+}
+
+// While a switch plays, the scope shows that switch's transient over the
+// span of its frames, its sweep at the frame shown; then the mode's own again.
+TEST(SlowSwitchPlayback, TheScopeShowsTheSwitchsTransientWithItsSweepAtTheFrameShown) {
+    struct Case {
+        ElementId mode;
+        ElementId button;
+    };
+    for (const Case c : {Case{Panel2, Button3}, Case{Panel8, Button5}}) {  // drawn, and steered
+        Running r;
+        r.into(c.mode);
+        r.session.showScope(scope::View::Time);
+        const scope::Traces own = r.session.scope().traces();
+        r.session.choose(Tool::SlowSwitch);
+        r.session.click(c.button);
+        ASSERT_TRUE(r.session.slowPlayback().playing());
+        const SlowSwitch s = *r.session.slowPlayback().current();
+        EXPECT_FALSE(r.session.scope().played()) << "no frame shown before the first tick";
+        const circuit::Parameters p = circuit::defaultParameters();
+        const circuit::PulseResult result = s.steered ? circuit::pulseResponse(steeredCircuit(s.setup, p), s.setup, p)
+                                                      : circuit::pulseResponse(s.setup, p);
+        const circuit::Waveform& w = std::get<circuit::PulseResponse>(result).waveform;
+        for (size_t frame = 0; frame < s.frames.size(); ++frame) {
+            r.session.tick();
+            const auto& played = r.session.scope().played();
+            ASSERT_TRUE(played) << "frame " << frame;
+            EXPECT_EQ(played->at, s.frames[frame].time);
+            EXPECT_EQ(played->frame, static_cast<int>(frame));
+            const scope::Traces& traces = r.session.scope().traces();
+            ASSERT_EQ(traces.times.size(), static_cast<size_t>(scope::kColumns));
+            EXPECT_LE(traces.times.front(), s.frames.front().time);
+            EXPECT_GE(traces.times.back(), s.frames.back().time);
+            // The frames spread across the plot rather than crowd the run's start.
+            EXPECT_LT(scope::columnX(traces, s.frames.front().time), scope::kPlotLeft + scope::kColumns / 5);
+            EXPECT_GT(scope::columnX(traces, s.frames.back().time), scope::kPlotRight - scope::kColumns / 5);
+            if (frame != 0) continue;
+            for (const auto& [label, node] : {std::pair{"UB1", "b1"}, std::pair{"UB2", "b2"}, std::pair{"UC1", "c1"},
+                                              std::pair{"Uout", "c2"}}) {
+                const scope::Trace* trace = traces.trace(label);
+                ASSERT_NE(trace, nullptr) << label;
+                for (size_t j = 0; j < traces.times.size(); ++j)
+                    ASSERT_NEAR(trace->volts[j], waveformAt(w, *w.nodeIndex(node), traces.times[j]), 1e-12)
+                        << label << ", column " << j;
+            }
+            const scope::Trace* input = traces.trace(s.setup.source == "VG2" ? "Ug2" : s.setup.source == "VG1" ? "Ug1" : "Ug");
+            ASSERT_NE(input, nullptr);
+            for (size_t j = 0; j < traces.times.size(); ++j)
+                ASSERT_DOUBLE_EQ(input->volts[j], s.setup.pulse.at(traces.times[j])) << "column " << j;
+        }
+        r.session.tick();
+        EXPECT_FALSE(r.session.slowPlayback().playing());
+        EXPECT_FALSE(r.session.scope().played());
+        EXPECT_EQ(r.session.scope().traces().times, own.times) << "the mode's own transient again";
+    }
+}
+
 TEST(SlowSwitchPlayback, HeldTheFrameStaysAndEachStepShowsTheNext) {
     Running r;
     r.into(Panel2);
@@ -340,6 +512,7 @@ TEST(SlowSwitchRecords, EveryInputThatSwitchesIsRecordedAsTheModelComputesIt) {
         for (size_t k = 0; k < record->frames.size(); ++k) {
             EXPECT_TRUE(record->frames[k].look == computed->frames[k].look) << what << ", frame " << k;
             EXPECT_EQ(record->frames[k].cause, computed->frames[k].cause) << what << ", frame " << k;
+            EXPECT_EQ(record->frames[k].input, computed->frames[k].input) << what << ", frame " << k;
             EXPECT_DOUBLE_EQ(record->frames[k].time, computed->frames[k].time) << what << ", frame " << k;
         }
     }

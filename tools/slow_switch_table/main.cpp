@@ -68,10 +68,12 @@ int main() {
         std::printf("}},\n     {{\n");
         for (const session::SwitchFrame& f : s->frames) {
             const CurrentLevels& l = f.look.levels;
-            std::printf("      {%.17g, {%d, %d, %d, %d, %d, %d}, %d, %d, Transistor::%s, Cause::%s},\n", f.time,
+            std::printf("      {%.17g, {%d, %d, %d, %d, %d, %d}, %d, %d, Transistor::%s, Cause::%s, {", f.time,
                         l.LevelR1, l.LevelR4, l.LevelR2, l.LevelR3, l.LevelT1, l.LevelT2,
                         stepOf(kLeftNeedles, f.look.needles.left), stepOf(kRightNeedles, f.look.needles.right),
                         litName(f.look.lit), causeName(f.cause));
+            for (size_t b = 0; b < f.input.size(); ++b) std::printf("%s%d", b == 0 ? "" : ", ", f.input[b]);
+            std::printf("}},\n");
         }
         std::printf("     }}},\n");
     }

@@ -50,7 +50,10 @@ struct Traces {
 //   rising edge as a steered stage is (circuit.md tells why the drawn one is
 //   not), each state's node voltages the model's operating points at rest;
 // - the pulse modes: the transient of the trigger button's pulse.
-Traces tracesOf(circuit::Mode mode, const circuit::Parameters& parameters, const Input& input, int columns);
+// A fault is put into the circuit first; the shaper's thresholds are then
+// left out, since they are the healthy circuit's.
+Traces tracesOf(circuit::Mode mode, const circuit::Parameters& parameters, const Input& input, int columns,
+                const circuit::Fault& fault = {});
 
 // The plots' time: 144 points of 100 ms.
 inline constexpr double kWindowSeconds = 14.4;

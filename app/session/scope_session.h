@@ -46,6 +46,8 @@ public:
     // A value of the input's table, kept within its range.
     bool setInput(const scope::InputDef& def, double value);
     bool setParameters(const circuit::Parameters& parameters);
+    // The fault the traces are worked out with; true when the picture changed.
+    bool setFault(const circuit::Fault& fault);
 
     // After an event: the mode shown, whether the animation took a tick,
     // the language's code and the scale the shell shows the picture at.
@@ -68,6 +70,7 @@ private:
     std::optional<scope::View> view_;
     scope::Input input_ = scope::defaultInput();
     circuit::Parameters parameters_ = circuit::defaultParameters();
+    circuit::Fault fault_;
     double partA_ = kCursorA;
     double partB_ = kCursorB;
     std::array<std::optional<double>, 2> pendingCursor_{};

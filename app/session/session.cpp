@@ -529,17 +529,21 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
     }
     const ReadingKey key = readingKeyOf(form_);
     const bool hidden = readings_.state == ReadingState::Hidden;
-    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters()) && !languageChanged)
+    const circuit::Fault fault = faultIn(key.mode, experiment_.fault());
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters()) && !languageChanged &&
+        fault == readingsFault_)
         return;
     if (!sameParameters(readingsParameters_, circuitParameters())) thresholds_.reset();
     readingKey_ = key;
     readingsParameters_ = circuitParameters();
-    const Readings now = readingsOf(key, circuitParameters());
+    readingsFault_ = fault;
+    const Readings now = readingsOf(key, circuitParameters(), fault);
     const PlatePlace& place = kPlatePlace;
     std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
                               {place.right, meterText(now, MeterSide::Right)}};
     std::vector<Rule> rules;
-    if (key.mode == circuit::Mode::Shaper) {
+    // The thresholds are the healthy circuit's: beside a fault they would mislead.
+    if (key.mode == circuit::Mode::Shaper && fault.kind == circuit::FaultKind::None) {
         if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters());
         ShaperScale scale = shaperScale(*thresholds_);
         plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
@@ -579,6 +583,16 @@ ChangeRecord Session::resetParameters() {
     return finish(was);
 }
 
+ChangeRecord Session::setFault(const circuit::Fault& fault, bool hidden) {
+    const Before was = before();
+    const circuit::Fault wanted = fault.kind == circuit::FaultKind::None ? circuit::Fault{} : fault;
+    const bool nowHidden = hidden && wanted.kind != circuit::FaultKind::None;
+    if (wanted != experiment_.fault() || nowHidden != faultHidden_) experimentChanged_ = true;
+    experiment_.setFault(wanted);
+    faultHidden_ = nowHidden;
+    return finish(was);
+}
+
 ChangeRecord Session::setExperimentShown(bool shown) {
     if (shown == experimentShown_) return {};
     return choose(Tool::Experiment);
@@ -601,6 +615,8 @@ void Session::refreshExperiment(ChangeRecord& record) {
         const circuit::Mode mode = circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
         if (experiment_.update(mode)) record.add(Topic::Experiment);
     }
+    // The scope shows the faulty circuit as the picture does.
+    if (scope_.setFault(faultIn(circuitMode(), experiment_.fault()))) scopeChanged_ = true;
     const std::optional<ModelPicture> wanted =
         experiment_.atDefaults() ? std::nullopt : experiment_.result().picture;
     if (wanted == form_.Model) return;

@@ -149,6 +149,12 @@ public:
     ChangeRecord setExperimentHeight(int height);
     // What the panel takes below the scene now: its height while shown, else 0.
     int experimentHeight() const { return experimentShown_ ? experimentHeight_ : 0; }
+    // A fault put into the experiment's circuit (circuit::kFaults; none takes
+    // it out), the picture, the values and the scope following it. Hidden,
+    // it acts the same, but nothing the session says names it.
+    ChangeRecord setFault(const circuit::Fault& fault, bool hidden = false);
+    const circuit::Fault& fault() const { return experiment_.fault(); }
+    bool faultHidden() const { return faultHidden_; }
     // What the experiment's last refused trigger press says, until the next
     // click or for as many ticks as a click is news.
     const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
@@ -202,6 +208,7 @@ private:
     circuit::Parameters readingsParameters_ = circuit::defaultParameters();
     ReadingKey readingKey_{};
     Readings readings_{};
+    circuit::Fault readingsFault_{};
     // The shaper's thresholds for readingsParameters_, once the shaper was shown.
     std::optional<circuit::ThresholdResult> thresholds_;
 
@@ -222,6 +229,7 @@ private:
     int experimentHeight_ = 0;
     std::optional<explain::Text> experimentNote_;
     int experimentNoteTicks_ = 0;
+    bool faultHidden_ = false;
 };
 
 }  // namespace kovarex::session

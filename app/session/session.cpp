@@ -248,6 +248,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
+    if (lesson.fault) record.merge(setFault(*lesson.fault, lesson.faultHidden));
     return record;
 }
 
@@ -274,6 +275,9 @@ Lesson Session::currentLesson() const {
         if (experiment_.parameters().*def.member != defaults.*def.member)
             lesson.settings.push_back({&def, experiment_.parameters().*def.member});
     if (experiment_.pulseHeight() != kPulseHeight.value) lesson.settings.push_back({&kPulseHeight, experiment_.pulseHeight()});
+    // A hidden fault stays out of a link the pupil may copy: the teacher
+    // keeps the link that made it.
+    if (experiment_.fault().kind != circuit::FaultKind::None && !faultHidden_) lesson.fault = experiment_.fault();
     return lesson;
 }
 

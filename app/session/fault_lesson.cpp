@@ -65,13 +65,23 @@ const LessonKey kFaultKey{"fault", LessonValue::Word,
                           },
                           faultWords};
 
+namespace {
+
+bool saysYes(std::string_view value) {
+    constexpr std::array kYes{"", "1", "yes", "true"};
+    return std::find(kYes.begin(), kYes.end(), value) != kYes.end();
+}
+
+std::string yesValues() { return "no value, 1, yes, true"; }
+
+}  // namespace
+
 const LessonKey kHiddenKey{"hidden", LessonValue::Flag,
-                           [](Lesson& l, std::string_view value) {
-                               constexpr std::array kYes{"", "1", "yes", "true"};
-                               if (std::find(kYes.begin(), kYes.end(), value) == kYes.end()) return false;
-                               l.faultHidden = true;
-                               return true;
-                           },
-                           [] { return std::string("no value, 1, yes, true"); }};
+                           [](Lesson& l, std::string_view value) { return saysYes(value) && (l.faultHidden = true); },
+                           yesValues};
+
+const LessonKey kMeasureKey{"measure", LessonValue::Flag,
+                            [](Lesson& l, std::string_view value) { return saysYes(value) && (l.measure = true); },
+                            yesValues};
 
 }  // namespace kovarex::session

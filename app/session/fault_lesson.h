@@ -24,5 +24,7 @@ std::string faultWords();
 // fault acts but is named nowhere.
 extern const LessonKey kFaultKey;
 extern const LessonKey kHiddenKey;
+// measure=1: the panel says what the meters reveal, as its button asks.
+extern const LessonKey kMeasureKey;
 
 }  // namespace kovarex::session

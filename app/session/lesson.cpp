@@ -153,7 +153,7 @@ const LessonKey* lessonKey(std::string_view name) {
     for (const LessonKey& key : kLessonKeys)
         if (key.name == name) return &key;
     if (name == kSetKey.name) return &kSetKey;
-    for (const LessonKey* key : {&kFaultKey, &kHiddenKey})
+    for (const LessonKey* key : {&kFaultKey, &kHiddenKey, &kMeasureKey})
         if (name == key->name) return key;
     return nullptr;
 }
@@ -273,6 +273,7 @@ std::string lessonQuery(const Lesson& lesson) {
             }
     if (lesson.fault) add("fault", faultWord(*lesson.fault), false);
     if (lesson.faultHidden) add("hidden", "1", false);
+    if (lesson.measure) add("measure", "1", false);
     return query;
 }
 

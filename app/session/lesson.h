@@ -43,6 +43,7 @@ struct Lesson {
     // it is hidden: acting, but named nowhere.
     std::optional<circuit::Fault> fault{};
     bool faultHidden = false;
+    bool measure = false;               // the panel's "Co ukáže měření?" asked
 
     bool operator==(const Lesson&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "fault_finding.h"
+
 #include "animation/phase.h"
 #include "events/last_event.h"
 #include "explain/explanation.h"
@@ -249,6 +251,7 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
     if (lesson.fault) record.merge(setFault(*lesson.fault, lesson.faultHidden));
+    if (lesson.measure) record.merge(askMeasurement());
     return record;
 }
 
@@ -278,6 +281,7 @@ Lesson Session::currentLesson() const {
     // A hidden fault stays out of a link the pupil may copy: the teacher
     // keeps the link that made it.
     if (experiment_.fault().kind != circuit::FaultKind::None && !faultHidden_) lesson.fault = experiment_.fault();
+    lesson.measure = measurementAsked_;
     return lesson;
 }
 
@@ -592,8 +596,19 @@ ChangeRecord Session::setFault(const circuit::Fault& fault, bool hidden) {
     const circuit::Fault wanted = fault.kind == circuit::FaultKind::None ? circuit::Fault{} : fault;
     const bool nowHidden = hidden && wanted.kind != circuit::FaultKind::None;
     if (wanted != experiment_.fault() || nowHidden != faultHidden_) experimentChanged_ = true;
+    if (wanted != experiment_.fault()) {
+        measurementAsked_ = false;
+        measurement_.clear();
+    }
     experiment_.setFault(wanted);
     faultHidden_ = nowHidden;
+    return finish(was);
+}
+
+ChangeRecord Session::askMeasurement() {
+    const Before was = before();
+    measurementAsked_ = true;
+    measurementLanguage_ = nullptr;
     return finish(was);
 }
 
@@ -618,6 +633,18 @@ void Session::refreshExperiment(ChangeRecord& record) {
     {
         const circuit::Mode mode = circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
         if (experiment_.update(mode)) record.add(Topic::Experiment);
+    }
+    if (measurementAsked_) {
+        const ReadingKey key = readingKeyOf(form_);
+        if (measurementLanguage_ != language_ || !(key == measurementKey_) ||
+            !sameParameters(measurementParameters_, experiment_.parameters())) {
+            measurementKey_ = key;
+            measurementParameters_ = experiment_.parameters();
+            measurementLanguage_ = language_;
+            std::string now = measurementText(key, experiment_.parameters(), experiment_.fault(), faultHidden_);
+            if (now != measurement_) record.add(Topic::Experiment);
+            measurement_ = std::move(now);
+        }
     }
     // The scope shows the faulty circuit as the picture does.
     if (scope_.setFault(faultIn(circuitMode(), experiment_.fault()))) scopeChanged_ = true;

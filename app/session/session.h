@@ -155,6 +155,11 @@ public:
     ChangeRecord setFault(const circuit::Fault& fault, bool hidden = false);
     const circuit::Fault& fault() const { return experiment_.fault(); }
     bool faultHidden() const { return faultHidden_; }
+    // The panel's "Co ukáže měření?": once asked, a line of the panel says
+    // what the meters reveal in the state shown (fault_finding.h), following
+    // the state, until the fault changes; empty while not asked.
+    ChangeRecord askMeasurement();
+    const std::string& measurement() const { return measurement_; }
     // What the experiment's last refused trigger press says, until the next
     // click or for as many ticks as a click is news.
     const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
@@ -230,6 +235,12 @@ private:
     std::optional<explain::Text> experimentNote_;
     int experimentNoteTicks_ = 0;
     bool faultHidden_ = false;
+    bool measurementAsked_ = false;
+    std::string measurement_;
+    // What measurement_ was worked out for.
+    ReadingKey measurementKey_{};
+    circuit::Parameters measurementParameters_ = circuit::defaultParameters();
+    const texts::Language* measurementLanguage_ = nullptr;
 };
 
 }  // namespace kovarex::session

@@ -78,6 +78,13 @@ void WebSession::setExperiment(const std::vector<session::Setting>& settings, bo
     afterEvent(record);
 }
 
+void WebSession::setFault(const session::Lesson& lesson) {
+    session::ChangeRecord record;
+    if (lesson.fault) record.merge(session_.setFault(*lesson.fault, lesson.faultHidden));
+    if (lesson.measure) record.merge(session_.askMeasurement());
+    afterEvent(record);
+}
+
 void WebSession::recordFrame() {
     session::Recorder& recorder = session_.recorder();
     switch (recorder.due()) {

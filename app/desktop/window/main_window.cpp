@@ -66,6 +66,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         setExperimentValue({&session::parameterDef(c.parameter), value});
     });
     connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
+    connect(experimentPanel_, &ExperimentPanel::faultChosen, this,
+            [this](int index) { setFault(experimentPanel_->faultChoice(index), false); });
+    connect(experimentPanel_, &ExperimentPanel::measurementAsked, this, [this] { publish(session_.askMeasurement()); });
     scope_ = new ScopeWidget(session_, this);
     scope_->hide();
     scope_->pressed = [this](int x) { pressScope(x); };

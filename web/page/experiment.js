@@ -77,17 +77,21 @@ export class ExperimentPanel {
     // The fault: a choice of the mode's faults, or, while the fault is
     // hidden, only the line that says so (the session sends no choice then).
     this.faultRow = document.createElement('div');
-    this.faultRow.className = 'experiment-row';
-    this.faultLabel = document.createElement('label');
+    this.faultRow.className = 'experiment-row experiment-fault';
+    // Its caption names the choice for screen readers without being one of
+    // the value fields' labels.
+    this.faultLabel = document.createElement('span');
+    this.faultLabel.id = `experiment-${nextId++}`;
     this.faultSelect = document.createElement('select');
-    this.faultSelect.id = `experiment-${nextId++}`;
-    this.faultLabel.htmlFor = this.faultSelect.id;
+    this.faultSelect.className = 'experiment-fault-choice';
+    this.faultSelect.setAttribute('aria-labelledby', this.faultLabel.id);
     this.faultSelect.addEventListener('change', () => onChange(`fault=${encodeURIComponent(this.faultSelect.value)}`, false));
     this.faultRow.append(this.faultLabel, this.faultSelect);
     this.faultLine = document.createElement('p');
-    this.faultLine.className = 'experiment-fault';
+    this.faultLine.className = 'experiment-fault-line';
     this.measure = document.createElement('button');
     this.measure.type = 'button';
+    this.measure.className = 'experiment-measure';
     this.measure.addEventListener('click', () => onChange('measure=1', false));
     this.measurement = document.createElement('p');
     this.measurement.className = 'experiment-measurement';

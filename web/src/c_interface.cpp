@@ -707,9 +707,7 @@ EMSCRIPTEN_KEEPALIVE char* kx_lesson(const char* query) {
 // lessons' rules, after the defaults when `reset` is 1: the panel's changes.
 EMSCRIPTEN_KEEPALIVE std::int32_t* kx_experiment(const char* query, int reset) {
     if (query == nullptr || !validFlag(reset)) return nullptr;
-    const kovarex::session::Lesson lesson = lessonOf(query, nullptr);
-    web().setExperiment(lesson.settings, reset == 1);
-    web().setFault(lesson);
+    web().setExperiment(lessonOf(query, nullptr), reset == 1);
     return record();
 }
 

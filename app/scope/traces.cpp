@@ -45,13 +45,15 @@ Trace& inputTrace(Traces& out, std::string_view label, Line line) {
     return out.traces.back();
 }
 
-void shaper(Traces& out, const circuit::Parameters& p, const Input& input) {
-    const circuit::ThresholdResult thresholds = circuit::shaperThresholds(p);
-    if (const auto* t = std::get_if<circuit::Thresholds>(&thresholds)) {
-        out.up = t->up;
-        out.down = t->down;
+void shaper(Traces& out, const circuit::Parameters& p, const Input& input, const circuit::Fault& fault) {
+    if (fault.kind == circuit::FaultKind::None) {
+        const circuit::ThresholdResult thresholds = circuit::shaperThresholds(p);
+        if (const auto* t = std::get_if<circuit::Thresholds>(&thresholds)) {
+            out.up = t->up;
+            out.down = t->down;
+        }
     }
-    const circuit::Circuit c = circuit::drawnCircuit(Mode::Shaper, p);
+    const circuit::Circuit c = circuit::drawnCircuit(Mode::Shaper, p, fault);
     const size_t vg = static_cast<size_t>(c.source("VG") - c.sources.data());
     circuit::Solver solver(c);
     std::vector<double> guess = circuit::guessOf(c, circuit::Start::T2On, p.ucc);
@@ -73,14 +75,14 @@ void shaper(Traces& out, const circuit::Parameters& p, const Input& input) {
     }
 }
 
-void divider(Traces& out, const circuit::Parameters& p, const Input& input) {
+void divider(Traces& out, const circuit::Parameters& p, const Input& input, const circuit::Fault& fault) {
     inputTrace(out, "Ug", Line::Solid);
     addNodeTraces(out);
     Trace& ug = out.traces.front();
     std::array<circuit::OperatingPoint, 2> states;
     for (int k = 0; k < 2; ++k) {
         const circuit::OperatingResult r =
-            circuit::operatingPoint(Mode::Divider, p, k == 0 ? circuit::Start::T1On : circuit::Start::T2On);
+            circuit::operatingPoint(Mode::Divider, p, k == 0 ? circuit::Start::T1On : circuit::Start::T2On, fault);
         if (const circuit::Failure* f = std::get_if<circuit::Failure>(&r)) {
             out.failure = *f;
             return;
@@ -129,8 +131,9 @@ void pulseTraces(Traces& out, const circuit::PulseSetup& setup, const circuit::W
                               resampled(w, *w.nodeIndex(row.node), out.times)});
 }
 
-void pulse(Traces& out, Mode mode, const circuit::Parameters& p, int columns) {
-    const circuit::PulseSetup setup = circuit::defaultPulse(mode);
+void pulse(Traces& out, Mode mode, const circuit::Parameters& p, int columns, const circuit::Fault& fault) {
+    circuit::PulseSetup setup = circuit::defaultPulse(mode);
+    setup.fault = fault;
     const circuit::PulseResult r = circuit::pulseResponse(setup, p);
     if (const circuit::Failure* f = std::get_if<circuit::Failure>(&r)) {
         out.failure = *f;
@@ -159,15 +162,16 @@ double squareAt(const Input& input, double t) {
     return cycles - std::ceil(cycles) + 1 > 0.5 ? kSquareHigh : 0.0;
 }
 
-Traces tracesOf(Mode mode, const circuit::Parameters& parameters, const Input& input, int columns) {
+Traces tracesOf(Mode mode, const circuit::Parameters& parameters, const Input& input, int columns,
+                const circuit::Fault& fault) {
     Traces out;
     columns = std::max(columns, 2);
     if (mode == Mode::Shaper || mode == Mode::Divider) {
         out.times = columnTimes(0, kWindowSeconds, columns);
-        if (mode == Mode::Shaper) shaper(out, parameters, input);
-        else divider(out, parameters, input);
+        if (mode == Mode::Shaper) shaper(out, parameters, input, fault);
+        else divider(out, parameters, input, fault);
     } else {
-        pulse(out, mode, parameters, columns);
+        pulse(out, mode, parameters, columns, fault);
     }
     return out;
 }

@@ -51,7 +51,10 @@ struct Traces {
 //   rising edge as a steered stage is (circuit.md tells why the drawn one is
 //   not), each state's node voltages the model's operating points at rest;
 // - the pulse modes: the transient of the trigger button's pulse.
-Traces tracesOf(circuit::Mode mode, const circuit::Parameters& parameters, const Input& input, int columns);
+// A fault is put into the circuit first; the shaper's thresholds are then
+// left out, since they are the healthy circuit's.
+Traces tracesOf(circuit::Mode mode, const circuit::Parameters& parameters, const Input& input, int columns,
+                const circuit::Fault& fault = {});
 
 // The traces of one transient of a pulse mode's circuit (the drawn one, or
 // the steered one a slow switch plays), sampled from `from` to `to` s: a

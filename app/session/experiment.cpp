@@ -6,6 +6,7 @@
 
 #include "circuit/analysis.h"
 #include "circuit/transient.h"
+#include "readings.h"
 #include "texts/marker.h"
 #include "texts/translation.h"
 
@@ -168,59 +169,93 @@ bool Experiment::set(const circuit::ParameterDef& def, double value) {
     }
     if (parameters_.*def.member == value) return true;
     parameters_.*def.member = value;
-    const circuit::Parameters defaults = circuit::defaultParameters();
-    atDefaults_ = pulseHeight_ == circuit::kDefaultPulse.height &&
-                  std::all_of(circuit::kParameters.begin(), circuit::kParameters.end(),
-                              [&](const circuit::ParameterDef& d) { return parameters_.*d.member == defaults.*d.member; });
+    atDefaults_ = computeAtDefaults();
     stale_ = true;
     return true;
 }
 
 void Experiment::reset() {
-    if (atDefaults_) return;
+    if (pulseHeight_ == circuit::kDefaultPulse.height && sameParameters(parameters_, circuit::defaultParameters())) return;
     parameters_ = circuit::defaultParameters();
     pulseHeight_ = circuit::kDefaultPulse.height;
-    atDefaults_ = true;
+    atDefaults_ = computeAtDefaults();
     stale_ = true;
 }
 
 void Experiment::setPulseHeight(double volts) {
     if (volts == pulseHeight_) return;
     pulseHeight_ = volts;
-    const circuit::Parameters defaults = circuit::defaultParameters();
-    atDefaults_ = volts == circuit::kDefaultPulse.height &&
-                  std::all_of(circuit::kParameters.begin(), circuit::kParameters.end(),
-                              [&](const circuit::ParameterDef& d) { return parameters_.*d.member == defaults.*d.member; });
+    atDefaults_ = computeAtDefaults();
     stale_ = true;
+}
+
+bool Experiment::computeAtDefaults() const {
+    const circuit::Parameters defaults = circuit::defaultParameters();
+    return pulseHeight_ == circuit::kDefaultPulse.height && fault_.kind == circuit::FaultKind::None &&
+           std::all_of(circuit::kParameters.begin(), circuit::kParameters.end(),
+                       [&](const circuit::ParameterDef& d) { return parameters_.*d.member == defaults.*d.member; });
+}
+
+void Experiment::setFault(const circuit::Fault& fault) {
+    if (fault == fault_) return;
+    fault_ = fault.kind == circuit::FaultKind::None ? circuit::Fault{} : fault;
+    atDefaults_ = computeAtDefaults();
+    stale_ = true;
+}
+
+circuit::Fault faultIn(circuit::Mode mode, const circuit::Fault& fault) {
+    if (fault.kind == circuit::FaultKind::None || circuit::faultError(mode, fault)) return {};
+    return fault;
 }
 
 bool Experiment::update(circuit::Mode mode) {
     if (!stale_ && mode_ == mode) return false;
     stale_ = false;
     mode_ = mode;
-    result_ = resultOf(mode, parameters_, pulseHeight_);
+    result_ = resultOf(mode, parameters_, pulseHeight_, faultIn(mode, fault_));
     return true;
 }
 
 namespace {
 
+// A part a fault took out carries nothing; the wire a fault put across a
+// collector and emitter carries its current down the emitter's stripe.
+double currentOf(const circuit::OperatingPoint& p, std::string_view branch) { return p.current(branch).value_or(0); }
+
 StatePicture pictureOf(const circuit::OperatingPoint& p, Transistor lit) {
     CurrentLevels levels;
-    levels.LevelR1 = stripeLevel(p.i("R1"));
-    levels.LevelR4 = stripeLevel(p.i("R4"));
-    levels.LevelR2 = stripeLevel(p.i("R2"));
-    levels.LevelR3 = stripeLevel(p.i("R3"));
+    levels.LevelR1 = stripeLevel(currentOf(p, "R1"));
+    levels.LevelR4 = stripeLevel(currentOf(p, "R4"));
+    levels.LevelR2 = stripeLevel(currentOf(p, "R2"));
+    levels.LevelR3 = stripeLevel(currentOf(p, "R3"));
     // The emitter carries the base's current and the collector's to the ground rail.
-    levels.LevelT1 = stripeLevel(p.i("Q1.ic") + p.i("Q1.ib"));
-    levels.LevelT2 = stripeLevel(p.i("Q2.ic") + p.i("Q2.ib"));
+    levels.LevelT1 = stripeLevel(currentOf(p, "Q1.ic") + currentOf(p, "Q1.ib") + currentOf(p, "RCE1"));
+    levels.LevelT2 = stripeLevel(currentOf(p, "Q2.ic") + currentOf(p, "Q2.ib") + currentOf(p, "RCE2"));
     return {levels, needlesFor(p.v("c1"), p.v("c2")), lit};
+}
+
+// A collector current the highlight takes for conducting: a sixth of the
+// default circuit's 6 mA, far above the off transistor's leakage.
+constexpr double kConductingAmperes = 1e-3;
+
+// Which transistor a faulty circuit's one state lights: the one that carries
+// a collector current while the other does not. A broken base-emitter never
+// lights; a wire across collector and emitter carries the current, not the
+// transistor.
+Transistor litOf(const circuit::OperatingPoint& p) {
+    const bool t1 = currentOf(p, "Q1.ic") >= kConductingAmperes;
+    const bool t2 = currentOf(p, "Q2.ic") >= kConductingAmperes;
+    if (t1 == t2) return Transistor::None;
+    return t1 ? Transistor::T1 : Transistor::T2;
 }
 
 }  // namespace
 
-ExperimentResult resultOf(circuit::Mode mode, const circuit::Parameters& parameters, double pulseHeight) {
+ExperimentResult resultOf(circuit::Mode mode, const circuit::Parameters& parameters, double pulseHeight,
+                          const circuit::Fault& fault) {
     ExperimentResult r;
-    const circuit::VerdictResult verdict = circuit::verdictOf(mode, parameters);
+    r.fault = fault;
+    const circuit::VerdictResult verdict = circuit::verdictOf(mode, parameters, fault);
     const circuit::Verdict* v = std::get_if<circuit::Verdict>(&verdict);
     if (v == nullptr || v->points.empty()) {
         r.failed = true;
@@ -236,11 +271,14 @@ ExperimentResult resultOf(circuit::Mode mode, const circuit::Parameters& paramet
         r.picture = ModelPicture{pictureOf(v->points[0], Transistor::T1), pictureOf(v->points[1], Transistor::T2)};
         circuit::PulseSetup press = circuit::defaultPulse(mode);
         press.pulse.height = press.pulse.height < 0 ? -pulseHeight : pulseHeight;
+        press.fault = fault;
         const circuit::PulseResult pulse = circuit::pulseResponse(press, parameters);
         const circuit::PulseResponse* response = std::get_if<circuit::PulseResponse>(&pulse);
         r.pulseSwitches = response != nullptr && response->switched;
     } else {
-        const StatePicture one = pictureOf(v->points[0], Transistor::None);
+        // Without a fault the circuit that holds no bit keeps both transistors alike.
+        const bool faulty = fault.kind != circuit::FaultKind::None;
+        const StatePicture one = pictureOf(v->points[0], faulty ? litOf(v->points[0]) : Transistor::None);
         r.picture = ModelPicture{one, one};
         r.pulseSwitches = false;
     }
@@ -259,6 +297,10 @@ std::string decimal(double value, int decimals) {
 
 std::string verdictText(const ExperimentResult& r) {
     if (r.failed) return std::string(texts::tr(N_("Model obvodu se s těmito hodnotami neustálil: nevíme, co by obvod udělal.")));
+    if (!r.holds && r.fault.kind != circuit::FaultKind::None)
+        // TRANSLATORS: %1 and %2 are voltages with their unit, as in "0,02 V".
+        return texts::arg(texts::tr(N_("Obvod si stav nepamatuje: kolektor T1 má stále %1, kolektor T2 %2.")),
+                          {decimal(r.c1, 2) + " V", decimal(r.c2, 2) + " V"});
     if (!r.holds)
         // TRANSLATORS: %1 is a voltage with its unit, as in "5,05 V".
         return texts::arg(texts::tr(N_("Obvod si stav nepamatuje: oba kolektory mají %1.")), {decimal(r.c1, 2) + " V"});
@@ -279,6 +321,13 @@ std::string pulseText(const ExperimentResult& r) {
 }
 
 explain::Text refusedPressNote(const ExperimentResult& r) {
+    // A faulty circuit's one state need not be both transistors alike, and a
+    // pulse it did not take need not have been weak.
+    if (r.fault.kind != circuit::FaultKind::None) {
+        if (r.failed || !r.holds)
+            return {"experiment-one-state", N_("Impuls nic trvale nezměnil: obvod má jen jeden stav a po impulsu se do něj vrátí.")};
+        return {"experiment-pulse-lost", N_("Impuls obvod nepřeklopil: k bázi tranzistoru nedošel dost silný.")};
+    }
     if (r.failed || !r.holds)
         return {"experiment-no-memory",
                 N_("Impuls nic trvale nezměnil: s těmito hodnotami má obvod jen jeden stav, oba tranzistory vedou stejně.")};

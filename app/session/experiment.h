@@ -86,6 +86,8 @@ struct ExperimentResult {
     // Whether the mode's trigger press switches the circuit.
     bool pulseSwitches = true;
     std::optional<ModelPicture> picture;
+    // The fault the answer was worked out with.
+    circuit::Fault fault;
 };
 
 // The values of an experiment and the model's answer for them.
@@ -104,6 +106,10 @@ public:
     // charge through the input's capacitor decides whether a weak one switches.
     double pulseHeight() const { return pulseHeight_; }
     void setPulseHeight(double volts);
+    // The fault put into the circuit (none by default): the values' reset
+    // leaves it, since a hidden one is the lesson's and not the pupil's to take out.
+    const circuit::Fault& fault() const { return fault_; }
+    void setFault(const circuit::Fault& fault);
     // Works the answer out when the values or the mode changed since; true when it did.
     bool update(circuit::Mode mode);
     const ExperimentResult& result() const { return result_; }
@@ -112,6 +118,8 @@ private:
     circuit::Parameters parameters_ = circuit::defaultParameters();
     bool atDefaults_ = true;
     double pulseHeight_ = circuit::kDefaultPulse.height;
+    circuit::Fault fault_;
+    bool computeAtDefaults() const;
     bool stale_ = true;
     std::optional<circuit::Mode> mode_;
     ExperimentResult result_;
@@ -119,7 +127,12 @@ private:
 
 // The model's picture of both states from its operating points.
 ExperimentResult resultOf(circuit::Mode mode, const circuit::Parameters& parameters,
-                          double pulseHeight = circuit::kDefaultPulse.height);
+                          double pulseHeight = circuit::kDefaultPulse.height, const circuit::Fault& fault = {});
+
+// The fault as the mode's circuit has it: none where the mode lacks its part
+// (RIN2 in a mode with one input), so that a mode chosen later never asks the
+// model for a part it does not draw.
+circuit::Fault faultIn(circuit::Mode mode, const circuit::Fault& fault);
 
 // A number with the current language's decimal separator.
 std::string decimal(double value, int decimals);

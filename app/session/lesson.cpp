@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fault_lesson.h"
 #include "modes/mode_words.h"
 #include "pace.h"
 #include "scene/art.h"
@@ -152,6 +153,8 @@ const LessonKey* lessonKey(std::string_view name) {
     for (const LessonKey& key : kLessonKeys)
         if (key.name == name) return &key;
     if (name == kSetKey.name) return &kSetKey;
+    for (const LessonKey* key : {&kFaultKey, &kHiddenKey, &kMeasureKey})
+        if (name == key->name) return key;
     return nullptr;
 }
 
@@ -268,6 +271,9 @@ std::string lessonQuery(const Lesson& lesson) {
                 add(n.name, engineeringWord(setting.value), false);
                 break;
             }
+    if (lesson.fault) add("fault", faultWord(*lesson.fault), false);
+    if (lesson.faultHidden) add("hidden", "1", false);
+    if (lesson.measure) add("measure", "1", false);
     return query;
 }
 

@@ -39,6 +39,11 @@ struct Lesson {
     // The experiment's values (R2=47k, beta=30), in the order given, the
     // last of a value counting.
     std::vector<Setting> settings{};
+    // A fault put into the experiment's circuit (fault_lesson.h), and whether
+    // it is hidden: acting, but named nowhere.
+    std::optional<circuit::Fault> fault{};
+    bool faultHidden = false;
+    bool measure = false;               // the panel's "Co ukáže měření?" asked
 
     bool operator==(const Lesson&) const = default;
 };

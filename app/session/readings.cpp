@@ -37,23 +37,24 @@ ReadingKey readingKeyOf(const TForm1& form) {
     return key;
 }
 
-Readings readingsOf(const ReadingKey& key, const circuit::Parameters& parameters) {
+Readings readingsOf(const ReadingKey& key, const circuit::Parameters& parameters, const circuit::Fault& fault) {
     Readings r;
     r.state = key.state;
     if (key.state != ReadingState::Settled) return r;
-    const circuit::OperatingResult result = circuit::operatingPoint(key.mode, parameters, key.start);
+    const circuit::OperatingResult result = circuit::operatingPoint(key.mode, parameters, key.start, fault);
     const circuit::OperatingPoint* point = std::get_if<circuit::OperatingPoint>(&result);
     if (point == nullptr) return {ReadingState::Unsolved};
+    const auto current = [&](std::string_view branch) { return point->current(branch).value_or(0); };
     r.c1 = point->v("c1");
     r.c2 = point->v("c2");
-    r.r1 = point->i("R1");
-    r.r2 = point->i("R2");
-    r.r3 = point->i("R3");
-    r.r4 = point->i("R4");
-    r.ib1 = point->i("Q1.ib");
-    r.ic1 = point->i("Q1.ic");
-    r.ib2 = point->i("Q2.ib");
-    r.ic2 = point->i("Q2.ic");
+    r.r1 = current("R1");
+    r.r2 = current("R2");
+    r.r3 = current("R3");
+    r.r4 = current("R4");
+    r.ib1 = current("Q1.ib");
+    r.ic1 = current("Q1.ic");
+    r.ib2 = current("Q2.ib");
+    r.ic2 = current("Q2.ic");
     return r;
 }
 

@@ -61,7 +61,8 @@ ReadingKey readingKeyOf(const TForm1& form);
 
 // The model's answer for a key: the work of a few Newton steps, so the session
 // asks again only when the key or the parameters changed.
-Readings readingsOf(const ReadingKey& key, const circuit::Parameters& parameters);
+// A fault's part that is gone reads no current.
+Readings readingsOf(const ReadingKey& key, const circuit::Parameters& parameters, const circuit::Fault& fault = {});
 
 bool sameParameters(const circuit::Parameters& a, const circuit::Parameters& b);
 

@@ -95,6 +95,13 @@ bool ScopeSession::follow(const std::optional<PlayedSwitch>& played) {
     return shown();
 }
 
+bool ScopeSession::setFault(const circuit::Fault& fault) {
+    if (fault == fault_) return false;
+    fault_ = fault;
+    tracesStale_ = true;
+    return shown();
+}
+
 bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view languageCode, int scale) {
     if (mode != tracedMode_) {
         tracedMode_ = mode;
@@ -112,7 +119,7 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
     }
     bool changed = false;
     if (tracesStale_) {
-        traces_ = played_ ? switchTraces(*played_) : scope::tracesOf(mode, parameters_, input_, scope::kColumns);
+        traces_ = played_ ? switchTraces(*played_) : scope::tracesOf(mode, parameters_, input_, scope::kColumns, fault_);
         tracesStale_ = false;
         pictureStale_ = true;
         for (int which = 0; which < 2; ++which)

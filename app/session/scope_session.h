@@ -47,6 +47,8 @@ public:
     // A value of the input's table, kept within its range.
     bool setInput(const scope::InputDef& def, double value);
     bool setParameters(const circuit::Parameters& parameters);
+    // The fault the traces are worked out with; true when the picture changed.
+    bool setFault(const circuit::Fault& fault);
 
     // A switch played slowly, while it plays (nothing otherwise): its input,
     // whether the steered circuit is played, the span of its frames and the
@@ -86,6 +88,7 @@ private:
     std::optional<scope::View> view_;
     scope::Input input_ = scope::defaultInput();
     circuit::Parameters parameters_ = circuit::defaultParameters();
+    circuit::Fault fault_;
     double partA_ = kCursorA;
     double partB_ = kCursorB;
     std::array<std::optional<double>, 2> pendingCursor_{};

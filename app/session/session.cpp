@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "fault_finding.h"
+
 #include "animation/phase.h"
 #include "events/last_event.h"
 #include "explain/explanation.h"
@@ -256,6 +258,8 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
+    if (lesson.fault) record.merge(setFault(*lesson.fault, lesson.faultHidden));
+    if (lesson.measure) record.merge(askMeasurement());
     return record;
 }
 
@@ -282,6 +286,10 @@ Lesson Session::currentLesson() const {
         if (experiment_.parameters().*def.member != defaults.*def.member)
             lesson.settings.push_back({&def, experiment_.parameters().*def.member});
     if (experiment_.pulseHeight() != kPulseHeight.value) lesson.settings.push_back({&kPulseHeight, experiment_.pulseHeight()});
+    // A hidden fault stays out of a link the pupil may copy: the teacher
+    // keeps the link that made it.
+    if (experiment_.fault().kind != circuit::FaultKind::None && !faultHidden_) lesson.fault = experiment_.fault();
+    lesson.measure = measurementAsked_;
     return lesson;
 }
 
@@ -570,17 +578,21 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
     }
     const ReadingKey key = readingKeyOf(form_);
     const bool hidden = readings_.state == ReadingState::Hidden;
-    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters()) && !languageChanged)
+    const circuit::Fault fault = faultIn(key.mode, experiment_.fault());
+    if (!hidden && key == readingKey_ && sameParameters(readingsParameters_, circuitParameters()) && !languageChanged &&
+        fault == readingsFault_)
         return;
     if (!sameParameters(readingsParameters_, circuitParameters())) thresholds_.reset();
     readingKey_ = key;
     readingsParameters_ = circuitParameters();
-    const Readings now = readingsOf(key, circuitParameters());
+    readingsFault_ = fault;
+    const Readings now = readingsOf(key, circuitParameters(), fault);
     const PlatePlace& place = kPlatePlace;
     std::vector<Plate> plates{{place.left, meterText(now, MeterSide::Left)},
                               {place.right, meterText(now, MeterSide::Right)}};
     std::vector<Rule> rules;
-    if (key.mode == circuit::Mode::Shaper) {
+    // The thresholds are the healthy circuit's: beside a fault they would mislead.
+    if (key.mode == circuit::Mode::Shaper && fault.kind == circuit::FaultKind::None) {
         if (!thresholds_) thresholds_ = circuit::shaperThresholds(circuitParameters());
         ShaperScale scale = shaperScale(*thresholds_);
         plates.insert(plates.end(), scale.plates.begin(), scale.plates.end());
@@ -620,6 +632,27 @@ ChangeRecord Session::resetParameters() {
     return finish(was);
 }
 
+ChangeRecord Session::setFault(const circuit::Fault& fault, bool hidden) {
+    const Before was = before();
+    const circuit::Fault wanted = fault.kind == circuit::FaultKind::None ? circuit::Fault{} : fault;
+    const bool nowHidden = hidden && wanted.kind != circuit::FaultKind::None;
+    if (wanted != experiment_.fault() || nowHidden != faultHidden_) experimentChanged_ = true;
+    if (wanted != experiment_.fault()) {
+        measurementAsked_ = false;
+        measurement_.clear();
+    }
+    experiment_.setFault(wanted);
+    faultHidden_ = nowHidden;
+    return finish(was);
+}
+
+ChangeRecord Session::askMeasurement() {
+    const Before was = before();
+    measurementAsked_ = true;
+    measurementLanguage_ = nullptr;
+    return finish(was);
+}
+
 ChangeRecord Session::setExperimentShown(bool shown) {
     if (shown == experimentShown_) return {};
     return choose(Tool::Experiment);
@@ -642,6 +675,24 @@ void Session::refreshExperiment(ChangeRecord& record) {
         const circuit::Mode mode = circuit::modeOfSelector(activeSelector(form_)).value_or(circuit::Mode::PositivePulses);
         if (experiment_.update(mode)) record.add(Topic::Experiment);
     }
+    if (measurementAsked_) {
+        const ReadingKey key = readingKeyOf(form_);
+        if (measurementLanguage_ != language_ || !(key == measurementKey_) ||
+            !sameParameters(measurementParameters_, experiment_.parameters())) {
+            measurementKey_ = key;
+            measurementParameters_ = experiment_.parameters();
+            measurementLanguage_ = language_;
+            std::string now = measurementText(key, experiment_.parameters(), experiment_.fault(), faultHidden_);
+            if (now != measurement_) {
+                record.add(Topic::Experiment);
+                // What the pressed button found is said, as the verdict is.
+                if (!now.empty()) announcer_.note(now);
+            }
+            measurement_ = std::move(now);
+        }
+    }
+    // The scope shows the faulty circuit as the picture does.
+    if (scope_.setFault(faultIn(circuitMode(), experiment_.fault()))) scopeChanged_ = true;
     const std::optional<ModelPicture> wanted =
         experiment_.atDefaults() ? std::nullopt : experiment_.result().picture;
     if (wanted == form_.Model) return;

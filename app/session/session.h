@@ -149,6 +149,17 @@ public:
     ChangeRecord setExperimentHeight(int height);
     // What the panel takes below the scene now: its height while shown, else 0.
     int experimentHeight() const { return experimentShown_ ? experimentHeight_ : 0; }
+    // A fault put into the experiment's circuit (circuit::kFaults; none takes
+    // it out), the picture, the values and the scope following it. Hidden,
+    // it acts the same, but nothing the session says names it.
+    ChangeRecord setFault(const circuit::Fault& fault, bool hidden = false);
+    const circuit::Fault& fault() const { return experiment_.fault(); }
+    bool faultHidden() const { return faultHidden_; }
+    // The panel's "Co ukáže měření?": once asked, a line of the panel says
+    // what the meters reveal in the state shown (fault_finding.h), following
+    // the state, until the fault changes; empty while not asked.
+    ChangeRecord askMeasurement();
+    const std::string& measurement() const { return measurement_; }
     // What the experiment's last refused trigger press says, until the next
     // click or for as many ticks as a click is news.
     const std::optional<explain::Text>& experimentNote() const { return experimentNote_; }
@@ -202,6 +213,7 @@ private:
     circuit::Parameters readingsParameters_ = circuit::defaultParameters();
     ReadingKey readingKey_{};
     Readings readings_{};
+    circuit::Fault readingsFault_{};
     // The shaper's thresholds for readingsParameters_, once the shaper was shown.
     std::optional<circuit::ThresholdResult> thresholds_;
 
@@ -236,6 +248,13 @@ private:
     void tellVerdict();
     std::string saidVerdict_;
     const texts::Language* verdictLanguage_ = nullptr;
+    bool faultHidden_ = false;
+    bool measurementAsked_ = false;
+    std::string measurement_;
+    // What measurement_ was worked out for.
+    ReadingKey measurementKey_{};
+    circuit::Parameters measurementParameters_ = circuit::defaultParameters();
+    const texts::Language* measurementLanguage_ = nullptr;
 };
 
 }  // namespace kovarex::session

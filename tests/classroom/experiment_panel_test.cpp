@@ -2,12 +2,16 @@
 // model's values, says the verdict and grows the window by its height.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "classroom_window.h"
 #include "desktop/window/experiment_panel.h"
+#include "session/fault_finding.h"
+#include "session/fault_lesson.h"
 #include "session/session.h"
 
 namespace kovarex::test {
@@ -56,6 +60,57 @@ TEST_F(ExperimentPanelTest, EChoosesItAndItsControlsSetTheModelAndSayTheVerdict)
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(window.height(), before);
+}
+
+// Every text a widget of the window shows or tells a screen reader.
+std::vector<QString> widgetTexts(const QWidget& top) {
+    std::vector<QString> texts{top.windowTitle()};
+    for (const QWidget* w : top.findChildren<QWidget*>()) {
+        texts.push_back(w->toolTip());
+        texts.push_back(w->accessibleName());
+        texts.push_back(w->accessibleDescription());
+        if (const auto* label = qobject_cast<const QLabel*>(w)) texts.push_back(label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts.push_back(button->text());
+        if (const auto* box = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i) texts.push_back(box->itemText(i));
+    }
+    return texts;
+}
+
+TEST_F(ExperimentPanelTest, AFaultIsChosenInThePanelAndAHiddenOneNamedByNoWidget) {
+    ExperimentPanel& panel = *window.experimentPanel();
+    window.choose(session::Tool::Experiment);
+    startAndTick(20);
+    const circuit::Fault fault{circuit::FaultKind::CollectorEmitterShort, "Q2"};
+    const auto choices = session::faultChoices(circuit::Mode::PositivePulses);
+    const int index = static_cast<int>(std::find(choices.begin(), choices.end(), fault) - choices.begin());
+    ASSERT_EQ(panel.faultBox()->count(), static_cast<int>(choices.size()));
+    EXPECT_EQ(panel.faultBox()->currentText(), "bez závady");
+    panel.faultBox()->setCurrentIndex(index);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.session().fault(), fault);
+    EXPECT_FALSE(window.form()[ElementId::Image22].visible()) << "the wire conducts, not T2";
+    EXPECT_TRUE(window.form()[ElementId::Image73].visible()) << "T2's collector at 0 V";
+    EXPECT_TRUE(panel.measurementLabel()->isHidden());
+    panel.measureButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.measurementLabel()->isVisible());
+    EXPECT_TRUE(panel.measurementLabel()->text().endsWith(QString::fromStdString("Závada: " + session::faultName(fault) + ".")))
+        << panel.measurementLabel()->text().toStdString();
+    if (const char* dir = std::getenv("KOVAREX_FAULT_SHOT")) window.grab().save(QString(dir) + "/fault-shown.png");
+
+    window.setFault(fault, true);
+    panel.measureButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel.faultBox()->isHidden());
+    EXPECT_EQ(panel.faultLabel()->text(), "Závada je skrytá: najdi ji měřením.");
+    EXPECT_TRUE(panel.measurementLabel()->text().startsWith("Voltmetr na kolektoru T1"));
+    const QString name = QString::fromStdString(session::faultName(fault));
+    for (const QString& text : widgetTexts(window)) {
+        EXPECT_FALSE(text.contains(name)) << text.toStdString();
+        EXPECT_FALSE(text.contains("ce-short")) << text.toStdString();
+    }
+    if (const char* dir = std::getenv("KOVAREX_FAULT_SHOT")) window.grab().save(QString(dir) + "/fault-hidden.png");
 }
 
 }  // namespace

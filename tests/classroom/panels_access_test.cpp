@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 
@@ -37,12 +38,15 @@ TEST_F(PanelsAccessTest, TabLeadsThroughThePanelAndTheScopeInReadingOrderAndBack
     ASSERT_TRUE(panel.isVisible());
     ASSERT_TRUE(scope.isVisible());
     // Reading order: the trigger buttons the mode shows, the panel's boxes
-    // top to bottom, its button, then the scope below it all.
+    // top to bottom, its buttons and the fault's choice, then the scope below it all.
     std::vector<QWidget*> order;
     for (ElementId id : {ElementId::Button3, ElementId::Button5})
         if (QWidget* w = window.widgetFor(id); w != nullptr && w->isVisible()) order.push_back(w);
     for (size_t i = 0; i < session::kExperimentControls.size(); ++i) order.push_back(panel.spinBox(static_cast<int>(i)));
     order.push_back(panel.defaultsButton());
+    // Below the values, the fault to find and the question what a measurement shows.
+    for (QWidget* w : {static_cast<QWidget*>(panel.faultBox()), static_cast<QWidget*>(panel.measureButton())})
+        if (w->isVisible()) order.push_back(w);
     order.push_back(&scope);
     ASSERT_GE(order.size(), 6u);
     order.front()->setFocus(Qt::TabFocusReason);

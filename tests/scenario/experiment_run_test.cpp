@@ -42,5 +42,26 @@ TEST(ScenarioExperiment, AValueChangesThePictureAndTheDefaultsGiveItBack) {
     EXPECT_TRUE(visibleIn(lost, "Image69")) << lost;
 }
 
+// A fault by the lesson's words: T1 with its base-emitter broken never
+// conducts, T2 does and is lit; taken out, the usual picture byte for byte.
+TEST(ScenarioExperiment, AFaultDrivesThePictureAndNoneGivesItBack) {
+    ScenarioRun plain;
+    runScenario(plain, "click Panel7\ntick 22\nshot @usual.png\n");
+    ASSERT_EQ(plain.exitCode, 0) << plain.errors.toStdString();
+    ScenarioRun r;
+    runScenario(r,
+                "click Panel7\ntick 20\nexperiment fault be-open T1 hidden\ntick 1\ndump Image17 Image22 Image68 Image73\n"
+                "experiment fault none\ntick 1\nshot @back.png\nexperiment fault open T1\n");
+    EXPECT_EQ(r.exitCode, 2) << "the last line is refused";
+    EXPECT_NE(r.errors.toStdString().find("experiment fault takes none, or a kind and a part"), std::string::npos)
+        << r.errors.toStdString();
+    EXPECT_EQ(test::readFile(plain.path("usual.png").toStdString()), test::readFile(r.path("back.png").toStdString()));
+    const std::string faulty = r.output.substr(0, r.output.find('\n'));
+    EXPECT_FALSE(visibleIn(faulty, "Image17")) << faulty;
+    EXPECT_TRUE(visibleIn(faulty, "Image22")) << faulty;
+    EXPECT_TRUE(visibleIn(faulty, "Image68")) << faulty;
+    EXPECT_TRUE(visibleIn(faulty, "Image73")) << faulty;
+}
+
 }  // namespace
 }  // namespace kovarex::e2e

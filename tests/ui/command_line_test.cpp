@@ -425,5 +425,17 @@ TEST(CommandLine, SetGivesTheExperimentsValues) {
     EXPECT_EQ(parsed.lesson.settings[1].value, 22e3);
 }
 
+// A fault by the lessons' rules, and the word refused as a link's is.
+TEST(CommandLine, FaultPutsOneIntoTheExperiment) {
+    const CommandLine parsed = parseCommandLine(std::vector<std::string_view>{"--fault", "be-open-T2", "--hide-fault"});
+    EXPECT_EQ(mistakeLine(parsed), "");
+    EXPECT_EQ(parsed.lesson.fault, (circuit::Fault{circuit::FaultKind::BaseEmitterOpen, "Q2"}));
+    EXPECT_TRUE(parsed.lesson.faultHidden);
+    const test::ShownLanguage english("en");
+    EXPECT_EQ(mistakeLine(parseCommandLine(std::vector<std::string_view>{"--fault=open-T1"})),
+              "kovarex: --fault takes KIND-PART (open-R3, ce-short-T1, missing-CIN2…) or none, not 'open-T1'; see "
+              "'kovarex --help'");
+}
+
 }  // namespace
 }  // namespace kovarex

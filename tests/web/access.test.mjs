@@ -259,7 +259,8 @@ test('Tab leads through the scope and Pokus in reading order, which screen reade
       const shows = a.matches(':focus-visible') && (style.outlineStyle !== 'none' || a.classList.contains('button'));
       const name = a.id?.startsWith('Button') ? a.id : a.matches('canvas.scope') ? 'scope'
         : a.matches('.experiment input') ? a.dataset.name : a.matches('.experiment button') ? 'defaults' : a.tagName;
-      return { name, shows, top: a.getBoundingClientRect().top };
+      // On the page, not in the window: the page scrolls to a focused control below the fold.
+      return { name, shows, top: a.getBoundingClientRect().top + window.scrollY };
     });
     const fields = await page.$$eval('.experiment input', (all) => all.map((i) => i.dataset.name));
     // The trigger buttons in the program's own order, as ever; then what

@@ -80,3 +80,40 @@ test('a link sets the values by the lessons\' rules and warns of a bad one, nami
     await page.close();
   }
 });
+
+// A fault from a link: the panel offers the mode's faults, the picture and the
+// measurement follow it; hidden, nothing in the page's DOM or its program's
+// state names it, and the panel offers no way to see it.
+test('a link\'s fault is chosen in the panel, and a hidden one is named nowhere in the page', async () => {
+  let page = await openPage(browser, { width: 900, height: 1100, url: `${oneToOneUrl}&fault=ce-short-T2` });
+  try {
+    await page.keyboard.press('e');
+    await page.evaluate(() => kovarex.click('Panel7'));
+    await page.evaluate(() => kovarex.tick(20));
+    assert.equal(await page.$eval('.experiment-fault-choice', (s) => s.value), 'ce-short-T2');
+    const texts = await page.$$eval('.experiment-fault-choice option', (os) => os.map((o) => o.textContent));
+    assert.equal(texts[0], 'bez závady');
+    assert.ok(texts.includes('T2 má zkrat mezi kolektorem a emitorem'), texts.join(' | '));
+    await page.click('.experiment-measure');
+    assert.match(await page.$eval('.experiment-measurement', (n) => n.textContent),
+      /^Voltmetr na kolektoru T1 ukazuje 5,5 V, .* Závada: T2 má zkrat mezi kolektorem a emitorem\.$/);
+    if (process.env.KOVAREX_FAULT_SHOT) await page.screenshot({ path: `${process.env.KOVAREX_FAULT_SHOT}/page-fault-shown.png`, fullPage: true });
+    await page.select('.experiment-fault-choice', 'none');
+    assert.equal(await page.$eval('.experiment-fault-choice', (s) => s.value), 'none');
+
+    await page.close();
+    page = await openPage(browser, { width: 900, height: 1100, url: `${oneToOneUrl}&fault=ce-short-T2&hidden=1&measure=1` });
+    await page.keyboard.press('e');
+    await page.evaluate(() => kovarex.click('Panel7'));
+    await page.evaluate(() => kovarex.tick(20));
+    assert.equal(await page.$eval('.experiment-fault-line', (n) => n.textContent), 'Závada je skrytá: najdi ji měřením.');
+    assert.equal(await page.$eval('.experiment-fault-choice', (s) => s.offsetParent === null && s.options.length === 0), true,
+      'no choice to see it by');
+    assert.match(await page.$eval('.experiment-measurement', (n) => n.textContent), /^Voltmetr na kolektoru T1 ukazuje 5,5 V/);
+    const dom = await page.evaluate(() => document.documentElement.outerHTML);
+    for (const name of ['T2 má zkrat', 'ce-short', 'Závada: ']) assert.equal(dom.includes(name), false, name);
+    if (process.env.KOVAREX_FAULT_SHOT) await page.screenshot({ path: `${process.env.KOVAREX_FAULT_SHOT}/page-fault-hidden.png`, fullPage: true });
+  } finally {
+    await page.close();
+  }
+});

@@ -201,6 +201,11 @@ Outcome ScenarioRunner::perform(const ExperimentShown& e) {
     return {};
 }
 
+Outcome ScenarioRunner::perform(const ExperimentFault& e) {
+    window_.setFault(e.fault, e.hidden);
+    return {};
+}
+
 Outcome ScenarioRunner::perform(const ExperimentValue& e) {
     if (e.setting) window_.setExperimentValue(*e.setting);
     else window_.resetExperiment();

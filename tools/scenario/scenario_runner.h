@@ -40,6 +40,7 @@ private:
     Outcome perform(const Switch& s);
     Outcome perform(const ExperimentShown& e);
     Outcome perform(const ExperimentValue& e);
+    Outcome perform(const ExperimentFault& e);
     Outcome perform(const Lang& l);
     Outcome perform(const Set& s);
     Outcome perform(const ShowVerdict& v);

@@ -386,6 +386,17 @@ ParsedLine parseFault(const std::vector<std::string>& w) {
     return {SetFault{{def->kind, w[2]}}, {}};
 }
 
+ParsedLine parseExperimentFault(const std::vector<std::string>& w) {
+    const std::string takes = "experiment fault takes none, or a kind and a part and optionally hidden "
+                              "(experiment fault open R3 hidden): " + session::faultWords();
+    if (w.size() == 3 && w[2] == "none") return {ExperimentFault{}, {}};
+    const bool hidden = w.size() == 5 && w[4] == "hidden";
+    if (w.size() != 4 && !hidden) return fail(takes);
+    const std::optional<circuit::Fault> fault = session::readFaultWord(w[2] + "-" + w[3]);
+    if (!fault || fault->kind == circuit::FaultKind::None) return fail(takes);
+    return {ExperimentFault{*fault, hidden}, {}};
+}
+
 ParsedLine parseScope(const std::vector<std::string>& w) {
     if (w.size() == 2 && w[1] == "on") return {ScopeShow{scope::View::Time}, {}};
     if (w.size() == 2 && w[1] == "loop") return {ScopeShow{scope::View::Loop}, {}};
@@ -488,6 +499,7 @@ ParsedLine parseLine(std::string_view line) {
     if (command == "experiment") {
         if (words.size() == 2 && (words[1] == "on" || words[1] == "off")) return {ExperimentShown{words[1] == "on"}, {}};
         if (words.size() == 2 && words[1] == "defaults") return {ExperimentValue{}, {}};
+        if (words.size() >= 3 && words[1] == "fault") return parseExperimentFault(words);
         if (words.size() == 3) {
             const auto read = session::readSetting(words[1], words[2]);
             if (!read) return fail("unknown value " + quoted(words[1]) + " (" + parameterNames() + ")");

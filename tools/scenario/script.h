@@ -14,6 +14,7 @@
 #include "scene/element_def.h"
 #include "scene/form.h"
 #include "session/experiment.h"
+#include "session/fault_lesson.h"
 #include "scope/input.h"
 #include "scope/scope_view.h"
 #include "session/tools.h"
@@ -147,6 +148,13 @@ struct ExperimentShown {
 struct ExperimentValue {
     std::optional<session::Setting> setting;  // none: every value back at its default
 };
+// `experiment fault KIND PART [hidden]` puts a fault into the window's
+// experiment by the lesson's rules (fault=open-R3), `experiment fault none`
+// takes it out.
+struct ExperimentFault {
+    circuit::Fault fault;
+    bool hidden = false;
+};
 
 // The scope: `scope on|off|loop` shows its time view, hides it or shows the
 // hysteresis loop; `cursor A|B TIME` puts a cursor at a time ("2.5", "20us");
@@ -170,7 +178,7 @@ struct ScopeShot {
 
 using Command = std::variant<Click, Key, Tick, Dump, Shot, Record, Explain, Lang, Switch, Set, ShowVerdict, Netlist,
                              TryPulse, SetFault, Tasks, Answer, TaskPress, ExperimentShown, ExperimentValue, ScopeShow,
-                             Cursor, SetInput, ScopeShot>;
+                             Cursor, SetInput, ScopeShot, ExperimentFault>;
 
 // One line of a script: a command, nothing (blank or comment), or what is wrong
 // with it. Words are separated by spaces or tabs. A word that starts with '"'

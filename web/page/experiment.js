@@ -75,7 +75,29 @@ export class ExperimentPanel {
     this.defaults = document.createElement('button');
     this.defaults.type = 'button';
     this.defaults.addEventListener('click', () => onChange('', true));
-    this.panel.append(this.heading, form, this.verdict, this.pulse, this.defaults);
+    // The fault: a choice of the mode's faults, or, while the fault is
+    // hidden, only the line that says so (the session sends no choice then).
+    this.faultRow = document.createElement('div');
+    this.faultRow.className = 'experiment-row experiment-fault';
+    // Its caption names the choice for screen readers without being one of
+    // the value fields' labels.
+    this.faultLabel = document.createElement('span');
+    this.faultLabel.id = `experiment-${nextId++}`;
+    this.faultSelect = document.createElement('select');
+    this.faultSelect.className = 'experiment-fault-choice';
+    this.faultSelect.setAttribute('aria-labelledby', this.faultLabel.id);
+    this.faultSelect.addEventListener('change', () => onChange(`fault=${encodeURIComponent(this.faultSelect.value)}`, false));
+    this.faultRow.append(this.faultLabel, this.faultSelect);
+    this.faultLine = document.createElement('p');
+    this.faultLine.className = 'experiment-fault-line';
+    this.measure = document.createElement('button');
+    this.measure.type = 'button';
+    this.measure.className = 'experiment-measure';
+    this.measure.addEventListener('click', () => onChange('measure=1', false));
+    this.measurement = document.createElement('p');
+    this.measurement.className = 'experiment-measurement';
+    this.panel.append(this.heading, form, this.verdict, this.pulse, this.defaults, this.faultRow, this.faultLine,
+                      this.measure, this.measurement);
     host.append(this.panel);
     this.retranslate();
   }
@@ -86,6 +108,8 @@ export class ExperimentPanel {
     this.toggle.textContent = this.t('Pokus');
     this.panel.setAttribute('aria-label', this.t('Pokus'));
     this.defaults.textContent = this.t('Výchozí hodnoty');
+    this.faultLabel.textContent = this.t('Závada');
+    this.measure.textContent = this.t('Co ukáže měření?');
     for (const row of this.rows) {
       const unit = row.control.unit === '' ? '' : ` (${row.control.unit})`;
       row.label.textContent = this.t(row.control.text);
@@ -105,6 +129,18 @@ export class ExperimentPanel {
     for (const row of this.rows) row.input.value = this.number(experiment.values[row.index], row.control.decimals);
     this.verdict.textContent = experiment.verdict;
     this.pulse.textContent = experiment.pulse;
+    this.faultRow.hidden = experiment.faultHidden;
+    this.faultSelect.replaceChildren(...experiment.faults.map((f) => {
+      const option = document.createElement('option');
+      option.value = f.word;
+      option.textContent = f.text;
+      return option;
+    }));
+    this.faultSelect.value = experiment.fault;
+    this.faultLine.hidden = experiment.faultLine === '';
+    this.faultLine.textContent = experiment.faultLine;
+    this.measurement.hidden = experiment.measurement === '';
+    this.measurement.textContent = experiment.measurement;
   }
 
   // The panel's height in CSS pixels while it shows, else 0.

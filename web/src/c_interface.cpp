@@ -40,6 +40,8 @@
 #include "scene/element_table.h"
 #include "scene/font_faces.h"
 #include "scene/label_box.h"
+#include "session/fault_finding.h"
+#include "session/fault_lesson.h"
 #include "session/lesson.h"
 #include "session/pace.h"
 #include "session/scene_parts.h"
@@ -197,7 +199,18 @@ void writeExperiment(JsonWriter& j) {
     j.key("verdict").value(session::verdictText(s.experiment().result()));
     const std::string press = s.experimentNote() ? std::string(kovarex::texts::tr(s.experimentNote()->czech))
                                                  : session::pulseText(s.experiment().result());
-    j.key("pulse").value(press).endObject();
+    j.key("pulse").value(press);
+    // The fault's choices and the chosen one by their link words, none of
+    // them while the fault is hidden: the page then has nothing to name it by.
+    const bool hidden = s.faultHidden();
+    j.key("faultHidden").value(hidden).key("fault").value(hidden ? std::string() : session::faultWord(s.fault()));
+    j.key("faults").beginArray();
+    if (!hidden)
+        for (const kovarex::circuit::Fault& f : session::faultChoices(s.circuitMode()))
+            j.beginObject().key("word").value(session::faultWord(f)).key("text").value(session::faultName(f)).endObject();
+    j.endArray();
+    j.key("faultLine").value(hidden ? session::faultLine(s.fault(), true) : std::string());
+    j.key("measurement").value(s.measurement()).endObject();
 }
 
 // The panel's controls, from the session's table: the link's name of each
@@ -695,7 +708,7 @@ EMSCRIPTEN_KEEPALIVE char* kx_lesson(const char* query) {
 // lessons' rules, after the defaults when `reset` is 1: the panel's changes.
 EMSCRIPTEN_KEEPALIVE std::int32_t* kx_experiment(const char* query, int reset) {
     if (query == nullptr || !validFlag(reset)) return nullptr;
-    web().setExperiment(lessonOf(query, nullptr).settings, reset == 1);
+    web().setExperiment(lessonOf(query, nullptr), reset == 1);
     return record();
 }
 

@@ -72,9 +72,11 @@ void WebSession::showLesson(const session::Lesson& lesson) {
 
 void WebSession::openLesson(const session::Lesson& lesson) { afterEvent(session_.openLesson(lesson)); }
 
-void WebSession::setExperiment(const std::vector<session::Setting>& settings, bool reset) {
+void WebSession::setExperiment(const session::Lesson& lesson, bool reset) {
     session::ChangeRecord record = reset ? session_.resetParameters() : session::ChangeRecord{};
-    for (const session::Setting& setting : settings) record.merge(session_.setParameter(*setting.parameter, setting.value));
+    for (const session::Setting& s : lesson.settings) record.merge(session_.setParameter(*s.parameter, s.value));
+    if (lesson.fault) record.merge(session_.setFault(*lesson.fault, lesson.faultHidden));
+    if (lesson.measure) record.merge(session_.askMeasurement());
     afterEvent(record);
 }
 

@@ -55,8 +55,9 @@ public:
     // Its speed, mode and START, as the session opens a lesson.
     void openLesson(const session::Lesson& lesson);
     // The experiment's values, back at the defaults first when asked, then
-    // those given, as the page's panel sets them.
-    void setExperiment(const std::vector<session::Setting>& settings, bool reset);
+    // those given, the fault chosen (fault=open-R3) and the measurement asked
+    // (measure=1), as the page's panel sets them, in one record.
+    void setExperiment(const session::Lesson& lesson, bool reset);
 
     // The scope below the program: a press or a drag at a layout column of
     // its picture, events like a click; and its picture as the page's canvas

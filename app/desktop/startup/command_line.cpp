@@ -113,6 +113,11 @@ constexpr std::array kOptions{
     // TRANSLATORS: NÁZEV=HODNOTA is the value's name in the help, as in "--set R2=47k".
     Option{"--set", "", N_("NÁZEV=HODNOTA"), N_("změní hodnotu součástky v pokusu, např. R2=47k nebo beta=30 (i vícekrát)"),
            nullptr, "set", N_("--set přijímá NÁZEV=HODNOTA s hodnotou v rozsahu součástky (Ucc 0–15 V, R2 1k–100k, beta 5–500…), ne „%1“")},
+    // TRANSLATORS: ZÁVADA is the value's name in the help, as in "--fault ZÁVADA".
+    Option{"--fault", "", N_("ZÁVADA"), N_("vloží do pokusu závadu, např. open-R3, short-R1, be-open-T1, ce-short-T2, missing-CIN1"),
+           nullptr, "fault", N_("--fault přijímá DRUH-SOUČÁSTKA (open-R3, ce-short-T1, missing-CIN2…) nebo none, ne „%1“")},
+    Option{"--hide-fault", "", "", N_("závada z --fault působí, ale program ji nikde nejmenuje"), nullptr, "hidden",
+           kFlagRefused},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -1,5 +1,6 @@
 #include "experiment_panel.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,9 +8,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "qt_conversions.h"
+#include "session/fault_finding.h"
 #include "session/session.h"
 #include "texts/translation.h"
 
@@ -59,6 +62,31 @@ ExperimentPanel::ExperimentPanel(session::Session& session, QWidget* parent) : Q
     row->addWidget(defaults_);
     outer->addLayout(row);
     connect(defaults_, &QPushButton::clicked, this, [this] { emit defaultsAsked(); });
+    faultCaption_ = new QLabel(this);
+    faults_ = new QComboBox(this);
+    faults_->setObjectName("experimentFault");
+    faultCaption_->setBuddy(faults_);
+    auto* faultRow = new QHBoxLayout;
+    faultRow->addWidget(faultCaption_);
+    faultRow->addWidget(faults_, 1);
+    outer->addLayout(faultRow);
+    faultLine_ = new QLabel(this);
+    faultLine_->setWordWrap(true);
+    faultLine_->setObjectName("experimentFaultLine");
+    outer->addWidget(faultLine_);
+    measure_ = new QPushButton(this);
+    measurement_ = new QLabel(this);
+    measurement_->setWordWrap(true);
+    measurement_->setObjectName("experimentMeasurement");
+    auto* measureRow = new QHBoxLayout;
+    measureRow->addWidget(measure_);
+    measureRow->addStretch();
+    outer->addLayout(measureRow);
+    outer->addWidget(measurement_);
+    connect(faults_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_ && index >= 0) emit faultChosen(index);
+    });
+    connect(measure_, &QPushButton::clicked, this, [this] { emit measurementAsked(); });
     showExperiment();
 }
 
@@ -78,6 +106,24 @@ void ExperimentPanel::showExperiment() {
     const std::string note =
         session_.experimentNote() ? std::string(texts::tr(session_.experimentNote()->czech)) : session::pulseText(e.result());
     pulseText_->setText(toQString(note));
+    // A hidden fault is named by no widget: the choice goes, and its line says only that there is one.
+    const bool hidden = session_.faultHidden();
+    faultCaption_->setText(toQString(texts::tr("Závada")));
+    faultCaption_->setVisible(!hidden);
+    faults_->setVisible(!hidden);
+    faults_->clear();
+    faultChoices_.clear();
+    if (!hidden) {
+        faultChoices_ = session::faultChoices(session_.circuitMode());
+        for (const circuit::Fault& f : faultChoices_) faults_->addItem(toQString(session::faultName(f)));
+        const auto chosen = std::find(faultChoices_.begin(), faultChoices_.end(), session_.fault());
+        faults_->setCurrentIndex(chosen == faultChoices_.end() ? 0 : static_cast<int>(chosen - faultChoices_.begin()));
+    }
+    faultLine_->setText(toQString(hidden ? session::faultLine(session_.fault(), true) : std::string()));
+    faultLine_->setVisible(hidden);
+    measure_->setText(toQString(texts::tr("Co ukáže měření?")));
+    measurement_->setText(toQString(session_.measurement()));
+    measurement_->setVisible(!session_.measurement().empty());
     showing_ = false;
 }
 

@@ -3,6 +3,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "circuit/fault.h"
+
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -28,11 +31,20 @@ public:
     QDoubleSpinBox* spinBox(int control) const { return boxes_[static_cast<size_t>(control)]; }
     QLabel* verdictLabel() const { return verdict_; }
     QPushButton* defaultsButton() const { return defaults_; }
+    // The fault's choice (the session's faultChoices for the mode shown; not
+    // shown while the fault is hidden), its line, and the measurement's button and line.
+    QComboBox* faultBox() const { return faults_; }
+    const circuit::Fault& faultChoice(int index) const { return faultChoices_[static_cast<size_t>(index)]; }
+    QLabel* faultLabel() const { return faultLine_; }
+    QPushButton* measureButton() const { return measure_; }
+    QLabel* measurementLabel() const { return measurement_; }
 
 signals:
     // A change the session returned a record for, for the window to publish.
     void changed(int control, double value);
     void defaultsAsked();
+    void faultChosen(int index);
+    void measurementAsked();
 
 private:
     session::Session& session_;
@@ -41,6 +53,12 @@ private:
     QLabel* verdict_ = nullptr;
     QLabel* pulseText_ = nullptr;
     QPushButton* defaults_ = nullptr;
+    QLabel* faultCaption_ = nullptr;
+    QComboBox* faults_ = nullptr;
+    std::vector<circuit::Fault> faultChoices_;
+    QLabel* faultLine_ = nullptr;
+    QPushButton* measure_ = nullptr;
+    QLabel* measurement_ = nullptr;
     bool showing_ = false;
 };
 

@@ -66,6 +66,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         setExperimentValue({&session::parameterDef(c.parameter), value});
     });
     connect(experimentPanel_, &ExperimentPanel::defaultsAsked, this, [this] { resetExperiment(); });
+    connect(experimentPanel_, &ExperimentPanel::faultChosen, this,
+            [this](int index) { setFault(experimentPanel_->faultChoice(index), false); });
+    connect(experimentPanel_, &ExperimentPanel::measurementAsked, this, [this] { publish(session_.askMeasurement()); });
     scope_ = new ScopeWidget(session_, this);
     scope_->hide();
     scope_->pressed = [this](int x) { pressScope(x); };
@@ -184,6 +187,16 @@ void MainWindow::showExperiment() {
         if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
     }
     experimentPanel_->showExperiment();
+    // The measurement's lines come after the panel was shown: the window grows by them too.
+    if (session_.experimentShown() && !session_.measurement().empty()) {
+        const int height = experimentPanel_->sizeHint().height();
+        if (height > experimentGrowth_) {
+            const QSize target = size() + QSize(0, height - experimentGrowth_);
+            experimentGrowth_ = height;
+            publish(session_.setExperimentHeight(height));
+            if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
+        }
+    }
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {

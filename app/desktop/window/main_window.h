@@ -143,6 +143,8 @@ public:
     void setScopeCursor(int which, double seconds) { publish(session_.setScopeCursor(which, seconds)); }
     void setScopeInput(const scope::InputDef& def, double value) { publish(session_.setScopeInput(def, value)); }
     void setCircuitParameters(const circuit::Parameters& p) { publish(session_.setCircuitParameters(p)); }
+    // A fault in the experiment's circuit, hidden or named.
+    void setFault(const circuit::Fault& fault, bool hidden) { publish(session_.setFault(fault, hidden)); }
 
 signals:
     // The window has caught up with a click, a tick or a change made outside

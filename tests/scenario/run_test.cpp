@@ -250,6 +250,18 @@ TEST(ScenarioTool, ScopeShotsAreTheCoresPictureOfTheModel) {
     p.render(t, {2, scope::kWindowSeconds}, scope::View::Loop, ",", 1);
     EXPECT_TRUE(readPng(pathIn(s, "loop.png")) == p.bitmap());
     EXPECT_TRUE(readPng(pathIn(s, "before.png")) == readPng(pathIn(s, "after.png")));
+
+    // The experiment's rows are the scope's values: set there, the model's
+    // and the input's alike, the scope draws them.
+    ScenarioRun e;
+    runScenario(e, "click Panel4\nexperiment Un 0.5\nexperiment seed 3\nexperiment Rb 47k\nscope on\n"
+                   "scopeshot @experiment.png\n");
+    ASSERT_EQ(e.exitCode, 0) << e.errors.toStdString();
+    circuit::Parameters weak = circuit::defaultParameters();
+    weak.rb = 47e3;
+    p.render(scope::tracesOf(circuit::Mode::Shaper, weak, in, scope::kColumns),
+             {scope::kWindowSeconds * 0.25, scope::kWindowSeconds * 0.75}, scope::View::Time, ",", 1);
+    EXPECT_TRUE(readPng(pathIn(e, "experiment.png")) == p.bitmap());
 }
 
 // lang shows the captions in another language: the shots differ from the Czech

@@ -184,6 +184,16 @@ void MainWindow::showExperiment() {
         if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
     }
     experimentPanel_->showExperiment();
+    // Another mode shows other rows of the scope's input: the window follows the panel's height.
+    if (session_.experimentShown()) {
+        layout()->activate();
+        if (const int height = experimentPanel_->sizeHint().height(); height != experimentGrowth_) {
+            const QSize target = size() + QSize(0, height - experimentGrowth_);
+            experimentGrowth_ = height;
+            publish(session_.setExperimentHeight(height));
+            if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
+        }
+    }
 }
 
 void MainWindow::syncWidgets(const ElementSet& elements) {

@@ -111,3 +111,58 @@ test('wide windows keep the column in the scene', async () => {
     await page.close();
   }
 });
+
+// A phone has neither the switch above the program (no room) nor the key E:
+// the menu's folded group "Obvod" has the entry, and the scope's is in
+// "Ovládání"; taps open both, and the menu stays beneath its button.
+test('at 390 × 844 with touch, taps in the menu open the panel "Pokus" and the scope', async () => {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  try {
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await page.goto(siteUrl);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    await page.evaluate(() => kovarex.pause());
+    assert.equal(await page.$eval('.experiment-toggle', (n) => n.getClientRects().length), 0, 'no switch on a phone');
+    const unfold = async (title) => {
+      const id = await page.$$eval('[role=menu] [aria-expanded]', (os, t) => os.find((o) => o.textContent.startsWith(t)).id, title);
+      await page.tap(`#${id}`);
+    };
+    await page.tap('.menu-button');
+    await unfold('Obvod');
+    const entry = await page.$eval('#menu-experiment-narrow', (n) => {
+      const r = n.getBoundingClientRect();
+      const b = document.querySelector('.menu-button').getBoundingClientRect();
+      return { text: n.firstChild.textContent, height: r.height, inside: r.left >= 0 && r.right <= innerWidth,
+               below: document.querySelector('[role=menu]').getBoundingClientRect().top >= b.bottom - 1 };
+    });
+    assert.deepEqual({ ...entry, height: entry.height >= 24 }, { text: 'Pokus', height: true, inside: true, below: true });
+    await page.tap('#menu-experiment-narrow');
+    assert.equal(await page.$eval('.experiment', (n) => n.hidden), false, 'the tap opened the panel');
+    await page.tap('.menu-button');
+    await unfold('Ovládání');
+    await page.tap('#menu-scope');
+    await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+    const across = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(across <= 390.5, `nothing is wider than the screen (${across})`);
+    await page.tap('.menu-button');
+    await unfold('Obvod');
+    assert.equal(await page.$eval('#menu-experiment-narrow', (n) => n.getAttribute('aria-checked')), 'true');
+    const shot = process.env.KOVAREX_PHONE_SHOT;
+    if (shot) await page.screenshot({ path: `${shot}/phone-experiment.png`, fullPage: true });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('wide windows leave the menu\'s second entry of "Pokus" out, beside the switch', async () => {
+  const page = await openPage(browser, { url: siteUrl, width: 1200, height: 800 });
+  try {
+    assert.equal(await page.$eval('#menu-experiment-narrow', (n) => getComputedStyle(n).display), 'none');
+    assert.ok(await page.$eval('.experiment-toggle', (n) => n.getClientRects().length > 0));
+  } finally {
+    await page.close();
+  }
+});

@@ -134,6 +134,7 @@ std::string_view rowName(kovarex::session::Row r) {
         case Row::GroupEnd: return "end";
         case Row::Speeds: return "speeds";
         case Row::Languages: return "languages";
+        case Row::NarrowEntry: return "narrow";
     }
     return {};
 }

@@ -166,3 +166,35 @@ test('wide windows leave the menu\'s second entry of "Pokus" out, beside the swi
     await page.close();
   }
 });
+
+// The scope under the scene on a phone: the program keeps the screen's width,
+// as without the scope, and the area scrolls down to the scope, never across.
+// At 320 × 640 the scope does not fit below the scene; at 390 × 844 it does.
+for (const phone of [{ ...kPhones[0], scrolls: true }, { ...kPhones[1], scrolls: false }]) {
+  test(`${phone.width} × ${phone.height}: with the scope the scene keeps the width, and the area scrolls down to the scope`, async () => {
+    const page = await openPage(browser, { url: `${siteUrl}?mode=shaper&scope=1`, width: phone.width, height: phone.height, scale: phone.scale });
+    try {
+      await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+      const placed = await page.evaluate(() => {
+        const stage = document.getElementById('stage');
+        const scene = document.querySelector('canvas').getBoundingClientRect();
+        stage.scrollTop = stage.scrollHeight;
+        const scope = document.querySelector('canvas.scope').getBoundingClientRect();
+        return { sceneRight: scene.right, scopeBottom: scope.bottom, scopeAcross: [scope.left, scope.right], stageBottom: stage.getBoundingClientRect().bottom,
+                 scrolled: stage.scrollTop, across: document.documentElement.scrollWidth,
+                 scrollsAcross: stage.scrollWidth > stage.clientWidth };
+      });
+      assert.ok(placed.sceneRight >= phone.width - 2 && placed.sceneRight <= phone.width + 0.5, `the scene's right edge at ${placed.sceneRight}`);
+      assert.equal(placed.scrolled > 0, phone.scrolls, `the area scrolls by ${placed.scrolled}`);
+      assert.ok(placed.scopeAcross[0] >= -0.5 && placed.scopeAcross[1] <= phone.width + 0.5, `the scope whole across (${placed.scopeAcross})`);
+      assert.ok(placed.scopeBottom <= placed.stageBottom + 0.5, `the scope's foot comes into view (${placed.scopeBottom} of ${placed.stageBottom})`);
+      assert.ok(placed.across <= phone.width + 0.5);
+      assert.equal(placed.scrollsAcross, false);
+      const shot = process.env.KOVAREX_PHONE_SHOT;
+      if (shot) await page.screenshot({ path: `${shot}/phone-scope-${phone.width}.png` });
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}

@@ -53,12 +53,15 @@ export class Scope {
     return toggled;
   }
 
-  // Under the scene and whatever stands below it, at the scene's CSS scale.
+  // Under the scene and whatever stands below it, at the scene's CSS scale;
+  // on a narrow screen, where the scene's column is cut off, whole at the
+  // screen's width, its scales in view.
   place(scene, host, below, cssScale) {
     if (!this.shown) return;
     const s = scene.getBoundingClientRect();
     const h = host.getBoundingClientRect();
+    const scale = Math.min(cssScale, h.width / this.width);
     this.canvas.style.transform =
-      `translate(${s.left - h.left}px, ${s.bottom - h.top + below * cssScale}px) scale(${cssScale})`;
+      `translate(${Math.max(0, s.left - h.left)}px, ${s.bottom - h.top + below * cssScale}px) scale(${scale})`;
   }
 }

@@ -198,3 +198,26 @@ for (const phone of [{ ...kPhones[0], scrolls: true }, { ...kPhones[1], scrolls:
     }
   });
 }
+
+// The panel "Pokus" on a phone, with the shaper's rows of the scope's input:
+// one column no wider than the screen, each field and its button a finger's target.
+for (const phone of kPhones) {
+  test(`${phone.width} × ${phone.height}: the panel "Pokus" fits across, its fields 24 px high`, async () => {
+    const page = await openPage(browser, { url: `${siteUrl}?mode=shaper`, ...phone });
+    try {
+      await page.keyboard.press('e');
+      const found = await page.evaluate(() => {
+        const panel = document.querySelector('.experiment');
+        const targets = [...panel.querySelectorAll('input, button')].filter((n) => n.getClientRects().length > 0);
+        return { rows: targets.length, across: Math.max(panel.scrollWidth - panel.clientWidth, document.documentElement.scrollWidth - innerWidth),
+                 low: targets.filter((n) => n.getBoundingClientRect().height < 24).map((n) => n.dataset.name ?? n.textContent) };
+      });
+      assert.equal(found.rows, 15, 'the model\'s nine rows, the sine\'s five and the button');
+      assert.ok(found.across <= 0, `nothing scrolls across (${found.across} px)`);
+      assert.deepEqual(found.low, []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}

@@ -100,6 +100,7 @@ TEST_F(ExperimentPanelTest, TheScopesInputRowsShowInTheModeTheyFeed) {
     EXPECT_NEAR(*std::max_element(window.session().scope().traces().traces.front().volts.begin(),
                                   window.session().scope().traces().traces.front().volts.end()),
                 2.5, 0.01);
+    if (const char* dir = std::getenv("KOVAREX_EXPERIMENT_SHOT")) window.grab().save(QString(dir) + "/experiment-panel-shaper.png");
     showLanguage(*texts::languageFromCode("en"));
     EXPECT_EQ(panel.spinBox(controlOf("f"))->text(), "0.159 Hz");
     showLanguage(texts::czech());

@@ -33,9 +33,11 @@ BENCHMARK(BM_PlotsRepaint);
 void BM_ScopeTick(benchmark::State& state) {
     session::ScopeSession scope;
     scope.show(scope::View::Time);
-    scope.update(circuit::Mode::Shaper, false, "cs", 1);
+    const circuit::Parameters parameters = circuit::defaultParameters();
+    const scope::Input input = scope::defaultInput();
+    scope.update(circuit::Mode::Shaper, parameters, input, false, "cs", 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scope.update(circuit::Mode::Shaper, true, "cs", 1));
+        benchmark::DoNotOptimize(scope.update(circuit::Mode::Shaper, parameters, input, true, "cs", 1));
     }
 }
 BENCHMARK(BM_ScopeTick);

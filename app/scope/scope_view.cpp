@@ -159,10 +159,10 @@ void thresholdLine(Painter& p, const Rect& r, const VoltScale& s, double level, 
     const int y = rowOf(r, s.lo, s.hi, level, 1);
     p.hline(r.left + 1, r.right() - 1, y, kThresholdInk, Line::Dotted);
     const std::string label = std::string(name) + " = " + formatNumber(level, 2, separator, "V");
-    // On white, so that a trace passing behind does not hide it.
-    const int w = textWidth(label), top = std::clamp(above ? y - kTextHeight : y + 1, r.top + 1, r.bottom() - kTextHeight - 1);
-    p.fill({r.right() - 6 - w, top, w + 4, kTextHeight}, palette::white);
-    p.textRight(label, r.right() - 4, top, kThresholdInk);
+    // On white, so that a trace passing behind does not hide it; clear of the frame's right line.
+    const int w = textWidth(label), top = thresholdLabelTop(r, y, above);
+    p.fill({r.right() - 7 - w, top, w + 4, kTextHeight}, palette::white);
+    p.textRight(label, r.right() - 5, top, kThresholdInk);
 }
 
 void cursorLine(Painter& p, const Traces& traces, double t, Rgb ink, std::string_view name) {
@@ -237,6 +237,17 @@ void renderLoop(Painter& p, const Traces& traces, std::string_view separator) {
 }
 
 }  // namespace
+
+int thresholdLabelTop(const Rect& channel, int lineY, bool above) {
+    // The frame's lines are the channel's first and last rows; 2 px of white inside each.
+    const int lowest = channel.top + 3;
+    const int highest = channel.bottom() - 3 - kTextHeight;
+    const auto fits = [&](int top) { return top >= lowest && top <= highest; };
+    const bool fitsAbove = fits(lineY - kTextHeight);
+    const bool fitsBelow = fits(lineY + 1);
+    const bool up = above ? fitsAbove || !fitsBelow : !fitsBelow && fitsAbove;
+    return std::clamp(up ? lineY - kTextHeight : lineY + 1, lowest, highest);
+}
 
 Rect channelRect(Channel channel) {
     const int i = static_cast<int>(channel);

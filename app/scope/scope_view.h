@@ -45,6 +45,11 @@ struct VoltScale {
 
 VoltScale scaleOf(const Traces& traces, Channel channel);
 Rect channelRect(Channel channel);
+// The top of a threshold's label beside its dotted line at row `lineY` of a
+// channel: on the side asked for (above the line or below it) where the
+// label fits there, else on the other; never on the line, and always 2 px
+// clear of the channel's frame, so that the frame stays whole around it.
+int thresholdLabelTop(const Rect& channel, int lineY, bool above);
 
 // Where a time lies across the plot (layout x of its column) and back.
 int columnX(const Traces& traces, double t);

@@ -29,7 +29,7 @@ constexpr std::array<Prefix, 8> kPrefixes{{
 constexpr double kSlack = 1e-9;
 
 bool inRange(const circuit::ParameterDef& def, double value) {
-    return value >= def.min * (1 - kSlack) && value <= def.max * (1 + kSlack);
+    return value >= def.min - std::abs(def.min) * kSlack && value <= def.max + std::abs(def.max) * kSlack;
 }
 
 // A value as a number and its engineering prefix: 47e3 is 47 and k.
@@ -60,11 +60,15 @@ std::string limit(double value, std::string_view unit) {
 const circuit::ParameterDef* parameterNamed(std::string_view name) {
     for (const ParameterName& n : kParameterNames)
         if (n.name == name) return &parameterDef(n.parameter);
+    for (const circuit::ParameterDef& def : kInputRows)
+        if (def.name == name) return &def;
     return nullptr;
 }
 
 const circuit::ParameterDef& parameterDef(std::string_view tableName) {
     for (const circuit::ParameterDef& def : circuit::kParameters)
+        if (def.name == tableName) return def;
+    for (const circuit::ParameterDef& def : kInputRows)
         if (def.name == tableName) return def;
     return kPulseHeight;
 }
@@ -146,7 +150,7 @@ std::optional<std::variant<Setting, std::string>> readSetting(std::string_view n
 }
 
 // clang-format off
-const std::array<ParameterControl, 9> kExperimentControls{{
+const std::array<ParameterControl, 15> kExperimentControls{{
     // parameter  text                                         unit      factor  decimals
     {"Ucc", N_("Napájecí napětí Ucc"),                         "V",      1,      1},
     {"Rc",  N_("Kolektorové odpory R1, R4"),                   "kΩ",     1e3,    1},
@@ -157,12 +161,23 @@ const std::array<ParameterControl, 9> kExperimentControls{{
     {"β",   N_("Proudový zesilovací činitel β"),               "",       1,      0},
     {"k",   N_("Nesouměrnost k (β tranzistoru T2 je k·β)"),    "",       1,      2},
     {"pulse", N_("Výška spouštěcího impulsu"),                 "V",      1,      1},
+    // The scope's input, shown in the mode it feeds (kRowModes).
+    {"Um",   N_("Amplituda sinusového napětí Um"),             "V",      1,      1},
+    {"U0",   N_("Stejnosměrná složka sinusového napětí U0"),   "V",      1,      1},
+    {"f",    N_("Kmitočet sinusového napětí f"),               "Hz",     1,      3},
+    {"Un",   N_("Největší výchylka šumu Un"),                  "V",      1,      2},
+    {"seed", N_("Číslo řady šumu (stejné číslo, stejný šum)"), "",       1,      0},
+    {"fd",   N_("Kmitočet obdélníkového napětí fd"),           "Hz",     1,      2},
 }};
 // clang-format on
 
 bool Experiment::set(const circuit::ParameterDef& def, double value) {
     if (!inRange(def, value)) return false;
     value = std::clamp(value, def.min, def.max);
+    if (const scope::InputDef* in = inputOf(def)) {
+        input_.*in->member = value;
+        return true;
+    }
     if (def.member == nullptr) {
         setPulseHeight(value);
         return true;
@@ -174,7 +189,13 @@ bool Experiment::set(const circuit::ParameterDef& def, double value) {
     return true;
 }
 
+bool Experiment::inputAtDefaults() const {
+    return std::all_of(scope::kInputs.begin(), scope::kInputs.end(),
+                       [&](const scope::InputDef& d) { return input_.*d.member == d.value; });
+}
+
 void Experiment::reset() {
+    input_ = scope::defaultInput();
     if (pulseHeight_ == circuit::kDefaultPulse.height && sameParameters(parameters_, circuit::defaultParameters())) return;
     parameters_ = circuit::defaultParameters();
     pulseHeight_ = circuit::kDefaultPulse.height;

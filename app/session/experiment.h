@@ -11,6 +11,8 @@
 #include "circuit/parameters.h"
 #include "circuit/transient.h"
 #include "explain/explanation.h"
+#include "experiment_inputs.h"
+#include "scope/input.h"
 
 namespace kovarex::session {
 
@@ -71,7 +73,7 @@ struct ParameterControl {
     int decimals;
 };
 
-extern const std::array<ParameterControl, 9> kExperimentControls;
+extern const std::array<ParameterControl, 15> kExperimentControls;
 
 const circuit::ParameterDef& parameterDef(std::string_view tableName);
 
@@ -94,10 +96,15 @@ struct ExperimentResult {
 class Experiment {
 public:
     const circuit::Parameters& parameters() const { return parameters_; }
-    // The value of a row, the pulse height's included.
+    // The value of a row, the pulse height's and the scope's input's included.
     double value(const circuit::ParameterDef& def) const {
+        if (const scope::InputDef* in = inputOf(def)) return input_.*in->member;
         return def.member == nullptr ? pulseHeight_ : parameters_.*def.member;
     }
+    // The signal the scope feeds the circuit; it leaves the picture alone,
+    // so it counts for neither atDefaults nor the model's answer.
+    const scope::Input& input() const { return input_; }
+    bool inputAtDefaults() const;
     bool atDefaults() const { return atDefaults_; }
     // False, and nothing changes, for a value outside the table's range.
     bool set(const circuit::ParameterDef& def, double value);
@@ -120,6 +127,7 @@ private:
     double pulseHeight_ = circuit::kDefaultPulse.height;
     circuit::Fault fault_;
     bool computeAtDefaults() const;
+    scope::Input input_ = scope::defaultInput();
     bool stale_ = true;
     std::optional<circuit::Mode> mode_;
     ExperimentResult result_;

@@ -49,26 +49,6 @@ bool ScopeSession::setCursorAtX(int which, int x) {
     return setCursor(which, scope::timeAtX(traces_, x));
 }
 
-bool ScopeSession::setInput(const scope::InputDef& def, double value) {
-    value = std::clamp(value, def.min, def.max);
-    if (input_.*def.member == value) return false;
-    input_.*def.member = value;
-    tracesStale_ = true;
-    return shown();
-}
-
-bool ScopeSession::setParameters(const circuit::Parameters& parameters) {
-    const auto same = [&] {
-        for (const circuit::ParameterDef& def : circuit::kParameters)
-            if (parameters.*def.member != parameters_.*def.member) return false;
-        return true;
-    };
-    if (same()) return false;
-    parameters_ = parameters;
-    tracesStale_ = true;
-    return shown();
-}
-
 namespace {
 
 // The frames are the records' of the default values, so their transient is too.
@@ -102,7 +82,8 @@ bool ScopeSession::setFault(const circuit::Fault& fault) {
     return shown();
 }
 
-bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view languageCode, int scale) {
+bool ScopeSession::update(circuit::Mode mode, const circuit::Parameters& parameters, const scope::Input& input, bool ticked,
+                          std::string_view languageCode, int scale) {
     if (mode != tracedMode_) {
         tracedMode_ = mode;
         tracesStale_ = true;
@@ -119,7 +100,7 @@ bool ScopeSession::update(circuit::Mode mode, bool ticked, std::string_view lang
     }
     bool changed = false;
     if (tracesStale_) {
-        traces_ = played_ ? switchTraces(*played_) : scope::tracesOf(mode, parameters_, input_, scope::kColumns, fault_);
+        traces_ = played_ ? switchTraces(*played_) : scope::tracesOf(mode, parameters, input, scope::kColumns, fault_);
         tracesStale_ = false;
         pictureStale_ = true;
         for (int which = 0; which < 2; ++which)

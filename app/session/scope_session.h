@@ -14,9 +14,9 @@
 namespace kovarex::session {
 
 // The scope below the program: which of its views shows (none while it is
-// off), the two cursors, the input the teacher chose and the values of the
-// circuit's model; the traces and the picture follow from them and from the
-// mode, worked out again only when one of those changed. While the animation
+// off) and the two cursors; the traces and the picture follow from the
+// experiment's values (the model's and the input's, which the session holds
+// once) and from the mode, worked out again only when one of those changed. While the animation
 // runs in the shaper or the divider, a sweep shows where its time is now.
 class ScopeSession {
 public:
@@ -26,8 +26,6 @@ public:
 
     std::optional<scope::View> view() const { return view_; }
     bool shown() const { return view_.has_value(); }
-    const scope::Input& input() const { return input_; }
-    const circuit::Parameters& parameters() const { return parameters_; }
     // Each cursor as a part (0 to 1) of the time axis, so that a mode with
     // another time keeps them where they were on the screen.
     double cursorPart(int which) const { return which == 0 ? partA_ : partB_; }
@@ -44,9 +42,8 @@ public:
     // press takes, and a drag moves it.
     int nearestCursor(int x) const;
     bool setCursorAtX(int which, int x);
-    // A value of the input's table, kept within its range.
-    bool setInput(const scope::InputDef& def, double value);
-    bool setParameters(const circuit::Parameters& parameters);
+    // The experiment's values changed: the traces are drawn anew at the next update.
+    void valuesChanged() { tracesStale_ = true; }
     // The fault the traces are worked out with; true when the picture changed.
     bool setFault(const circuit::Fault& fault);
 
@@ -67,10 +64,11 @@ public:
     bool follow(const std::optional<PlayedSwitch>& played);
     const std::optional<PlayedSwitch>& played() const { return played_; }
 
-    // After an event: the mode shown, whether the animation took a tick,
-    // the language's code and the scale the shell shows the picture at.
-    // True when the picture changed.
-    bool update(circuit::Mode mode, bool ticked, std::string_view languageCode, int scale);
+    // After an event: the mode shown, the experiment's values, whether the
+    // animation took a tick, the language's code and the scale the shell
+    // shows the picture at. True when the picture changed.
+    bool update(circuit::Mode mode, const circuit::Parameters& parameters, const scope::Input& input, bool ticked,
+                std::string_view languageCode, int scale);
 
     // The traces and the picture as last brought up to date (empty while off).
     const scope::Traces& traces() const { return traces_; }
@@ -86,8 +84,6 @@ private:
     double axisLength() const { return traces_.times.empty() ? 1 : traces_.times.back() - traces_.times.front(); }
 
     std::optional<scope::View> view_;
-    scope::Input input_ = scope::defaultInput();
-    circuit::Parameters parameters_ = circuit::defaultParameters();
     circuit::Fault fault_;
     double partA_ = kCursorA;
     double partB_ = kCursorB;

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fault_finding.h"
@@ -277,7 +278,7 @@ Lesson Session::currentLesson() const {
     lesson.scope = scope_.view() == scope::View::Time;
     lesson.loop = scope_.view() == scope::View::Loop;
     for (const scope::InputDef& def : scope::kInputs)
-        if (scope_.input().*def.member != def.value) lesson.signal.emplace_back(&def, scope_.input().*def.member);
+        if (experiment_.input().*def.member != def.value) lesson.signal.emplace_back(&def, experiment_.input().*def.member);
     lesson.logic = logicShown_;
     lesson.values = valuesShown_;
     lesson.slowSwitch = slowSwitchOn_;
@@ -399,7 +400,9 @@ ChangeRecord Session::finish(const Before& was, ChangeRecord record) {
     if (scope_.follow(playedInScope())) scopeChanged_ = true;
     // Off, the scope costs a tick one comparison of the mode.
     const circuit::Mode scopeMode = circuit::modeOfSelector(view_.mode).value_or(circuit::Mode::PositivePulses);
-    if (scope_.update(scopeMode, scopeTicked_, language_->code, zoom_.pictureScale()) || scopeChanged_)
+    if (scope_.update(scopeMode, experiment_.parameters(), experiment_.input(), scopeTicked_, language_->code,
+                      zoom_.pictureScale()) ||
+        scopeChanged_)
         record.add(Topic::Scope);
     scopeTicked_ = false;
     scopeChanged_ = false;
@@ -520,15 +523,7 @@ ChangeRecord Session::dragScope(int x) {
 }
 
 ChangeRecord Session::setScopeInput(const scope::InputDef& def, double value) {
-    const Before was = before();
-    scopeChanged_ = scope_.setInput(def, value);
-    return finish(was);
-}
-
-ChangeRecord Session::setCircuitParameters(const circuit::Parameters& parameters) {
-    const Before was = before();
-    scopeChanged_ = scope_.setParameters(parameters);
-    return finish(was);
+    return setParameter(rowOf(def), std::clamp(value, def.min, def.max));
 }
 
 // Held, a click on the running circuit shows in the picture only at the next
@@ -614,7 +609,10 @@ void Session::updateReadings(bool languageChanged, ChangeRecord& record) {
 ChangeRecord Session::setParameter(const circuit::ParameterDef& parameter, double value) {
     const Before was = before();
     const double old = experiment_.value(parameter);
-    if (experiment_.set(parameter, value) && experiment_.value(parameter) != old) experimentChanged_ = true;
+    if (experiment_.set(parameter, value) && experiment_.value(parameter) != old) {
+        experimentChanged_ = true;
+        scope_.valuesChanged();
+    }
     return finish(was);
 }
 
@@ -627,7 +625,10 @@ ChangeRecord Session::setPulseHeight(double volts) {
 
 ChangeRecord Session::resetParameters() {
     const Before was = before();
-    if (!experiment_.atDefaults()) experimentChanged_ = true;
+    if (!experiment_.atDefaults() || !experiment_.inputAtDefaults()) {
+        experimentChanged_ = true;
+        scope_.valuesChanged();
+    }
     experiment_.reset();
     return finish(was);
 }

@@ -111,8 +111,8 @@ public:
     // cursor comes there, and a drag then moves that one.
     ChangeRecord pressScope(int x);
     ChangeRecord dragScope(int x);
+    // A value of the input's table, kept within its range: a row of the experiment.
     ChangeRecord setScopeInput(const scope::InputDef& def, double value);
-    ChangeRecord setCircuitParameters(const circuit::Parameters& parameters);
     // The values: the model's voltages beside the meters and its currents in
     // the parts' names, for the mode and state shown, from these parameters.
     bool valuesShown() const { return valuesShown_; }

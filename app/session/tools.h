@@ -157,7 +157,10 @@ inline constexpr std::array kWholeZoomTools{Tool::Zoom1, Tool::Zoom2, Tool::Zoom
 
 // The menu as both shells lay it out, top to bottom: a group is a submenu on
 // the desktop and a headed group in the page.
-enum class Row { ToolEntry, Separator, GroupStart, GroupEnd, Speeds, Languages };
+// NarrowEntry is a tool's second entry for the page's narrow layout, where
+// the tool's switch above the program has no room: the page shows it only
+// there, and the desktop, whose menu has the tool's entry, leaves it out.
+enum class Row { ToolEntry, Separator, GroupStart, GroupEnd, Speeds, Languages, NarrowEntry };
 
 struct MenuRow {
     Row row;
@@ -202,6 +205,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::Values},
     MenuRow{Row::ToolEntry, Tool::Logic},
     MenuRow{Row::ToolEntry, Tool::SlowSwitch},
+    MenuRow{Row::NarrowEntry, Tool::Experiment},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,6 +14,8 @@
 #include "session/fault_finding.h"
 #include "session/fault_lesson.h"
 #include "session/session.h"
+#include "desktop/window/language.h"
+#include "texts/translation.h"
 
 namespace kovarex::test {
 namespace {
@@ -111,6 +114,51 @@ TEST_F(ExperimentPanelTest, AFaultIsChosenInThePanelAndAHiddenOneNamedByNoWidget
         EXPECT_FALSE(text.contains("ce-short")) << text.toStdString();
     }
     if (const char* dir = std::getenv("KOVAREX_FAULT_SHOT")) window.grab().save(QString(dir) + "/fault-hidden.png");
+}
+
+// The scope's input as rows of the panel: the sine's in the shaper, the
+// square's in the divider, none in the other modes; a row sets the value the
+// scope draws from, written with the language's separator; the window grows
+// and shrinks with the rows.
+TEST_F(ExperimentPanelTest, TheScopesInputRowsShowInTheModeTheyFeed) {
+    ExperimentPanel& panel = *window.experimentPanel();
+    window.choose(session::Tool::Experiment);
+    QCoreApplication::processEvents();
+    const auto shownRows = [&] {
+        std::string names;
+        for (size_t i = 0; i < session::kExperimentControls.size(); ++i)
+            if (!panel.spinBox(static_cast<int>(i))->isHidden())
+                names.append(names.empty() ? "" : " ").append(session::kExperimentControls[i].parameter);
+        return names;
+    };
+    const std::string model = "Ucc Rc Rb Rin Cin Rg \u03B2 k pulse";
+    EXPECT_EQ(shownRows(), model);
+    const int without = window.height();
+    clickAt(centreOf(ElementId::Panel4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownRows(), model + " Um U0 f Un seed");
+    EXPECT_GT(window.height(), without) << "the window grows by the rows";
+    clickAt(centreOf(ElementId::Panel5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownRows(), model + " fd");
+
+    clickAt(centreOf(ElementId::Panel4));
+    window.choose(session::Tool::Scope);
+    QCoreApplication::processEvents();
+    QDoubleSpinBox* um = panel.spinBox(controlOf("Um"));
+    EXPECT_EQ(um->suffix(), " V");
+    EXPECT_EQ(um->maximum(), 15);
+    EXPECT_EQ(panel.spinBox(controlOf("f"))->text(), "0,159 Hz");
+    um->setValue(2.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.session().experiment().input().amplitude, 2.5);
+    EXPECT_NEAR(*std::max_element(window.session().scope().traces().traces.front().volts.begin(),
+                                  window.session().scope().traces().traces.front().volts.end()),
+                2.5, 0.01);
+    if (const char* dir = std::getenv("KOVAREX_EXPERIMENT_SHOT")) window.grab().save(QString(dir) + "/experiment-panel-shaper.png");
+    showLanguage(*texts::languageFromCode("en"));
+    EXPECT_EQ(panel.spinBox(controlOf("f"))->text(), "0.159 Hz");
+    showLanguage(texts::czech());
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TEST_F(PanelsAccessTest, TabLeadsThroughThePanelAndTheScopeInReadingOrderAndBack
     std::vector<QWidget*> order;
     for (ElementId id : {ElementId::Button3, ElementId::Button5})
         if (QWidget* w = window.widgetFor(id); w != nullptr && w->isVisible()) order.push_back(w);
-    for (size_t i = 0; i < session::kExperimentControls.size(); ++i) order.push_back(panel.spinBox(static_cast<int>(i)));
+    // The rows of the scope's input stand only in the modes they feed.
+    for (size_t i = 0; i < session::kExperimentControls.size(); ++i)
+        if (QWidget* box = panel.spinBox(static_cast<int>(i)); box->isVisible()) order.push_back(box);
     order.push_back(panel.defaultsButton());
     // Below the values, the fault to find and the question what a measurement shows.
     for (QWidget* w : {static_cast<QWidget*>(panel.faultBox()), static_cast<QWidget*>(panel.measureButton())})

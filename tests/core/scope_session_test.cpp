@@ -94,6 +94,58 @@ TEST_F(ScopeSessionTest, TheCursorsFollowTheirKeysAndThePointer) {
     EXPECT_DOUBLE_EQ(session.scope().cursors().a, scope::kWindowSeconds) << "kept on the axis";
 }
 
+// One set of values: the scope draws from the experiment's, the model's and
+// the input's alike, drawn anew when one changes, whichever way it is set
+// (the panel's row, a link's key, the defaults' button).
+TEST_F(ScopeSessionTest, TheTracesFollowTheExperimentsValues) {
+    struct Case {
+        ElementId mode;
+        std::string_view name;
+        double value;
+    };
+    for (const Case& c : {Case{ElementId::Panel4, "Um", 2.5}, Case{ElementId::Panel4, "Un", 0.8}, Case{ElementId::Panel4, "U0", -10},
+                          Case{ElementId::Panel4, "Rb", 47e3}, Case{ElementId::Panel4, "Ucc", 9},
+                          Case{ElementId::Panel5, "fd", 0.5}, Case{ElementId::Panel5, "β", 30},
+                          Case{ElementId::Panel2, "Cin", 10e-9}}) {
+        TForm1 f;
+        Session s(f);
+        s.setArea(633, 377, 55);
+        s.click(c.mode);
+        s.choose(Tool::Scope);
+        const circuit::Mode mode = s.circuitMode();
+        const scope::Traces before = s.scope().traces();
+        const circuit::ParameterDef* def = parameterNamed(c.name);
+        ASSERT_NE(def, nullptr) << c.name;
+        EXPECT_TRUE(s.setParameter(*def, c.value).has(Topic::Scope)) << c.name;
+        EXPECT_EQ(s.experiment().value(*def), c.value) << c.name;
+        const scope::Traces expected = scope::tracesOf(mode, s.circuitParameters(), s.experiment().input(), scope::kColumns);
+        bool same = true, moved = false;
+        for (size_t t = 0; t < expected.traces.size(); ++t) {
+            same = same && expected.traces[t].volts == s.scope().traces().traces[t].volts;
+            moved = moved || before.traces[t].volts != s.scope().traces().traces[t].volts;
+        }
+        EXPECT_TRUE(same) << c.name << ": the scope draws the experiment's values";
+        EXPECT_TRUE(moved) << c.name << ": a trace changed";
+        EXPECT_TRUE(s.resetParameters().has(Topic::Scope)) << c.name;
+        for (size_t t = 0; t < before.traces.size(); ++t)
+            EXPECT_EQ(before.traces[t].volts, s.scope().traces().traces[t].volts) << c.name << " back at the defaults";
+    }
+
+    // A link names the input's values as the model's (Un=0.5), and writes them back as the signal.
+    Lesson lesson;
+    const std::vector<std::pair<std::string_view, std::string_view>> pairs{{"mode", "shaper"}, {"Un", "0,5"}, {"f", "200mHz"}};
+    EXPECT_TRUE(readLesson(lesson, pairs).empty());
+    session.openLesson(lesson);
+    EXPECT_EQ(session.experiment().input().noise, 0.5);
+    EXPECT_EQ(session.experiment().input().frequency, 0.2);
+    EXPECT_TRUE(session.experiment().atDefaults()) << "the input leaves the picture to the tables";
+    EXPECT_EQ(lessonQuery(session.currentLesson()), "mode=shaper&zoom=1&lang=cs&signal=f:0.2,Un:0.5");
+    Lesson out;
+    const std::vector<std::pair<std::string_view, std::string_view>> far{{"Un", "4"}};
+    ASSERT_EQ(readLesson(out, far).size(), 1u);
+    EXPECT_EQ(readLesson(out, far).front(), "Un=4 is ignored; Un takes a value in V with an optional prefix (p n u m k M), 0 V to 3 V");
+}
+
 TEST(ScopeLesson, ScopeLoopAndSignalAreReadAndWrittenByTheLessonsRules) {
     Lesson lesson;
     const std::vector<std::pair<std::string_view, std::string_view>> pairs{
@@ -115,7 +167,7 @@ TEST(ScopeLesson, ScopeLoopAndSignalAreReadAndWrittenByTheLessonsRules) {
     Session session(form);
     session.openLesson(lesson);
     EXPECT_TRUE(session.scope().shown());
-    EXPECT_EQ(session.scope().input().noise, 0.5);
+    EXPECT_EQ(session.experiment().input().noise, 0.5);
     EXPECT_EQ(lessonQuery(session.currentLesson()), "mode=shaper&zoom=1&lang=cs&scope=1&signal=Un:0.5,seed:7");
 }
 

@@ -104,6 +104,52 @@ TEST_F(ScopePicture, TheScalesSayTheirValuesWithTheirUnits) {
     EXPECT_FALSE(sameIn(p.bitmap(), lettered("12 s", tenAt), {tenAt.x, tenAt.y, textWidth(ten), kTextHeight}));
 }
 
+// A threshold's label keeps 2 px of white inside the frame wherever its line
+// lies, on the side asked for while it fits there, never over its line; in
+// the pictures of the model's values and of a supply that lifts U+ to the
+// channel's top, 3 px of white stand between the frame and a label's ink.
+TEST_F(ScopePicture, TheThresholdsLabelsStandClearOfTheFrame) {
+    const Rect r = channelRect(Channel::Input);
+    for (int y = r.top + 1; y < r.bottom() - 1; ++y)
+        for (bool above : {true, false}) {
+            const int top = thresholdLabelTop(r, y, above);
+            EXPECT_GE(top, r.top + 3) << y;
+            EXPECT_LE(top + kTextHeight, r.bottom() - 3) << y;
+            EXPECT_TRUE(top > y || top + kTextHeight <= y) << y << ": not over its line";
+            const auto fits = [&](int t) { return t >= r.top + 3 && t <= r.bottom() - 3 - kTextHeight; };
+            const bool fitsAbove = fits(y - kTextHeight), fitsBelow = fits(y + 1);
+            if (fitsAbove && (above || !fitsBelow)) {
+                EXPECT_EQ(top, y - kTextHeight) << y;
+            } else if (fitsBelow) {
+                EXPECT_EQ(top, y + 1) << y;
+            }
+        }
+    circuit::Parameters high = kDefaults;
+    high.ucc = 15;
+    for (const circuit::Parameters& values : {kDefaults, high}) {
+        const Traces t = tracesOf(circuit::Mode::Shaper, values, defaultInput(), kColumns);
+        Picture p;
+        p.render(t, {0, 0}, View::Time, ",", 1);
+        // The labels' ink, smoothed at its edges: greys darker than the scale's lines.
+        const auto ink = [&](int x, int y) {
+            const Rgb c = p.bitmap().at(x, y);
+            return c.r == c.g && c.g == c.b && c.r < 160;
+        };
+        int inked = 0;
+        for (int y = r.top + 1; y < r.bottom() - 1; ++y) {
+            int row = 0;
+            for (int x = r.left + 1; x < r.right() - 1; ++x) row += ink(x, y);
+            if (row > kColumns / 3) continue;  // a dotted line
+            for (int x = r.left + 1; x < r.right() - 1; ++x) {
+                if (!ink(x, y)) continue;
+                ++inked;
+                EXPECT_TRUE(y >= r.top + 4 && y < r.bottom() - 4 && x < r.right() - 4) << x << ", " << y << " at Ucc " << values.ucc;
+            }
+        }
+        EXPECT_GT(inked, 50) << "both labels drawn";
+    }
+}
+
 TEST_F(ScopePicture, TheCursorsStandAtTheirTimesAndTheReadoutTellsTheModelsDifferences) {
     const Traces& t = shaper();
     const Cursors c{t.times[100], t.times[400]};

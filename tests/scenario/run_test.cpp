@@ -20,6 +20,7 @@
 #include "support/scenario_session.h"
 #include "scene/art_library.h"
 #include "scene/compositor.h"
+#include "scope/input.h"
 #include "scope/scope_view.h"
 #include "scene/pixel_font.h"
 #include "session/readings.h"
@@ -250,6 +251,51 @@ TEST(ScenarioTool, ScopeShotsAreTheCoresPictureOfTheModel) {
     p.render(t, {2, scope::kWindowSeconds}, scope::View::Loop, ",", 1);
     EXPECT_TRUE(readPng(pathIn(s, "loop.png")) == p.bitmap());
     EXPECT_TRUE(readPng(pathIn(s, "before.png")) == readPng(pathIn(s, "after.png")));
+
+    // The experiment's rows are the scope's values: set there, the model's
+    // and the input's alike, the scope draws them.
+    ScenarioRun e;
+    runScenario(e, "click Panel4\nexperiment Un 0.5\nexperiment seed 3\nexperiment Rb 47k\nscope on\n"
+                   "scopeshot @experiment.png\n");
+    ASSERT_EQ(e.exitCode, 0) << e.errors.toStdString();
+    circuit::Parameters weak = circuit::defaultParameters();
+    weak.rb = 47e3;
+    p.render(scope::tracesOf(circuit::Mode::Shaper, weak, in, scope::kColumns),
+             {scope::kWindowSeconds * 0.25, scope::kWindowSeconds * 0.75}, scope::View::Time, ",", 1);
+    EXPECT_TRUE(readPng(pathIn(e, "experiment.png")) == p.bitmap());
+}
+
+// The manual page describes every command the usage lists, each as a tagged
+// paragraph (".TP" then ".BR scope" or ".BI cursor ..."), and names each of
+// the scope's input values that set takes.
+TEST(ScenarioTool, TheManualPageDescribesEveryCommandAndTheInputsNames) {
+    std::ifstream file(KOVAREX_SCENARIO_MANUAL);
+    std::stringstream manual;
+    manual << file.rdbuf();
+    ASSERT_FALSE(manual.str().empty());
+    ScenarioRun r;
+    runScenarioWith(r, {"--help"}, Input::Closed);
+    ASSERT_EQ(r.exitCode, 0);
+    std::istringstream usage(r.output);
+    std::set<std::string> commands;
+    for (std::string line; std::getline(usage, line);)
+        if (line.size() > 3 && line.starts_with("  ") && line[2] >= 'a' && line[2] <= 'z')
+            commands.insert(line.substr(2, line.find_first_of(" |", 2) - 2));
+    EXPECT_TRUE(commands.contains("scopeshot") && commands.contains("cursor")) << r.output;
+    // The paragraph's tag is the line after .TP, its first word the command.
+    const auto tagged = [&](const std::string& word) {
+        for (size_t tp = manual.str().find(".TP\n"); tp != std::string::npos; tp = manual.str().find(".TP\n", tp + 1)) {
+            std::istringstream tag(manual.str().substr(tp + 4, manual.str().find('\n', tp + 4) - tp - 4));
+            std::string macro, first;
+            tag >> macro >> first;
+            if (macro.starts_with(".B") && (first == word || first == "\"" + word || first.starts_with("\"" + word + " ")))
+                return true;
+        }
+        return false;
+    };
+    for (const std::string& c : commands) EXPECT_TRUE(tagged(c)) << c << " has no paragraph in the manual";
+    for (const scope::InputDef& def : scope::kInputs)
+        EXPECT_NE(manual.str().find("\n.B " + std::string(def.name) + "\n"), std::string::npos) << def.name;
 }
 
 // lang shows the captions in another language: the shots differ from the Czech

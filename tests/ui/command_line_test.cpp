@@ -192,6 +192,34 @@ TEST(CommandLine, SpeaksCzechUnlessToldOtherwise) {
         << help;
 }
 
+// The manual page describes every option the help lists, each as a tagged
+// paragraph of its own (".TP" then ".B \-\-scope" or ".BI \-\-signal ...").
+TEST(CommandLine, TheManualPageDescribesEveryOption) {
+    std::ifstream file(KOVAREX_MANUAL);
+    std::stringstream manual;
+    manual << file.rdbuf();
+    ASSERT_FALSE(manual.str().empty());
+    std::istringstream help(helpText());
+    int options = 0;
+    for (std::string line; std::getline(help, line);) {
+        const size_t at = line.find("--");
+        if (!line.starts_with("  ") || at == std::string::npos || at > 6) continue;
+        std::string name = line.substr(at, line.find(' ', at) - at);
+        ++options;
+        std::string roff;
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        bool found = false;
+        for (size_t tp = manual.str().find(".TP\n"); tp != std::string::npos && !found; tp = manual.str().find(".TP\n", tp + 1)) {
+            const std::string tag = manual.str().substr(tp + 4, manual.str().find('\n', tp + 4) - tp - 4);
+            for (size_t w = tag.find(roff); w != std::string::npos && !found; w = tag.find(roff, w + 1))
+                found = tag.starts_with(".B") && (tag[w - 1] == ' ' || tag[w - 1] == '"') &&
+                        (w + roff.size() == tag.size() || tag[w + roff.size()] == ' ' || tag[w + roff.size()] == '"');
+        }
+        EXPECT_TRUE(found) << name << " has no paragraph in the manual";
+    }
+    EXPECT_GE(options, 15);
+}
+
 struct Answer {
     std::optional<int> status;
     std::string out;

@@ -258,14 +258,16 @@ test('Tab leads through the scope and Pokus in reading order, which screen reade
       const style = getComputedStyle(a);
       const shows = a.matches(':focus-visible') && (style.outlineStyle !== 'none' || a.classList.contains('button'));
       const name = a.id?.startsWith('Button') ? a.id : a.matches('canvas.scope') ? 'scope'
-        : a.matches('.experiment input') ? a.dataset.name : a.matches('.experiment button') ? 'defaults' : a.tagName;
+        : a.matches('.experiment input') ? a.dataset.name : a.matches('.experiment-measure') ? 'measure'
+        : a.matches('.experiment select') ? 'fault' : a.matches('.experiment button') ? 'defaults' : a.tagName;
       // On the page, not in the window: the page scrolls to a focused control below the fold.
       return { name, shows, top: a.getBoundingClientRect().top + window.scrollY };
     });
-    const fields = await page.$$eval('.experiment input', (all) => all.map((i) => i.dataset.name));
+    // The rows of the scope's input stand only in the modes they feed.
+    const fields = await page.$$eval('.experiment input', (all) => all.filter((i) => i.getClientRects().length > 0).map((i) => i.dataset.name));
     // The trigger buttons in the program's own order, as ever; then what
     // stands below the program, top to bottom.
-    const expected = ['Button3', 'Button5', 'scope', ...fields, 'defaults'];
+    const expected = ['Button3', 'Button5', 'scope', ...fields, 'defaults', 'fault', 'measure'];
     await page.focus('#Button3');
     const reached = [await here()];
     for (let i = 1; i < expected.length; ++i) {

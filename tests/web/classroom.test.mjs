@@ -939,3 +939,47 @@ test('over http the service worker keeps the site: with the network cut, a reloa
     if (serverUp) await server.close();
   }
 });
+
+// The scope's cursors on the arrow keys, as the menu's keys from kTools
+// (Left, Right, Shift with them for B) wherever the focus is, as the desktop
+// has them; not while a form's control or the open menu wants the arrows,
+// and not while the scope is off, when they scroll the page as ever.
+test('the arrow keys move the scope\'s cursors from anywhere but a form control or the open menu', async () => {
+  await withPage({ url: oneToOneUrl.replace('?zoom=1', '?zoom=1&mode=shaper'), width: 900, height: 900 }, async (page) => {
+    const prevented = () => page.evaluate(() => window.lastArrowPrevented);
+    await page.evaluate(() => window.addEventListener('keydown', (e) => { window.lastArrowPrevented = e.defaultPrevented; }));
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await prevented(), false, 'the scope off, the page keeps the key');
+    await page.keyboard.press('o');
+    await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+    const picture = () => page.$eval('canvas.scope', (c) => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+    const start = await picture();
+    assert.notEqual(await page.evaluate(() => document.activeElement.className), 'scope', 'the scope has no focus');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await prevented(), true);
+    const moved = await picture();
+    assert.notEqual(moved, start, 'Right moved cursor A');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await picture(), start, 'and Left back');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.up('Shift');
+    const b = await picture();
+    assert.notEqual(b, start, 'Shift+Left moved cursor B');
+    assert.notEqual(b, moved);
+    assert.equal(await page.$eval('#menu-cursor-b-left', (n) => n.getAttribute('aria-keyshortcuts')), 'Shift+ArrowLeft');
+
+    // In a field of the panel the arrows move the caret; in the open menu they are its own.
+    await page.keyboard.press('e');
+    await page.focus('.experiment input[data-name="Um"]');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await picture(), b);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Um');
+    await page.click('.menu-button');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await picture(), b);
+    assert.equal(await page.$eval('[role=menu]', (m) => m.hidden), false);
+    assert.deepEqual(page.errors, []);
+  });
+});

@@ -25,7 +25,7 @@ test('E shows the panel; a value typed in it changes the verdict, and the defaul
     await page.click('.experiment-toggle');
     assert.equal(await page.$eval('.experiment', (n) => n.hidden), true, 'the switch above the program hides it');
     await page.click('.experiment-toggle');
-    const labels = await page.$$eval('.experiment label', (ls) => ls.map((l) => [l.textContent, document.getElementById(l.htmlFor).tagName]));
+    const labels = await page.$$eval('.experiment-row:not([hidden]) label', (ls) => ls.map((l) => [l.textContent, document.getElementById(l.htmlFor).tagName]));
     assert.equal(labels.length, 9);
     assert.deepEqual(labels[8], ['Výška spouštěcího impulsu', 'INPUT']);
     assert.deepEqual(labels[2], ['Vazební odpory R2, R3', 'INPUT']);
@@ -113,6 +113,37 @@ test('a link\'s fault is chosen in the panel, and a hidden one is named nowhere 
     const dom = await page.evaluate(() => document.documentElement.outerHTML);
     for (const name of ['T2 má zkrat', 'ce-short', 'Závada: ']) assert.equal(dom.includes(name), false, name);
     if (process.env.KOVAREX_FAULT_SHOT) await page.screenshot({ path: `${process.env.KOVAREX_FAULT_SHOT}/page-fault-hidden.png`, fullPage: true });
+  } finally {
+    await page.close();
+  }
+});
+
+// The scope's input as rows of the panel, as the window has them: the sine's
+// in the shaper, the square's in the divider; a row sets what the scope draws.
+test('the scope\'s input shows as rows in the mode it feeds, with its unit and the language\'s separator', async () => {
+  const page = await openPage(browser, { width: 900, height: 900 });
+  try {
+    const shown = () => page.$$eval('.experiment-row:not([hidden]) input', (is) => is.map((i) => i.dataset.name).join(' '));
+    await page.keyboard.press('e');
+    const model = 'Ucc R1 R2 Rin Cin Rg beta k pulse';
+    assert.equal(await shown(), model);
+    await page.evaluate(() => kovarex.click('Panel4'));
+    assert.equal(await shown(), `${model} Um U0 f Un seed`);
+    assert.equal(await page.$eval(field('f'), (n) => n.value), '0,159');
+    assert.equal(await page.$eval(field('f'), (n) => n.parentElement.querySelector('.unit').textContent), 'Hz');
+    await page.evaluate(() => kovarex.click('Panel5'));
+    assert.equal(await shown(), `${model} fd`);
+    await page.evaluate(() => kovarex.click('Panel4'));
+    await page.keyboard.press('o');
+    await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+    const trace = () => page.$eval('canvas.scope', (c) => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+    const clean = await trace();
+    await page.$eval(field('Un'), (input) => { input.value = '0,8'; input.dispatchEvent(new Event('change')); });
+    assert.equal(await page.$eval(field('Un'), (n) => n.value), '0,80');
+    assert.notEqual(await trace(), clean, 'the scope draws the noise set in the panel');
+    await page.click('.experiment button');
+    assert.equal(await trace(), clean, 'and the defaults without it');
+    assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
   }

@@ -111,3 +111,113 @@ test('wide windows keep the column in the scene', async () => {
     await page.close();
   }
 });
+
+// A phone has neither the switch above the program (no room) nor the key E:
+// the menu's folded group "Obvod" has the entry, and the scope's is in
+// "Ovládání"; taps open both, and the menu stays beneath its button.
+test('at 390 × 844 with touch, taps in the menu open the panel "Pokus" and the scope', async () => {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  try {
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    await page.goto(siteUrl);
+    await page.waitForFunction(() => window.kovarex !== undefined);
+    await page.evaluate(() => kovarex.pause());
+    assert.equal(await page.$eval('.experiment-toggle', (n) => n.getClientRects().length), 0, 'no switch on a phone');
+    const unfold = async (title) => {
+      const id = await page.$$eval('[role=menu] [aria-expanded]', (os, t) => os.find((o) => o.textContent.startsWith(t)).id, title);
+      await page.tap(`#${id}`);
+    };
+    await page.tap('.menu-button');
+    await unfold('Obvod');
+    const entry = await page.$eval('#menu-experiment-narrow', (n) => {
+      const r = n.getBoundingClientRect();
+      const b = document.querySelector('.menu-button').getBoundingClientRect();
+      return { text: n.firstChild.textContent, height: r.height, inside: r.left >= 0 && r.right <= innerWidth,
+               below: document.querySelector('[role=menu]').getBoundingClientRect().top >= b.bottom - 1 };
+    });
+    assert.deepEqual({ ...entry, height: entry.height >= 24 }, { text: 'Pokus', height: true, inside: true, below: true });
+    await page.tap('#menu-experiment-narrow');
+    assert.equal(await page.$eval('.experiment', (n) => n.hidden), false, 'the tap opened the panel');
+    await page.tap('.menu-button');
+    await unfold('Ovládání');
+    await page.tap('#menu-scope');
+    await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+    const across = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(across <= 390.5, `nothing is wider than the screen (${across})`);
+    await page.tap('.menu-button');
+    await unfold('Obvod');
+    assert.equal(await page.$eval('#menu-experiment-narrow', (n) => n.getAttribute('aria-checked')), 'true');
+    const shot = process.env.KOVAREX_PHONE_SHOT;
+    if (shot) await page.screenshot({ path: `${shot}/phone-experiment.png`, fullPage: true });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
+test('wide windows leave the menu\'s second entry of "Pokus" out, beside the switch', async () => {
+  const page = await openPage(browser, { url: siteUrl, width: 1200, height: 800 });
+  try {
+    assert.equal(await page.$eval('#menu-experiment-narrow', (n) => getComputedStyle(n).display), 'none');
+    assert.ok(await page.$eval('.experiment-toggle', (n) => n.getClientRects().length > 0));
+  } finally {
+    await page.close();
+  }
+});
+
+// The scope under the scene on a phone: the program keeps the screen's width,
+// as without the scope, and the area scrolls down to the scope, never across.
+// At 320 × 640 the scope does not fit below the scene; at 390 × 844 it does.
+for (const phone of [{ ...kPhones[0], scrolls: true }, { ...kPhones[1], scrolls: false }]) {
+  test(`${phone.width} × ${phone.height}: with the scope the scene keeps the width, and the area scrolls down to the scope`, async () => {
+    const page = await openPage(browser, { url: `${siteUrl}?mode=shaper&scope=1`, width: phone.width, height: phone.height, scale: phone.scale });
+    try {
+      await page.waitForFunction(() => !document.querySelector('canvas.scope').hidden);
+      const placed = await page.evaluate(() => {
+        const stage = document.getElementById('stage');
+        const scene = document.querySelector('canvas').getBoundingClientRect();
+        stage.scrollTop = stage.scrollHeight;
+        const scope = document.querySelector('canvas.scope').getBoundingClientRect();
+        return { sceneRight: scene.right, scopeBottom: scope.bottom, scopeAcross: [scope.left, scope.right], stageBottom: stage.getBoundingClientRect().bottom,
+                 scrolled: stage.scrollTop, across: document.documentElement.scrollWidth,
+                 scrollsAcross: stage.scrollWidth > stage.clientWidth };
+      });
+      assert.ok(placed.sceneRight >= phone.width - 2 && placed.sceneRight <= phone.width + 0.5, `the scene's right edge at ${placed.sceneRight}`);
+      assert.equal(placed.scrolled > 0, phone.scrolls, `the area scrolls by ${placed.scrolled}`);
+      assert.ok(placed.scopeAcross[0] >= -0.5 && placed.scopeAcross[1] <= phone.width + 0.5, `the scope whole across (${placed.scopeAcross})`);
+      assert.ok(placed.scopeBottom <= placed.stageBottom + 0.5, `the scope's foot comes into view (${placed.scopeBottom} of ${placed.stageBottom})`);
+      assert.ok(placed.across <= phone.width + 0.5);
+      assert.equal(placed.scrollsAcross, false);
+      const shot = process.env.KOVAREX_PHONE_SHOT;
+      if (shot) await page.screenshot({ path: `${shot}/phone-scope-${phone.width}.png` });
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}
+
+// The panel "Pokus" on a phone, with the shaper's rows of the scope's input:
+// one column no wider than the screen, each field and its button a finger's target.
+for (const phone of kPhones) {
+  test(`${phone.width} × ${phone.height}: the panel "Pokus" fits across, its fields 24 px high`, async () => {
+    const page = await openPage(browser, { url: `${siteUrl}?mode=shaper`, ...phone });
+    try {
+      await page.keyboard.press('e');
+      const found = await page.evaluate(() => {
+        const panel = document.querySelector('.experiment');
+        const targets = [...panel.querySelectorAll('input, button')].filter((n) => n.getClientRects().length > 0);
+        return { rows: targets.length, across: Math.max(panel.scrollWidth - panel.clientWidth, document.documentElement.scrollWidth - innerWidth),
+                 low: targets.filter((n) => n.getBoundingClientRect().height < 24).map((n) => n.dataset.name ?? n.textContent) };
+      });
+      assert.equal(found.rows, 16, 'the model\'s nine rows, the sine\'s five, the defaults\' button and the measurement\'s');
+      assert.ok(found.across <= 0, `nothing scrolls across (${found.across} px)`);
+      assert.deepEqual(found.low, []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await page.close();
+    }
+  });
+}

@@ -63,7 +63,6 @@ circuit::Mode ScenarioRunner::mode() const {
 
 Outcome ScenarioRunner::perform(const Set& s) {
     parameters_.*(s.parameter->member) = s.value;
-    window_.setCircuitParameters(parameters_);
     if (window_.session().tasks() != nullptr) window_.setTaskValue(*s.parameter, s.value);
     return {};
 }

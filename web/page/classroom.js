@@ -9,22 +9,31 @@
 
 // A tool's keys as the session writes them, "Ctrl++; Ctrl+=": each one
 // Ctrl+KEY or KEY, the first the one the menu shows.
+// Shift+KEY too, for the scope's cursor B; Left and Right are the arrow keys.
 function parseKeys(keys) {
   if (keys === '') return [];
-  return keys.split('; ').map((k) => (k.startsWith('Ctrl+') ? { ctrl: true, key: k.slice(5) } : { ctrl: false, key: k }));
+  return keys.split('; ').map((k) => {
+    if (k.startsWith('Ctrl+')) return { ctrl: true, shift: false, key: k.slice(5) };
+    if (k.startsWith('Shift+')) return { ctrl: false, shift: true, key: k.slice(6) };
+    return { ctrl: false, shift: false, key: k };
+  });
 }
 
-// A key as aria-keyshortcuts names it: Control+Plus, F11.
-const ariaKey = ({ ctrl, key }) => (ctrl ? 'Control+' : '') + (key === '+' ? 'Plus' : key);
+// The session's names of the keys that are not characters, as a keydown names them.
+const kKeyNames = { Left: 'ArrowLeft', Right: 'ArrowRight' };
+const eventKey = (key) => kKeyNames[key] ?? key;
+
+// A key as aria-keyshortcuts names it: Control+Plus, F11, Shift+ArrowLeft.
+const ariaKey = ({ ctrl, shift, key }) => (ctrl ? 'Control+' : '') + (shift ? 'Shift+' : '') + (key === '+' ? 'Plus' : eventKey(key));
 
 // Whether a keydown is the key: a letter in either case; without Ctrl, only
 // with Shift up, as Shift with a key means another.
 // A digit is its key on the number row or the keypad, whatever that key types:
 // on a Czech keyboard the row's keys type ě, š, č, ... without Shift.
-function isKey(e, { ctrl, key }) {
-  if ((e.ctrlKey || e.metaKey) !== ctrl || (!ctrl && e.shiftKey)) return false;
+function isKey(e, { ctrl, shift, key }) {
+  if ((e.ctrlKey || e.metaKey) !== ctrl || (!ctrl && e.shiftKey !== shift)) return false;
   if (/^[0-9]$/.test(key)) return e.code === `Digit${key}` || e.code === `Numpad${key}`;
-  return e.key.length === 1 ? e.key.toUpperCase() === key.toUpperCase() : e.key === key;
+  return e.key.length === 1 ? e.key.toUpperCase() === key.toUpperCase() : e.key === eventKey(key);
 }
 
 // The tool whose key may repeat while held down: one tick after another.
@@ -86,6 +95,17 @@ export class Classroom {
             this.speedItems.push({ slowdown, item });
           }
           break;
+        case 'narrow': {
+          // The switch's second place, for the narrow layout that has no room for the switch;
+          // its key stays the switch's.
+          const index = tools.findIndex((tool) => tool.id === row.tool);
+          const item = this.add(tools[index].checkable ? 'menuitemcheckbox' : 'menuitem', `${row.tool}-narrow`,
+                                () => this.t(this.session().tools[index].text), [], () => choose(index));
+          item.tool = index;
+          item.classList.add('narrow-only');
+          this.toolItems.push({ index, item });
+          break;
+        }
         case 'languages':
           // As on the desktop: each language in its own name, the choice kept.
           for (const { code, name } of languages) {
@@ -126,7 +146,8 @@ export class Classroom {
     const ctrl = this.t('Ctrl');
     for (const item of this.items) {
       item.firstChild.textContent = item.label();
-      if (item.keys.length > 0) item.lastChild.textContent = (item.keys[0].ctrl ? `${ctrl}+` : '') + item.keys[0].key;
+      if (item.keys.length > 0)
+        item.lastChild.textContent = (item.keys[0].ctrl ? `${ctrl}+` : '') + (item.keys[0].shift ? 'Shift+' : '') + item.keys[0].key;
     }
     for (const g of this.groups) {
       g.node.setAttribute('aria-label', g.label());
@@ -422,8 +443,13 @@ export class Classroom {
     if (typing && !ctrl && e.key.length === 1) return null;
     // With text selected, Ctrl+C is the browser's copy of it.
     if (ctrl && e.key.toUpperCase() === 'C' && !window.getSelection().isCollapsed) return null;
+    // The arrow keys stay the menu's own and those of a form's control.
+    if (e.key.startsWith('Arrow') && (typing || !this.menu.hidden || this.menu.contains(e.target))) return null;
     const found = this.keys.find(({ key }) => isKey(e, key));
-    return found === undefined ? null : found.item;
+    if (found === undefined) return null;
+    // While the scope is off its cursors' keys scroll the page, as they would without it.
+    if (e.key.startsWith('Arrow') && !this.session().tools[found.index].enabled) return null;
+    return found.item;
   }
 
   attach() {

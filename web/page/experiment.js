@@ -65,7 +65,7 @@ export class ExperimentPanel {
       row.className = 'experiment-row';
       row.append(label, input, unit, range);
       form.append(row);
-      return { control: c, label, input, range, index: i };
+      return { control: c, row, label, input, range, index: i };
     });
     this.verdict = document.createElement('p');
     // Screen readers hear it change from the page's live region, once, as
@@ -126,7 +126,11 @@ export class ExperimentPanel {
   show(experiment) {
     this.panel.hidden = !experiment.shown;
     this.toggle.setAttribute('aria-pressed', String(experiment.shown));
-    for (const row of this.rows) row.input.value = this.number(experiment.values[row.index], row.control.decimals);
+    for (const row of this.rows) {
+      row.input.value = this.number(experiment.values[row.index], row.control.decimals);
+      // The scope's input shows in the mode it feeds, as the session says.
+      row.row.hidden = !experiment.rows[row.index];
+    }
     this.verdict.textContent = experiment.verdict;
     this.pulse.textContent = experiment.pulse;
     this.faultRow.hidden = experiment.faultHidden;

@@ -74,7 +74,7 @@ export class Page {
     this.stage = new Stage(area, scene, width, height, core.maxScale, this.explanation.strip);
     const cssScale = () => this.stage.cssScale;
     // The scope goes under the scene and the strip, shown when the session shows it.
-    this.scope = new Scope(core, area, width, () => this.afterEvent(), (id) => this.choose(this.toolIndex(id)));
+    this.scope = new Scope(core, area, width, () => this.afterEvent());
     this.stage.under.push(this.scope.canvas);
     this.lastSeconds = new LastSeconds(core, this.canvas, this.windows, cssScale);
     // The panel "Pokus" below the program's area, which gives it its height.

@@ -1,17 +1,16 @@
 // The scope below the program, as the desktop window shows it under the
 // explanation: the picture the program's scope drew, at the program's zoom.
-// A press or a drag on it moves the nearer cursor there; with the picture
-// focused, the arrow keys move cursor A and Shift with them cursor B. The
-// program decides all of it; the page shows the picture and passes the
-// pointer and the keys on. For screen readers it is a region with a heading
-// of its own, out of sight, and the picture's description is the program's
-// words for it, which follow the cursors.
+// A press or a drag on it moves the nearer cursor there; the arrow keys move
+// cursor A and Shift with them cursor B, as the menu's keys (classroom.js)
+// wherever no form control or the open menu wants them. The program decides
+// all of it; the page shows the picture and passes the pointer on. For screen
+// readers it is a region with a heading of its own, out of sight, and the
+// picture's description is the program's words for it, which follow the cursors.
 
 export class Scope {
   // host: the program's area; width: the scene's in layout pixels;
-  // onRecord(): an event of the scope returned a record to follow;
-  // choose(id): a tool by its id.
-  constructor(core, host, width, onRecord, choose) {
+  // onRecord(): an event of the scope returned a record to follow.
+  constructor(core, host, width, onRecord) {
     this.core = core;
     this.width = width;
     this.canvas = document.createElement('canvas');
@@ -45,11 +44,6 @@ export class Scope {
     this.canvas.addEventListener('pointermove', (e) => {
       if ((e.buttons & 1) !== 0 && core.dragScope(columnOf(e))) onRecord();
     });
-    this.canvas.addEventListener('keydown', (e) => {
-      if (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight') return;
-      e.preventDefault();
-      choose(`cursor-${e.shiftKey ? 'b' : 'a'}-${e.key === 'ArrowLeft' ? 'left' : 'right'}`);
-    });
     this.shown = false;
   }
 
@@ -82,12 +76,15 @@ export class Scope {
     return toggled;
   }
 
-  // Under the scene and whatever stands below it, at the scene's CSS scale.
+  // Under the scene and whatever stands below it, at the scene's CSS scale;
+  // on a narrow screen, where the scene's column is cut off, whole at the
+  // screen's width, its scales in view.
   place(scene, host, below, cssScale) {
     if (!this.shown) return;
     const s = scene.getBoundingClientRect();
     const h = host.getBoundingClientRect();
+    const scale = Math.min(cssScale, h.width / this.width);
     this.canvas.style.transform =
-      `translate(${s.left - h.left}px, ${s.bottom - h.top + below * cssScale}px) scale(${cssScale})`;
+      `translate(${Math.max(0, s.left - h.left)}px, ${s.bottom - h.top + below * cssScale}px) scale(${scale})`;
   }
 }

@@ -53,11 +53,17 @@ export class Stage {
   // share of the area is its room, and nothing stands below it apart.
   // The session fits the whole scene; cropped, the scene has the room in
   // which what is left of it fills the width, and the height below the row.
+  // On a narrow screen the scope under the scene would shrink the program
+  // past reading: there the width alone sizes it, and the area scrolls down
+  // to the scope.
   room() {
     const box = this.area.getBoundingClientRect();
     const share = this.height / (this.height + this.belowHeight());
     const width = box.width * (this.width / (this.width - this.crop));
-    return { width: Math.floor(width), height: Math.floor((box.height - this.rowHeight()) * share) };
+    const height = Math.floor((box.height - this.rowHeight()) * share);
+    const under = this.row ? this.underHeight() : 0;
+    const byWidth = under > 0 ? Math.ceil((width / this.width) * (this.height + under)) : 0;
+    return { width: Math.floor(width), height: Math.max(height, byWidth) };
   }
 
   // Places the scene at `zoom` CSS pixels per layout pixel, no larger than

@@ -137,6 +137,7 @@ std::string_view rowName(kovarex::session::Row r) {
         case Row::GroupEnd: return "end";
         case Row::Speeds: return "speeds";
         case Row::Languages: return "languages";
+        case Row::NarrowEntry: return "narrow";
     }
     return {};
 }
@@ -196,6 +197,10 @@ void writeExperiment(JsonWriter& j) {
         j.value(exactNumber(s.experiment().value(session::parameterDef(c.parameter)) / c.factor));
     j.endArray();
     j.key("atDefaults").value(s.experiment().atDefaults());
+    // Which rows show in the mode shown: the scope's input only in the mode it feeds.
+    j.key("rows").beginArray();
+    for (const session::ParameterControl& c : session::kExperimentControls) j.value(session::rowShown(c.parameter, s.circuitMode()));
+    j.endArray();
     j.key("verdict").value(session::verdictText(s.experiment().result()));
     const std::string press = s.experimentNote() ? std::string(kovarex::texts::tr(s.experimentNote()->czech))
                                                  : session::pulseText(s.experiment().result());

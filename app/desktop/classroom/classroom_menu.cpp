@@ -243,6 +243,7 @@ void ClassroomMenu::createMenu() {
             case Row::GroupEnd: into = menu_; break;
             case Row::Speeds: into->addActions(speeds_->actions()); break;
             case Row::Languages: into->addActions(languages_->actions()); break;
+            case Row::NarrowEntry: break;
         }
     }
     connect(menu_, &QMenu::aboutToShow, this, &ClassroomMenu::refresh);

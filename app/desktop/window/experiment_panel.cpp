@@ -31,6 +31,7 @@ ExperimentPanel::ExperimentPanel(session::Session& session, QWidget* parent) : Q
     setObjectName("experimentPanel");
     auto* outer = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    form_ = form;
     outer->addLayout(form);
     for (size_t i = 0; i < session::kExperimentControls.size(); ++i) {
         const session::ParameterControl& c = session::kExperimentControls[i];
@@ -90,6 +91,10 @@ ExperimentPanel::ExperimentPanel(session::Session& session, QWidget* parent) : Q
     showExperiment();
 }
 
+bool ExperimentPanel::rowShown(int control) const {
+    return session::rowShown(session::kExperimentControls[static_cast<size_t>(control)].parameter, session_.circuitMode());
+}
+
 void ExperimentPanel::showExperiment() {
     showing_ = true;
     const QLocale locale = localeOfLanguage();
@@ -100,6 +105,7 @@ void ExperimentPanel::showExperiment() {
         boxes_[i]->setLocale(locale);
         boxes_[i]->setValue(e.value(def) / c.factor);
         labels_[i]->setText(toQString(texts::tr(c.text)));
+        form_->setRowVisible(boxes_[i], session::rowShown(c.parameter, session_.circuitMode()));
     }
     defaults_->setText(toQString(texts::tr("Výchozí hodnoty")));
     verdict_->setText(toQString(session::verdictText(e.result())));

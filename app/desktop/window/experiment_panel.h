@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 
@@ -29,6 +30,8 @@ public:
     void showExperiment();
 
     QDoubleSpinBox* spinBox(int control) const { return boxes_[static_cast<size_t>(control)]; }
+    // Whether the row of a control shows: the scope's input only in its mode.
+    bool rowShown(int control) const;
     QLabel* verdictLabel() const { return verdict_; }
     QPushButton* defaultsButton() const { return defaults_; }
     // The fault's choice (the session's faultChoices for the mode shown; not
@@ -48,6 +51,7 @@ signals:
 
 private:
     session::Session& session_;
+    QFormLayout* form_ = nullptr;
     std::vector<QDoubleSpinBox*> boxes_;
     std::vector<QLabel*> labels_;
     QLabel* verdict_ = nullptr;

@@ -187,10 +187,11 @@ void MainWindow::showExperiment() {
         if (!session_.zoom().fullScreen()) zoom_->askForSize(target);
     }
     experimentPanel_->showExperiment();
-    // The measurement's lines come after the panel was shown: the window grows by them too.
-    if (session_.experimentShown() && !session_.measurement().empty()) {
-        const int height = experimentPanel_->sizeHint().height();
-        if (height > experimentGrowth_) {
+    // The measurement's lines, or another mode's rows of the scope's input,
+    // come after the panel was shown: the window follows the panel's height.
+    if (session_.experimentShown()) {
+        layout()->activate();
+        if (const int height = experimentPanel_->sizeHint().height(); height != experimentGrowth_) {
             const QSize target = size() + QSize(0, height - experimentGrowth_);
             experimentGrowth_ = height;
             publish(session_.setExperimentHeight(height));

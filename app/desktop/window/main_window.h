@@ -142,7 +142,6 @@ public:
     void showScopeView(std::optional<scope::View> view) { publish(session_.showScope(view)); }
     void setScopeCursor(int which, double seconds) { publish(session_.setScopeCursor(which, seconds)); }
     void setScopeInput(const scope::InputDef& def, double value) { publish(session_.setScopeInput(def, value)); }
-    void setCircuitParameters(const circuit::Parameters& p) { publish(session_.setCircuitParameters(p)); }
     // A fault in the experiment's circuit, hidden or named.
     void setFault(const circuit::Fault& fault, bool hidden) { publish(session_.setFault(fault, hidden)); }
 

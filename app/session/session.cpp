@@ -407,7 +407,7 @@ ChangeRecord withTasks(ChangeRecord record) {
 }  // namespace
 
 tasks::Observation Session::taskObservation(Conducting before) const {
-    return {form_, transistorOf(before), transistorOf(view_.conducting), taskPulse_, 0, tasks_->values()};
+    return {form_, transistorOf(before), transistorOf(view_.conducting), taskPulse_, 0, circuitParameters()};
 }
 
 ChangeRecord Session::openTasks(tasks::TaskSet set) {
@@ -429,7 +429,9 @@ ChangeRecord Session::enterTaskStep(ChangeRecord record) {
     if (step == nullptr) return record;
     const tasks::Setup& setup = step->setup;
     applyingTaskSetup_ = true;
-    for (const tasks::ValueSetting& v : setup.values) tasks_->setValue(*v.parameter, v.value);
+    // The values are the experiment's: the picture, the panel "Pokus" and the
+    // values beside the meters follow the step.
+    for (const tasks::ValueSetting& v : setup.values) record.merge(setParameter(*v.parameter, v.value));
     if (setup.mode != ElementId::None && activeSelector(form_) != setup.mode) record.merge(click(setup.mode));
     if (setup.run && *setup.run != form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (setup.speed) record.merge(setSpeed(*setup.speed));
@@ -444,7 +446,7 @@ ChangeRecord Session::answerTask(int choice) {
 }
 
 ChangeRecord Session::answerTaskNumber(double value) {
-    return tasks_ && tasks_->answerNumber(value) ? withTasks({}) : ChangeRecord{};
+    return tasks_ && tasks_->answerNumber(value, circuitParameters()) ? withTasks({}) : ChangeRecord{};
 }
 
 ChangeRecord Session::showTaskHint() { return tasks_ && tasks_->showHint() ? withTasks({}) : ChangeRecord{}; }
@@ -455,14 +457,6 @@ ChangeRecord Session::nextTask() {
 
 ChangeRecord Session::backTask() {
     return tasks_ && tasks_->back() ? enterTaskStep(withTasks({})) : ChangeRecord{};
-}
-
-ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, double value) {
-    if (!tasks_) return {};
-    tasks_->setValue(parameter, value);
-    ChangeRecord record;
-    if (tasks_->observe(taskObservation(view_.conducting))) record.add(Topic::Tasks);
-    return record;
 }
 
 ChangeRecord Session::showScope(std::optional<scope::View> view) {

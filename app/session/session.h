@@ -127,9 +127,6 @@ public:
     ChangeRecord showTaskHint();
     ChangeRecord nextTask();
     ChangeRecord backTask();
-    // A value of the circuit model the tasks' goals read, as a panel of
-    // values sets it.
-    ChangeRecord setTaskValue(const circuit::ParameterDef& parameter, double value);
     const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
     // Each switch played slowly from the circuit's transient, and the one
     // being played.

@@ -64,7 +64,7 @@ circuit::Mode ScenarioRunner::mode() const {
 Outcome ScenarioRunner::perform(const Set& s) {
     parameters_.*(s.parameter->member) = s.value;
     window_.setCircuitParameters(parameters_);
-    if (window_.session().tasks() != nullptr) window_.setTaskValue(*s.parameter, s.value);
+    if (window_.session().tasks() != nullptr) window_.setExperimentValue({s.parameter, s.value});
     return {};
 }
 

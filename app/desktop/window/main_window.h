@@ -131,9 +131,6 @@ public:
     void showTaskHint() { publish(session_.showTaskHint()); }
     void nextTask() { publish(session_.nextTask()); }
     void backTask() { publish(session_.backTask()); }
-    void setTaskValue(const circuit::ParameterDef& parameter, double value) {
-        publish(session_.setTaskValue(parameter, value));
-    }
 
     // The scope below the program, as the session shows it.
     ScopeWidget* scopeView() const { return scope_; }

@@ -7,6 +7,7 @@
 #include "circuit/circuit.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
+#include "tasks/built_in.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
@@ -180,6 +181,16 @@ ChangeRecord Session::choose(Tool tool) {
             experimentChanged_ = true;
             updateZoomArea();
             break;
+        case Tool::Tasks:
+            // The key opens the program's first set, as a pupil alone would
+            // begin; a teacher's file comes through its own entry.
+            if (tasks_) return closeTasks();
+            if (const auto read = tasks::loadBuiltIn(tasks::builtInSets().front());
+                std::holds_alternative<tasks::TaskSet>(read))
+                return openTasks(std::get<tasks::TaskSet>(read));
+            break;
+        case Tool::OpenTasks:
+        case Tool::PrintWorksheet:
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -221,7 +232,7 @@ ChangeRecord Session::setArea(int width, int height, int stripHeight) {
 void Session::updateZoomArea() {
     zoom_.setArea(areaWidth_, areaHeight_,
                   (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0) +
-                      (scope_.shown() ? scope::kHeight : 0));
+                      (scope_.shown() ? scope::kHeight : 0) + tasksHeight());
 }
 
 ChangeRecord Session::setMaximised(bool maximised) {
@@ -248,6 +259,10 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     if (lesson.values && !valuesShown_) record.merge(choose(Tool::Values));
     if (lesson.slowSwitch && !slowSwitchOn_) record.merge(choose(Tool::SlowSwitch));
     for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
+    // A built-in set opens here; a file's name the shell reads or fetches itself.
+    if (const tasks::BuiltInSet* set = tasks::builtInSet(lesson.tasks))
+        if (const auto read = tasks::loadBuiltIn(*set); std::holds_alternative<tasks::TaskSet>(read))
+            record.merge(openTasks(std::get<tasks::TaskSet>(read)));
     return record;
 }
 
@@ -321,6 +336,8 @@ ToolStates Session::toolStates() const {
     state(Tool::Values).checked = valuesShown_;
     state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::Experiment).checked = experimentShown_;
+    state(Tool::Tasks).checked = tasks_.has_value();
+    state(Tool::PrintWorksheet).enabled = tasks_.has_value();
     state(Tool::SaveGif).enabled = !gifRunning_;
     state(Tool::Scope).checked = scope_.view() == scope::View::Time;
     state(Tool::ScopeLoop).checked = scope_.view() == scope::View::Loop;
@@ -411,14 +428,35 @@ tasks::Observation Session::taskObservation(Conducting before) const {
 }
 
 ChangeRecord Session::openTasks(tasks::TaskSet set) {
+    const Before was = before();
     tasks_.emplace(std::move(set));
-    return enterTaskStep(withTasks({}));
+    updateZoomArea();
+    return finishTasks(was, enterTaskStep(withTasks({})));
 }
 
 ChangeRecord Session::closeTasks() {
     if (!tasks_) return {};
+    const Before was = before();
     tasks_.reset();
-    return withTasks({});
+    updateZoomArea();
+    return finishTasks(was, withTasks({}));
+}
+
+// The panel shown or gone changes the zoom's area and the entries, but is no
+// event the step's goal may count.
+ChangeRecord Session::finishTasks(const Before& was, ChangeRecord record) {
+    applyingTaskSetup_ = true;
+    record = finish(was, std::move(record));
+    applyingTaskSetup_ = false;
+    return record;
+}
+
+ChangeRecord Session::setTasksHeight(int height) {
+    if (height == tasksHeight_) return {};
+    const Before was = before();
+    tasksHeight_ = height;
+    updateZoomArea();
+    return finishTasks(was, {});
 }
 
 // A step's set-up, clicked as a teacher would: the mode first, since choosing

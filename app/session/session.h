@@ -128,6 +128,10 @@ public:
     ChangeRecord nextTask();
     ChangeRecord backTask();
     const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
+    // The layout height the tasks' panel takes below the scene at 1x while a
+    // set is open, and what it takes now.
+    ChangeRecord setTasksHeight(int height);
+    int tasksHeight() const { return tasks_ ? tasksHeight_ : 0; }
     // Each switch played slowly from the circuit's transient, and the one
     // being played.
     bool slowSwitchOn() const { return slowSwitchOn_; }
@@ -208,6 +212,8 @@ private:
     std::optional<tasks::Runner> tasks_;
     ElementId taskPulse_ = ElementId::None;  // the trigger button the event's pulse came from
     bool applyingTaskSetup_ = false;
+    int tasksHeight_ = 0;
+    ChangeRecord finishTasks(const Before& was, ChangeRecord record);
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
     // The experiment's part of finish(): its answer for the mode shown, the

@@ -113,6 +113,10 @@ constexpr std::array kOptions{
     // TRANSLATORS: NÁZEV=HODNOTA is the value's name in the help, as in "--set R2=47k".
     Option{"--set", "", N_("NÁZEV=HODNOTA"), N_("změní hodnotu součástky v pokusu, např. R2=47k nebo beta=30 (i vícekrát)"),
            nullptr, "set", N_("--set přijímá NÁZEV=HODNOTA s hodnotou v rozsahu součástky (Ucc 0–15 V, R2 1k–100k, beta 5–500…), ne „%1“")},
+    // TRANSLATORS: SADA is the value's name in the help, as in "--tasks SADA"; flip-flop, schmitt and
+    // why-memory are names of the program's sets and stay as they are.
+    Option{"--tasks", "", N_("SADA"), N_("otevře úlohy: sadu flip-flop, schmitt nebo why-memory, nebo soubor učitele"),
+           nullptr, "tasks", N_("--tasks přijímá název sady nebo cestu k souboru, ne „%1“")},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -64,6 +64,9 @@ function badCalls(m, elementCount, toolCount) {
     kx_circuit: [[[null], 'null settings'], [['Rb'], 'a name without a value'], [['X=1'], 'an unknown name'],
                  [['Rb=nope'], 'a value that is not one'], [['Ucc=99'], 'a value out of range']],
     kx_experiment: [[[null, 0], 'a null query'], [['R2=47k', 2], 'reset 2'], [['R2=47k', -1], 'reset -1']],
+    kx_tasks: [[[0, null], 'a null text'], [[8, ''], 'an unknown op'], [[-1, ''], 'op -1'],
+               [[0, 'no-such-set'], 'an unknown set'], [[2, 'x'], 'a choice that is no digit'],
+               [[3, 'abc'], 'a number that is none']],
     kx_scope: [[[3, 0], 'an unknown op'], [[-1, 0], 'op -1'], [[0, 1], 'a picture with a column'],
                [[0, 0], 'the picture while the scope is off'], [[1, -1], 'a press left of the picture'],
                [[1, 633], 'a press right of it'], [[2, 1e6], 'a drag far out of range']],
@@ -187,7 +190,12 @@ test('a link\'s query is read by the session\'s rules, and the link of the prese
   // A lesson without a zoom shows the fit, which a link leaves unsaid.
   m._free(call(m, 'kx_open_lesson', ['', 0]));
   const read = lesson('?mode=shaper&zoom=9&explain=yes&lang=de&class=3b');
-  assert.deepEqual(read.lesson, { lang: 'de', explain: true });
+  assert.deepEqual(read.lesson, { lang: 'de', explain: true, tasks: null });
+  // The tasks a link names: a built-in set, or a file the page may fetch from its own site only.
+  for (const [query, tasks] of [['tasks=schmitt', 'schmitt'], ['tasks=ulohy/moje.txt', 'ulohy/moje.txt'],
+                                ['tasks=https://jinde.cz/u.txt', null], ['tasks=//jinde.cz/u.txt', null],
+                                ['tasks=../u.txt', null]])
+    assert.equal(lesson(query).lesson.tasks, tasks, query);
   assert.equal(read.messages.length, 1);
   assert.match(read.messages[0], /^zoom=9 is ignored; it takes /);
   assert.equal(read.link, 'class=3b&mode=plus&lang=cs', 'reading opens nothing');

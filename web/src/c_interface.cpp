@@ -41,6 +41,8 @@
 #include "scene/font_faces.h"
 #include "scene/label_box.h"
 #include "session/lesson.h"
+#include "tasks/panel_json.h"
+#include "tasks/task_parser.h"
 #include "session/pace.h"
 #include "session/scene_parts.h"
 #include "session/sounds.h"
@@ -250,6 +252,12 @@ void writeSession(JsonWriter& j) {
         j.value(kovarex::session::partReading(p.key, s.readings()));
     j.endArray();
     writeExperiment(j.key("experiment"));
+    // The tasks' panel as the scenario's dump prints it (null while no set is
+    // open), and why the last file was refused.
+    const kovarex::tasks::Runner* tasks = s.tasks();
+    if (tasks == nullptr) j.key("tasks").null();
+    else j.key("tasks").value(kovarex::tasks::panelJson(tasks->panel()));
+    j.key("tasksError").value(web().tasksError());
     j.endObject();
 }
 
@@ -367,7 +375,7 @@ std::uint32_t partsLive() {
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
     for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
-                    Topic::Announcement, Topic::Readings, Topic::Experiment})
+                    Topic::Announcement, Topic::Readings, Topic::Experiment, Topic::Tasks})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }
@@ -442,7 +450,10 @@ std::string lessonJson(std::string_view query) {
     JsonWriter j;
     j.beginObject().key("lesson").beginObject().key("lang");
     if (lesson.language == nullptr) j.null(); else j.value(lesson.language->code);
-    j.key("explain").value(lesson.explain).endObject();
+    j.key("explain").value(lesson.explain).key("tasks");
+    // Only a set on the page's own site is the page's to fetch.
+    if (session::tasksOnSite(lesson.tasks)) j.value(lesson.tasks); else j.null();
+    j.endObject();
     j.key("messages").beginArray();
     for (const std::string& m : messages) j.value(m);
     j.endArray();
@@ -707,6 +718,16 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
         case LessonPart::Clicked: web().openLesson(lessonOf(query, nullptr)); return record();
     }
     return nullptr;
+}
+
+// The guided tasks (WebSession::TasksOp): a set by its name or a file's text
+// opened, an answer, the hint, Next, Back or closing; `text` is the name, the
+// file, the choice's digit (from 0) or the number as written.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_tasks(int op, const char* text) {
+    using Op = WebSession::TasksOp;
+    if (text == nullptr || op < static_cast<int>(Op::OpenBuiltIn) || op > static_cast<int>(Op::Close)) return nullptr;
+    if (std::strlen(text) > kovarex::tasks::kMaxFileBytes + 1) return nullptr;
+    return web().tasks(static_cast<Op>(op), text) ? record() : nullptr;
 }
 
 // The circuit model in the mode shown with the session's values, changed by

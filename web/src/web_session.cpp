@@ -1,5 +1,8 @@
 #include "web_session.h"
 
+#include "tasks/built_in.h"
+#include "tasks/task_parser.h"
+
 #include <cstring>
 
 #include <algorithm>
@@ -76,6 +79,47 @@ void WebSession::setExperiment(const std::vector<session::Setting>& settings, bo
     session::ChangeRecord record = reset ? session_.resetParameters() : session::ChangeRecord{};
     for (const session::Setting& setting : settings) record.merge(session_.setParameter(*setting.parameter, setting.value));
     afterEvent(record);
+}
+
+bool WebSession::tasks(TasksOp op, std::string_view text) {
+    session::ChangeRecord record;
+    switch (op) {
+        case TasksOp::OpenBuiltIn:
+        case TasksOp::OpenFile: {
+            const tasks::BuiltInSet* set = op == TasksOp::OpenBuiltIn ? tasks::builtInSet(text) : nullptr;
+            if (op == TasksOp::OpenBuiltIn && set == nullptr) return false;
+            tasks::ParseResult read = set != nullptr ? tasks::loadBuiltIn(*set) : tasks::parseTaskSet(text);
+            if (const tasks::ParseError* e = std::get_if<tasks::ParseError>(&read)) {
+                tasksError_ = e->message;
+                record.add(session::Topic::Tasks);
+                break;
+            }
+            tasksError_.clear();
+            record = session_.openTasks(std::move(std::get<tasks::TaskSet>(read)));
+            break;
+        }
+        case TasksOp::Choose: {
+            const int choice = text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -1;
+            if (choice < 0) return false;
+            record = session_.answerTask(choice);
+            break;
+        }
+        case TasksOp::Number: {
+            const std::optional<double> value = tasks::readDecimal(text);
+            if (!value) return false;
+            record = session_.answerTaskNumber(*value);
+            break;
+        }
+        case TasksOp::Hint: record = session_.showTaskHint(); break;
+        case TasksOp::Next: record = session_.nextTask(); break;
+        case TasksOp::Back: record = session_.backTask(); break;
+        case TasksOp::Close:
+            tasksError_.clear();
+            record = session_.closeTasks();
+            break;
+    }
+    afterEvent(record);
+    return true;
 }
 
 void WebSession::recordFrame() {

@@ -57,6 +57,13 @@ public:
     // The experiment's values, back at the defaults first when asked, then
     // those given, as the page's panel sets them.
     void setExperiment(const std::vector<session::Setting>& settings, bool reset);
+    // The guided tasks as the page's panel drives them: a built-in set by its
+    // name, a teacher's file by its text, a choice (from 0), a number as the
+    // pupil wrote it, the hint, Next, Back, closed. False for what names
+    // nothing; a refused file leaves the open set and says why in tasksError().
+    enum class TasksOp { OpenBuiltIn, OpenFile, Choose, Number, Hint, Next, Back, Close };
+    bool tasks(TasksOp op, std::string_view text);
+    const std::string& tasksError() const { return tasksError_; }
 
     // The scope below the program: a press or a drag at a layout column of
     // its picture, events like a click; and its picture as the page's canvas
@@ -101,6 +108,7 @@ public:
 
 private:
     void afterEvent(const session::ChangeRecord& record);
+    std::string tasksError_;
 
     TForm1 form_;
     session::Session session_{form_};

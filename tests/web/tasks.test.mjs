@@ -105,3 +105,38 @@ test('a teacher\'s file opens from the file chooser, and a bad one says its line
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('the worksheet prints every step of the set with its picture, in the language shown', async () => {
+  const page = await openPage(browser, { url: `${siteUrl}?zoom=1&tasks=flip-flop&lang=de`, width: 900, height: 900 });
+  try {
+    await page.evaluate(() => { window.print = () => { window.printed = (window.printed ?? 0) + 1; }; });
+    // The entry of the folded group "Obvod", as the menu holds it.
+    await page.click('.menu-button');
+    await page.$eval('#menu-worksheet', (item) => item.click());
+    assert.equal(await page.evaluate(() => window.printed), 1);
+    const steps = await page.$$eval('.worksheet article', (as) => as.map((a) => ({
+      heading: a.querySelector('h2').textContent,
+      prompt: a.querySelector('p').textContent,
+      choices: [...a.querySelectorAll('li')].map((li) => li.textContent),
+      // The picture's colours: the lit transistor and the stripes.
+      coloured: (() => {
+        const c = a.querySelector('canvas');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let n = 0;
+        for (let i = 0; i < d.length; i += 4) if (Math.max(d[i], d[i + 1], d[i + 2]) - Math.min(d[i], d[i + 1], d[i + 2]) > 60) ++n;
+        return n;
+      })(),
+    })));
+    assert.equal(steps.length, 7);
+    assert.equal(steps[6].heading, '7 / 7');
+    assert.equal(steps[1].choices.length, 3);
+    assert.notEqual(steps[1].prompt, 'Který tranzistor vede hned po zapnutí?', 'in German, not Czech');
+    assert.ok(steps[1].coloured > steps[0].coloured && steps[0].coloured > 0, JSON.stringify(steps.map((s) => s.coloured)));
+    await page.emulateMediaType('print');
+    assert.equal(await page.$eval('.tasks', (n) => getComputedStyle(n).display), 'none', 'only the worksheet prints');
+    if (shot) await page.screenshot({ path: `${shot}/worksheet-page-print.png`, fullPage: true });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});

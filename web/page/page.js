@@ -186,7 +186,7 @@ export class Page {
     const id = this.tools[request].id;
     // The tasks' file and their worksheet are the panel's; the rest the menu's.
     if (id === 'open-tasks') this.tasks.chooseFile();
-    else if (id === 'worksheet') window.print();
+    else if (id === 'worksheet') this.tasks.printWorksheet();
     else if (this.classroom) this.classroom.carryOut(id);
   }
 

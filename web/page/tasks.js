@@ -98,6 +98,48 @@ export class TasksPanel {
     }
   }
 
+  // The worksheet of the open set, printed: every step's prompt, the program
+  // in the step's set-up, the choices to tick and lines for the answer, in
+  // the page's language. Built for the print and gone after it.
+  printWorksheet() {
+    if (!this.core.tasks('worksheet')) return;
+    const sheet = this.core.session.worksheet;
+    const node = document.createElement('section');
+    node.className = 'worksheet';
+    const add = (tag, text, parent = node) => {
+      const n = document.createElement(tag);
+      n.textContent = text;
+      parent.append(n);
+      return n;
+    };
+    add('h1', sheet.title);
+    add('p', `${sheet.name} ______________________________`);
+    sheet.steps.forEach((step, i) => {
+      const part = document.createElement('article');
+      node.append(part);
+      add('h2', step.progress, part);
+      add('p', step.prompt, part);
+      const canvas = document.createElement('canvas');
+      canvas.width = step.width;
+      canvas.height = step.height;
+      const picture = this.core.worksheetPicture(i, step.width, step.height);
+      if (picture !== null) canvas.getContext('2d').putImageData(picture, 0, 0);
+      canvas.setAttribute('role', 'img');
+      canvas.setAttribute('aria-label', step.prompt);
+      part.append(canvas);
+      if (step.choices.length > 0) {
+        const list = add('ul', '', part);
+        for (const choice of step.choices) add('li', `\u2610 ${choice}`, list);
+      }
+      add('p', sheet.answer + (step.unit === '' ? '' : ` (${step.unit})`), part).className = 'worksheet-answer';
+    });
+    this.worksheet?.remove();
+    this.worksheet = node;
+    document.body.append(node);
+    this.follow(true);
+    window.print();
+  }
+
   retranslate() {
     this.hintButton.textContent = this.t('Nápověda');
     this.back.textContent = this.t('Zpět');

@@ -258,6 +258,19 @@ void writeSession(JsonWriter& j) {
     if (tasks == nullptr) j.key("tasks").null();
     else j.key("tasks").value(kovarex::tasks::panelJson(tasks->panel()));
     j.key("tasksError").value(web().tasksError());
+    // The worksheet the page prints, right after it asked for one.
+    if (const auto& sheet = web().worksheet()) {
+        j.key("worksheet").beginObject().key("title").value(sheet->title).key("name").value(sheet->name);
+        j.key("answer").value(sheet->answer).key("steps").beginArray();
+        for (const kovarex::session::WorksheetStep& step : sheet->steps) {
+            j.beginObject().key("progress").value(step.progress).key("prompt").value(step.prompt);
+            j.key("unit").value(step.unit).key("width").value(step.picture.width());
+            j.key("height").value(step.picture.height()).key("choices").beginArray();
+            for (const std::string& c : step.choices) j.value(c);
+            j.endArray().endObject();
+        }
+        j.endArray().endObject();
+    }
     j.endObject();
 }
 
@@ -491,7 +504,7 @@ bool validScale(int scale) { return scale >= 1 && scale <= kovarex::kMaxScale; }
 enum class GifOp { RecordFrame, Begin, Encode, Size, Bytes, End };
 
 // What kx_pixels returns.
-enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled };
+enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled, WorksheetStep };
 
 // What kx_set tells the session.
 enum class Setting { Speed, FullScreen, GifRunning, Explanation };
@@ -588,8 +601,9 @@ EMSCRIPTEN_KEEPALIVE char* kx_file_name(int year, int month, int day, int hour, 
 // composited afresh at `scale` (Scene); at a fractional ratio the canvas's
 // width × height device pixels scaled down from the scene, brought up to date
 // over the device rectangle left, top, w, h, clipped to them (Downscaled); the same whole from a
-// scene composited afresh at `scale` (FreshDownscaled). None before the first
-// kx_set_scale.
+// scene composited afresh at `scale` (FreshDownscaled); the picture of the
+// worksheet's step `scale`, right after kx_tasks asked for the worksheet
+// (WorksheetStep). None before the first kx_set_scale.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_pixels(int what, int scale, int width, int height, int left, int top, int w,
                                                    int h) {
     WebSession& s = web();
@@ -603,6 +617,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_pixels(int what, int scale, int widt
         case Pixels::FreshDownscaled:
             if (!validScale(scale) || width < 0 || height < 0) return nullptr;
             return s.freshDownscaled(scale, width, height).data();
+        case Pixels::WorksheetStep: return s.worksheetPixels(scale);
     }
     return nullptr;
 }
@@ -725,7 +740,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
 // file, the choice's digit (from 0) or the number as written.
 EMSCRIPTEN_KEEPALIVE std::int32_t* kx_tasks(int op, const char* text) {
     using Op = WebSession::TasksOp;
-    if (text == nullptr || op < static_cast<int>(Op::OpenBuiltIn) || op > static_cast<int>(Op::Close)) return nullptr;
+    if (text == nullptr || op < static_cast<int>(Op::OpenBuiltIn) || op > static_cast<int>(Op::Worksheet)) return nullptr;
     if (std::strlen(text) > kovarex::tasks::kMaxFileBytes + 1) return nullptr;
     return web().tasks(static_cast<Op>(op), text) ? record() : nullptr;
 }

@@ -83,7 +83,13 @@ void WebSession::setExperiment(const std::vector<session::Setting>& settings, bo
 
 bool WebSession::tasks(TasksOp op, std::string_view text) {
     session::ChangeRecord record;
+    worksheet_.reset();
     switch (op) {
+        case TasksOp::Worksheet:
+            if (session_.tasks() == nullptr) return false;
+            worksheet_ = session::worksheetOf(session_.tasks()->set());
+            record.add(session::Topic::Tasks);
+            break;
         case TasksOp::OpenBuiltIn:
         case TasksOp::OpenFile: {
             const tasks::BuiltInSet* set = op == TasksOp::OpenBuiltIn ? tasks::builtInSet(text) : nullptr;
@@ -120,6 +126,22 @@ bool WebSession::tasks(TasksOp op, std::string_view text) {
     }
     afterEvent(record);
     return true;
+}
+
+const std::uint8_t* WebSession::worksheetPixels(int step) {
+    if (!worksheet_ || step < 0 || step >= static_cast<int>(worksheet_->steps.size())) return nullptr;
+    const Bitmap& picture = worksheet_->steps[static_cast<size_t>(step)].picture;
+    worksheetPixels_.resize(static_cast<size_t>(picture.width()) * picture.height() * 4);
+    std::uint8_t* out = worksheetPixels_.data();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x, out += 4) {
+            const Rgb c = picture.at(x, y);
+            out[0] = c.r;
+            out[1] = c.g;
+            out[2] = c.b;
+            out[3] = 255;
+        }
+    return worksheetPixels_.data();
 }
 
 void WebSession::recordFrame() {

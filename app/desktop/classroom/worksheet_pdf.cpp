@@ -39,7 +39,7 @@ public:
 
     void picture(const Bitmap& scene) {
         const QImage image = toQImage(scene);
-        const int width = std::min(width_, mm(130));
+        const int width = std::min(width_, mm(105));
         const int height = width * image.height() / image.width();
         room(height);
         painter_.drawImage(QRect(0, y_, width, height), image);
@@ -56,7 +56,7 @@ public:
 
     void space(double millimetres) { y_ += mm(millimetres); }
 
-    // A step begins on a new page unless its heading, picture and a line fit.
+    // A step begins on a new page unless all of it fits.
     void keepTogether(int height) { room(height); }
 
 private:
@@ -93,7 +93,8 @@ QByteArray worksheetPdf(const tasks::TaskSet& set) {
     out.text(toQString(sheet.name) + QStringLiteral(" ______________________________"), 11, false);
     out.space(4);
     for (const session::WorksheetStep& step : sheet.steps) {
-        out.keepTogether(mm(110));
+        // The heading, the prompt, the picture, the choices and the lines stay on one page.
+        out.keepTogether(mm(118) + static_cast<int>(step.choices.size()) * mm(6));
         out.text(toQString(step.progress), 10, true);
         out.text(toQString(step.prompt), 11, false);
         out.picture(step.picture);

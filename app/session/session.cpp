@@ -191,6 +191,7 @@ ChangeRecord Session::choose(Tool tool) {
             break;
         case Tool::OpenTasks:
         case Tool::PrintWorksheet:
+        case Tool::SaveTasksSummary:
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -338,6 +339,7 @@ ToolStates Session::toolStates() const {
     state(Tool::Experiment).checked = experimentShown_;
     state(Tool::Tasks).checked = tasks_.has_value();
     state(Tool::PrintWorksheet).enabled = tasks_.has_value();
+    state(Tool::SaveTasksSummary).enabled = tasks_.has_value();
     state(Tool::SaveGif).enabled = !gifRunning_;
     state(Tool::Scope).checked = scope_.view() == scope::View::Time;
     state(Tool::ScopeLoop).checked = scope_.view() == scope::View::Loop;

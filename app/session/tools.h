@@ -58,6 +58,7 @@ enum class Tool {
     Tasks,
     OpenTasks,
     PrintWorksheet,
+    SaveTasksSummary,
     Count,
 };
 
@@ -125,6 +126,7 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::Tasks,       "tasks",       texts::N_("Úlohy"),                       nullptr,                 "T",              true,  Shells::Both},
     {Tool::OpenTasks,   "open-tasks",  texts::N_("Otevřít úlohy…"),              nullptr,                 "",               false, Shells::Both},
     {Tool::PrintWorksheet, "worksheet", texts::N_("Vytisknout pracovní list…"),  nullptr,                 "",               false, Shells::Both},
+    {Tool::SaveTasksSummary, "tasks-summary", texts::N_("Uložit shrnutí úloh…"), nullptr,                 "",               false, Shells::Both},
 }};
 // clang-format on
 
@@ -212,6 +214,7 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::Tasks},
     MenuRow{Row::ToolEntry, Tool::OpenTasks},
     MenuRow{Row::ToolEntry, Tool::PrintWorksheet},
+    MenuRow{Row::ToolEntry, Tool::SaveTasksSummary},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene/bitmap.h"
+#include "tasks/runner.h"
 #include "tasks/task_set.h"
 
 namespace kovarex::session {
@@ -31,5 +32,10 @@ struct Worksheet {
 // Plays the set through a program of its own, step by step as the pupil
 // would come to each: the open set and the window are left as they are.
 Worksheet worksheetOf(const tasks::TaskSet& set);
+
+// What the pupil did in the open set, as plain text to save or print in the
+// language shown: the summary's count, then each step with the answer given
+// last and whether it was right, or whether its goal was reached.
+std::string summaryText(const tasks::Runner& runner);
 
 }  // namespace kovarex::session

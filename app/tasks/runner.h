@@ -58,6 +58,7 @@ public:
     bool atSummary() const { return index_ == static_cast<int>(set_.steps.size()); }
     const Step* current() const { return atSummary() ? nullptr : &set_.steps[static_cast<size_t>(index_)]; }
     const StepState& state() const { return states_[static_cast<size_t>(index_)]; }
+    const StepState& stateOf(int step) const { return states_[static_cast<size_t>(step)]; }
 
     // The pupil's doings; each returns whether anything the panel shows changed.
     bool choose(int choice);

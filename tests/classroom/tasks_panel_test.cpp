@@ -143,6 +143,15 @@ TEST_F(TasksPanelTest, ATeachersFileOpensFromAPathOrADropAndABadOneSaysItsLine) 
     press(panel().answerButton());
     EXPECT_EQ(panel().feedbackLabel()->text(), "Ano, asi 1,7 V.");
     EXPECT_EQ(panel().numberField()->text(), "1,7");
+    EXPECT_FALSE(panel().summaryButton()->isVisible());
+    press(panel().nextButton());
+    EXPECT_TRUE(panel().summaryButton()->isVisible()) << "the summary, to save";
+    EXPECT_EQ(panel().feedbackLabel()->text(), "Hotovo: splněno 1 z 4 kroků, napoprvé správně 1.");
+    const std::string summary = session::summaryText(*window.session().tasks());
+    for (const char* line : {"Co si obvod pamatuje\n", "1 / 4  Zapni obvod tlačítkem START.\n  nesplněno\n",
+                             "3 / 4  Drží stav impuls, nebo obvod?\n  Odpověď: bez odpovědi\n",
+                             "4 / 4  Napiš horní práh tvarovače.\n  Odpověď: 1,7 V (správně)\n"})
+        EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
 
     const std::string bad = "set: Zkouška\n\nstep:\nprompt: Leť.\ngoal: fly\n";
     for (const char* code : {"cs", "de"}) {
@@ -154,6 +163,7 @@ TEST_F(TasksPanelTest, ATeachersFileOpensFromAPathOrADropAndABadOneSaysItsLine) 
     }
     texts::setLanguage(texts::czech());
     EXPECT_EQ(panel().progressLabel()->text(), "4 / 4") << "a refused file leaves the open set as it was";
+    EXPECT_TRUE(panel().summaryButton()->isVisible());
     EXPECT_TRUE(window.openTasksFile(dir.filePath("none.txt")).has_value());
 
     // Dropped on the window, the example opens anew at its first step.

@@ -99,6 +99,17 @@ test('a teacher\'s file opens from the file chooser, and a bad one says its line
     assert.equal(await page.$eval('#tasks-number-field', (n) => n.value), '1,7', 'typed with a point, shown as German writes it');
     await page.click('.tasks-next');
     assert.match(await text(page, '.tasks-feedback'), /4/, 'the summary counts the steps');
+    // The summary's file, offered as a download made in the page.
+    await page.evaluate(() => {
+      HTMLAnchorElement.prototype.click = function click() {
+        window.saved = { name: this.download, text: fetch(this.href).then((r) => r.text()) };
+      };
+    });
+    await page.click('.tasks-summary');
+    const saved = await page.evaluate(async () => ({ name: window.saved.name, text: await window.saved.text }));
+    assert.match(saved.name, /\.txt$/);
+    assert.match(saved.text, /^Co si obvod pamatuje\n/);
+    assert.match(saved.text, /4 \/ 4 {2}Napiš horní práh tvarovače\.\n {2}Antwort: 1,7 V \(richtig\)\n/);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();

@@ -82,7 +82,8 @@ export class Page {
     this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)),
                                           () => this.choose(this.toolIndex('experiment')));
     // The guided tasks' panel below it, and a set a link names.
-    this.tasks = new TasksPanel(core, document.body, (done) => this.follow(done));
+    this.tasks = new TasksPanel(core, document.body, (done) => this.follow(done),
+                                () => this.choose(this.toolIndex('tasks-summary')));
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body);
@@ -187,6 +188,10 @@ export class Page {
     // The tasks' file and their worksheet are the panel's; the rest the menu's.
     if (id === 'open-tasks') this.tasks.chooseFile();
     else if (id === 'worksheet') this.tasks.printWorksheet();
+    else if (id === 'tasks-summary') {
+      Classroom.download(new Blob([this.core.session.tasksSummary], { type: 'text/plain;charset=utf-8' }),
+                         this.core.proposedFileName('txt', new Date()));
+    }
     else if (this.classroom) this.classroom.carryOut(id);
   }
 

@@ -8,8 +8,8 @@
 
 export class TasksPanel {
   // core: the program; host: where the panel goes; follow(done): shows the
-  // record an action returned.
-  constructor(core, host, follow) {
+  // record an action returned; saveSummary(): the summary's entry, chosen.
+  constructor(core, host, follow, saveSummary) {
     this.core = core;
     this.follow = follow;
     this.t = (czech) => core.tr(czech);
@@ -57,6 +57,7 @@ export class TasksPanel {
     this.hint = make('p', 'tasks-hint', this.panel);
     const buttons = make('div', 'tasks-buttons', this.panel);
     this.hintButton = button('tasks-hint-button', buttons, () => this.act('hint'));
+    this.summary = button('tasks-summary', buttons, saveSummary);
     this.back = button('tasks-back', buttons, () => this.act('back'));
     this.next = button('tasks-next', buttons, () => this.act('next'));
     // A teacher's file, read here and handed to the session whole.
@@ -144,6 +145,7 @@ export class TasksPanel {
     this.hintButton.textContent = this.t('Nápověda');
     this.back.textContent = this.t('Zpět');
     this.next.textContent = this.t('Další');
+    this.summary.textContent = this.t(this.core.tools().find((t) => t.id === 'tasks-summary').text);
     this.answer.textContent = this.t('Odpovědět');
     this.numberLabel.textContent = this.t('Odpověď:');
     this.file.setAttribute('aria-label', this.t('Otevřít úlohy'));
@@ -180,6 +182,7 @@ export class TasksPanel {
     this.feedback.textContent = p.feedback;
     this.hint.textContent = p.hint;
     this.hintButton.hidden = !p.has_hint || p.hint !== '';
+    this.summary.hidden = !p.summary;
     this.back.disabled = !p.back;
     this.next.disabled = !p.next;
   }

@@ -41,6 +41,7 @@
 #include "scene/font_faces.h"
 #include "scene/label_box.h"
 #include "session/lesson.h"
+#include "session/worksheet.h"
 #include "tasks/panel_json.h"
 #include "tasks/task_parser.h"
 #include "session/pace.h"
@@ -257,6 +258,8 @@ void writeSession(JsonWriter& j) {
     const kovarex::tasks::Runner* tasks = s.tasks();
     if (tasks == nullptr) j.key("tasks").null();
     else j.key("tasks").value(kovarex::tasks::panelJson(tasks->panel()));
+    // What the pupil did, as the summary's file holds it.
+    j.key("tasksSummary").value(tasks == nullptr ? std::string() : kovarex::session::summaryText(*tasks));
     j.key("tasksError").value(web().tasksError());
     // The worksheet the page prints, right after it asked for one.
     if (const auto& sheet = web().worksheet()) {

@@ -28,6 +28,7 @@
 #include "saving/file_name.h"
 #include "texts/marker.h"
 #include "texts/translation.h"
+#include "session/worksheet.h"
 #include "worksheet_pdf.h"
 
 namespace kovarex {
@@ -276,6 +277,7 @@ void ClassroomMenu::carryOut(Tool tool) {
         case Tool::SaveNetlist: askForNetlistPath(); break;
         case Tool::OpenTasks: askForTasksFile(); break;
         case Tool::PrintWorksheet: askForWorksheetPath(); break;
+        case Tool::SaveTasksSummary: askForSummaryPath(); break;
         default: break;
     }
 }
@@ -409,6 +411,20 @@ void ClassroomMenu::askForWorksheetPath() {
     connect(dialog, &QFileDialog::fileSelected, this, [this, set](const QString& path) {
         if (!rememberSaveFolder(path)) choiceNotKept();
         const QString reason = saveWhole(worksheetPdf(set), path);
+        if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
+    });
+    dialog->open();
+}
+
+void ClassroomMenu::askForSummaryPath() {
+    const tasks::Runner* runner = window_.session().tasks();
+    if (runner == nullptr) return;
+    const QByteArray text = QByteArray::fromStdString(session::summaryText(*runner));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit shrnutí úloh"), proposedName(window_.session(), "txt"),
+                                     N_("Úlohy (*.txt)"), QStringLiteral("txt"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
+        if (!rememberSaveFolder(path)) choiceNotKept();
+        const QString reason = saveWhole(text, path);
         if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
     });
     dialog->open();

@@ -26,6 +26,7 @@ void MainWindow::createTasksPanel(QVBoxLayout& layout) {
     connect(tasksPanel_, &TasksPanel::hintAsked, this, [this] { showTaskHint(); });
     connect(tasksPanel_, &TasksPanel::backAsked, this, [this] { backTask(); });
     connect(tasksPanel_, &TasksPanel::nextAsked, this, [this] { nextTask(); });
+    connect(tasksPanel_, &TasksPanel::summaryAsked, this, [this] { choose(session::Tool::SaveTasksSummary); });
     setAcceptDrops(true);
 }
 

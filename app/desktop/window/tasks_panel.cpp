@@ -91,9 +91,11 @@ TasksPanel::TasksPanel(session::Session& session, QWidget* parent) : QWidget(par
 
     auto* buttons = new QHBoxLayout;
     hintButton_ = new QPushButton(this);
+    summary_ = new QPushButton(this);
     back_ = new QPushButton(this);
     next_ = new QPushButton(this);
     buttons->addWidget(hintButton_);
+    buttons->addWidget(summary_);
     buttons->addStretch();
     buttons->addWidget(back_);
     buttons->addWidget(next_);
@@ -101,6 +103,7 @@ TasksPanel::TasksPanel(session::Session& session, QWidget* parent) : QWidget(par
     connect(hintButton_, &QPushButton::clicked, this, [this] { emit hintAsked(); });
     connect(back_, &QPushButton::clicked, this, [this] { emit backAsked(); });
     connect(next_, &QPushButton::clicked, this, [this] { emit nextAsked(); });
+    connect(summary_, &QPushButton::clicked, this, [this] { emit summaryAsked(); });
     showTasks();
 }
 
@@ -138,6 +141,9 @@ void TasksPanel::showTasks() {
     hint_->setText(toQString(p.hint));
     hintButton_->setText(toQString(texts::tr("Nápověda")));
     hintButton_->setVisible(p.hasHint && p.hint.empty());
+    // The summary, once the set is through, to save or print.
+    summary_->setText(toQString(texts::tr(session::toolDef(session::Tool::SaveTasksSummary).text)));
+    summary_->setVisible(p.summary);
     back_->setText(toQString(texts::tr("Zpět")));
     next_->setText(toQString(texts::tr("Další")));
     back_->setEnabled(p.canBack);

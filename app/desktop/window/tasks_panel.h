@@ -34,6 +34,7 @@ public:
     QPushButton* hintButton() const { return hintButton_; }
     QPushButton* backButton() const { return back_; }
     QPushButton* nextButton() const { return next_; }
+    QPushButton* summaryButton() const { return summary_; }
     QLabel* promptLabel() const { return prompt_; }
     QLabel* feedbackLabel() const { return feedback_; }
     QLabel* progressLabel() const { return progress_; }
@@ -44,6 +45,7 @@ signals:
     void hintAsked();
     void backAsked();
     void nextAsked();
+    void summaryAsked();
 
 private:
     void giveNumber();
@@ -62,6 +64,7 @@ private:
     QPushButton* hintButton_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* next_ = nullptr;
+    QPushButton* summary_ = nullptr;
 };
 
 }  // namespace kovarex

@@ -8,6 +8,7 @@
 #include "modes/mode_words.h"
 #include "pace.h"
 #include "scene/art.h"
+#include "tasks/built_in.h"
 
 namespace kovarex::session {
 
@@ -75,6 +76,17 @@ bool readLanguage(Lesson& l, std::string_view value) {
 
 std::string flagValues() { return "no value, 1, yes, true"; }
 
+// A built-in set's name, or a file's: the shell reads or fetches it and
+// says what is wrong with it; here only what no file is named by.
+bool readTasks(Lesson& l, std::string_view value) {
+    constexpr size_t kLongestPath = 1024;
+    if (value.empty() || value.size() > kLongestPath) return false;
+    if (std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        return false;
+    l.tasks = std::string(value);
+    return true;
+}
+
 bool readSignalKey(Lesson& l, std::string_view value) {
     auto signal = readSignal(value);
     if (!signal) return false;
@@ -97,7 +109,7 @@ std::string signalValues() {
 }  // namespace
 
 // clang-format off
-const std::array<LessonKey, 14> kLessonKeys{{
+const std::array<LessonKey, 15> kLessonKeys{{
     // name      value               read
     {"mode",    LessonValue::Word,  readMode,
      [] { return listed(kModeWords, [](const ModeWord& m) { return std::string(m.word); }); }},
@@ -121,6 +133,8 @@ const std::array<LessonKey, 14> kLessonKeys{{
     {"values",  LessonValue::Flag,  [](Lesson& l, std::string_view v) { return readFlag(l.values, v); }, flagValues},
     {"slowswitch", LessonValue::Flag, [](Lesson& l, std::string_view v) { return readFlag(l.slowSwitch, v); },
      flagValues},
+    {"tasks",   LessonValue::Word,  readTasks,
+     [] { return tasks::builtInNames() + " or a file of tasks"; }},
 }};
 // clang-format on
 
@@ -243,6 +257,18 @@ std::vector<std::pair<std::string, std::string>> queryPairs(std::string_view que
     return pairs;
 }
 
+bool tasksOnSite(std::string_view value) {
+    if (tasks::builtInSet(value) != nullptr) return true;
+    constexpr std::string_view kEnding = ".txt";
+    if (value.size() <= kEnding.size() || value.substr(value.size() - kEnding.size()) != kEnding) return false;
+    if (value.front() == '/' || value.find("..") != std::string_view::npos) return false;
+    // Letters, digits and - _ . / only: no scheme's colon, no query, no escape.
+    return std::all_of(value.begin(), value.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.' || c == '/';
+    });
+}
+
 std::string lessonQuery(const Lesson& lesson) {
     std::string query;
     const auto add = [&query](std::string_view name, std::string_view value, bool flag) {
@@ -264,6 +290,7 @@ std::string lessonQuery(const Lesson& lesson) {
     if (lesson.logic) add("logic", "1", false);
     if (lesson.values) add("values", "1", false);
     if (lesson.slowSwitch) add("slowswitch", "1", false);
+    if (tasksOnSite(lesson.tasks)) add("tasks", lesson.tasks, false);
     // Each value under the first name a teacher writes for it in ASCII (R2 for the coupling resistors, beta).
     for (const Setting& setting : lesson.settings)
         for (const ParameterName& n : kParameterNames)

@@ -44,6 +44,9 @@ struct Lesson {
     std::optional<circuit::Fault> fault{};
     bool faultHidden = false;
     bool measure = false;               // the panel's "Co ukáže měření?" asked
+    // A set of guided tasks: a built-in set's name, or a teacher's file (a
+    // path on the command line, a path on the same site in a link).
+    std::string tasks{};
 
     bool operator==(const Lesson&) const = default;
 };
@@ -62,7 +65,13 @@ struct LessonKey {
     std::string (*allowed)();
 };
 
-extern const std::array<LessonKey, 14> kLessonKeys;
+extern const std::array<LessonKey, 15> kLessonKeys;
+
+// Whether a link's tasks=VALUE may be fetched by the page: a built-in set's
+// name, or a relative path of a .txt on the same site ("ulohy/moje.txt"),
+// never an address with a scheme, a host ("//elsewhere"), a "..", a
+// backslash or a query.
+bool tasksOnSite(std::string_view value);
 
 const LessonKey* lessonKey(std::string_view name);
 

@@ -12,6 +12,7 @@
 #include "circuit/circuit.h"
 #include "modes/selector_look.h"
 #include "saving/file_name.h"
+#include "tasks/built_in.h"
 #include "texts/translation.h"
 
 namespace kovarex::session {
@@ -191,6 +192,17 @@ ChangeRecord Session::choose(Tool tool) {
             experimentChanged_ = true;
             updateZoomArea();
             break;
+        case Tool::Tasks:
+            // The key opens the program's first set, as a pupil alone would
+            // begin; a teacher's file comes through its own entry.
+            if (tasks_) return closeTasks();
+            if (const auto read = tasks::loadBuiltIn(tasks::builtInSets().front());
+                std::holds_alternative<tasks::TaskSet>(read))
+                return openTasks(std::get<tasks::TaskSet>(read));
+            break;
+        case Tool::OpenTasks:
+        case Tool::PrintWorksheet:
+        case Tool::SaveTasksSummary:
         case Tool::SavePicture:
         case Tool::CopyPicture:
         case Tool::SaveGif:
@@ -232,7 +244,7 @@ ChangeRecord Session::setArea(int width, int height, int stripHeight) {
 void Session::updateZoomArea() {
     zoom_.setArea(areaWidth_, areaHeight_,
                   (explanationShown_ ? stripHeight_ : 0) + (experimentShown_ ? experimentHeight_ : 0) +
-                      (scope_.shown() ? scope::kHeight : 0));
+                      (scope_.shown() ? scope::kHeight : 0) + tasksHeight());
 }
 
 ChangeRecord Session::setMaximised(bool maximised) {
@@ -261,6 +273,10 @@ ChangeRecord Session::openLesson(const Lesson& lesson) {
     for (const Setting& setting : lesson.settings) record.merge(setParameter(*setting.parameter, setting.value));
     if (lesson.fault) record.merge(setFault(*lesson.fault, lesson.faultHidden));
     if (lesson.measure) record.merge(askMeasurement());
+    // A built-in set opens here; a file's name the shell reads or fetches itself.
+    if (const tasks::BuiltInSet* set = tasks::builtInSet(lesson.tasks))
+        if (const auto read = tasks::loadBuiltIn(*set); std::holds_alternative<tasks::TaskSet>(read))
+            record.merge(openTasks(std::get<tasks::TaskSet>(read)));
     return record;
 }
 
@@ -338,6 +354,9 @@ ToolStates Session::toolStates() const {
     state(Tool::Values).checked = valuesShown_;
     state(Tool::SlowSwitch).checked = slowSwitchOn_;
     state(Tool::Experiment).checked = experimentShown_;
+    state(Tool::Tasks).checked = tasks_.has_value();
+    state(Tool::PrintWorksheet).enabled = tasks_.has_value();
+    state(Tool::SaveTasksSummary).enabled = tasks_.has_value();
     state(Tool::SaveGif).enabled = !gifRunning_;
     state(Tool::Scope).checked = scope_.view() == scope::View::Time;
     state(Tool::ScopeLoop).checked = scope_.view() == scope::View::Loop;
@@ -440,18 +459,39 @@ ChangeRecord withTasks(ChangeRecord record) {
 }  // namespace
 
 tasks::Observation Session::taskObservation(Conducting before) const {
-    return {form_, transistorOf(before), transistorOf(formConducting_), taskPulse_, 0, tasks_->values()};
+    return {form_, transistorOf(before), transistorOf(formConducting_), taskPulse_, 0, circuitParameters()};
 }
 
 ChangeRecord Session::openTasks(tasks::TaskSet set) {
+    const Before was = before();
     tasks_.emplace(std::move(set));
-    return enterTaskStep(withTasks({}));
+    updateZoomArea();
+    return finishTasks(was, enterTaskStep(withTasks({})));
 }
 
 ChangeRecord Session::closeTasks() {
     if (!tasks_) return {};
+    const Before was = before();
     tasks_.reset();
-    return withTasks({});
+    updateZoomArea();
+    return finishTasks(was, withTasks({}));
+}
+
+// The panel shown or gone changes the zoom's area and the entries, but is no
+// event the step's goal may count.
+ChangeRecord Session::finishTasks(const Before& was, ChangeRecord record) {
+    applyingTaskSetup_ = true;
+    record = finish(was, std::move(record));
+    applyingTaskSetup_ = false;
+    return record;
+}
+
+ChangeRecord Session::setTasksHeight(int height) {
+    if (height == tasksHeight_) return {};
+    const Before was = before();
+    tasksHeight_ = height;
+    updateZoomArea();
+    return finishTasks(was, {});
 }
 
 // A step's set-up, clicked as a teacher would: the mode first, since choosing
@@ -462,7 +502,9 @@ ChangeRecord Session::enterTaskStep(ChangeRecord record) {
     if (step == nullptr) return record;
     const tasks::Setup& setup = step->setup;
     applyingTaskSetup_ = true;
-    for (const tasks::ValueSetting& v : setup.values) tasks_->setValue(*v.parameter, v.value);
+    // The values are the experiment's: the picture, the panel "Pokus" and the
+    // values beside the meters follow the step.
+    for (const tasks::ValueSetting& v : setup.values) record.merge(setParameter(*v.parameter, v.value));
     if (setup.mode != ElementId::None && activeSelector(form_) != setup.mode) record.merge(click(setup.mode));
     if (setup.run && *setup.run != form_.Timer1.Enabled) record.merge(click(ElementId::Panel7));
     if (setup.speed) record.merge(setSpeed(*setup.speed));
@@ -477,7 +519,7 @@ ChangeRecord Session::answerTask(int choice) {
 }
 
 ChangeRecord Session::answerTaskNumber(double value) {
-    return tasks_ && tasks_->answerNumber(value) ? withTasks({}) : ChangeRecord{};
+    return tasks_ && tasks_->answerNumber(value, circuitParameters()) ? withTasks({}) : ChangeRecord{};
 }
 
 ChangeRecord Session::showTaskHint() { return tasks_ && tasks_->showHint() ? withTasks({}) : ChangeRecord{}; }
@@ -488,14 +530,6 @@ ChangeRecord Session::nextTask() {
 
 ChangeRecord Session::backTask() {
     return tasks_ && tasks_->back() ? enterTaskStep(withTasks({})) : ChangeRecord{};
-}
-
-ChangeRecord Session::setTaskValue(const circuit::ParameterDef& parameter, double value) {
-    if (!tasks_) return {};
-    tasks_->setValue(parameter, value);
-    ChangeRecord record;
-    if (tasks_->observe(taskObservation(formConducting_))) record.add(Topic::Tasks);
-    return record;
 }
 
 ChangeRecord Session::showScope(std::optional<scope::View> view) {

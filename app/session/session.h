@@ -127,10 +127,11 @@ public:
     ChangeRecord showTaskHint();
     ChangeRecord nextTask();
     ChangeRecord backTask();
-    // A value of the circuit model the tasks' goals read, as a panel of
-    // values sets it.
-    ChangeRecord setTaskValue(const circuit::ParameterDef& parameter, double value);
     const tasks::Runner* tasks() const { return tasks_ ? &*tasks_ : nullptr; }
+    // The layout height the tasks' panel takes below the scene at 1x while a
+    // set is open, and what it takes now.
+    ChangeRecord setTasksHeight(int height);
+    int tasksHeight() const { return tasks_ ? tasksHeight_ : 0; }
     // Each switch played slowly from the circuit's transient, and the one
     // being played.
     bool slowSwitchOn() const { return slowSwitchOn_; }
@@ -223,6 +224,8 @@ private:
     std::optional<tasks::Runner> tasks_;
     ElementId taskPulse_ = ElementId::None;  // the trigger button the event's pulse came from
     bool applyingTaskSetup_ = false;
+    int tasksHeight_ = 0;
+    ChangeRecord finishTasks(const Before& was, ChangeRecord record);
     bool slowSwitchOn_ = false;
     SlowPlayback slow_;
     // What an event did, said once a switch it started plays to the new state.

@@ -54,6 +54,11 @@ enum class Tool {
     SaveNetlist,
     SlowSwitch,
     Experiment,
+    // The guided tasks' panel, a teacher's file of them, and its worksheet.
+    Tasks,
+    OpenTasks,
+    PrintWorksheet,
+    SaveTasksSummary,
     Count,
 };
 
@@ -118,6 +123,10 @@ inline constexpr std::array<ToolDef, kToolCount> kTools{{
     {Tool::SaveNetlist, "netlist",     texts::N_("Uložit jako SPICE netlist…"),  nullptr,                 "",               false, Shells::Both},
     {Tool::SlowSwitch,  "slow-switch", texts::N_("Překlopení zpomaleně"),        nullptr,                 "Z",              true,  Shells::Both},
     {Tool::Experiment,  "experiment",  texts::N_("Pokus"),                       nullptr,                 "E",              true,  Shells::PageSwitch},
+    {Tool::Tasks,       "tasks",       texts::N_("Úlohy"),                       nullptr,                 "T",              true,  Shells::Both},
+    {Tool::OpenTasks,   "open-tasks",  texts::N_("Otevřít úlohy…"),              nullptr,                 "",               false, Shells::Both},
+    {Tool::PrintWorksheet, "worksheet", texts::N_("Vytisknout pracovní list…"),  nullptr,                 "",               false, Shells::Both},
+    {Tool::SaveTasksSummary, "tasks-summary", texts::N_("Uložit shrnutí úloh…"), nullptr,                 "",               false, Shells::Both},
 }};
 // clang-format on
 
@@ -206,6 +215,10 @@ inline constexpr std::array kMenu{
     MenuRow{Row::ToolEntry, Tool::Logic},
     MenuRow{Row::ToolEntry, Tool::SlowSwitch},
     MenuRow{Row::NarrowEntry, Tool::Experiment},
+    MenuRow{Row::ToolEntry, Tool::Tasks},
+    MenuRow{Row::ToolEntry, Tool::OpenTasks},
+    MenuRow{Row::ToolEntry, Tool::PrintWorksheet},
+    MenuRow{Row::ToolEntry, Tool::SaveTasksSummary},
     MenuRow{Row::GroupEnd},
     MenuRow{Row::Separator},
     MenuRow{Row::ToolEntry, Tool::SavePicture},

@@ -51,10 +51,10 @@ std::string Runner::text(const std::string& s) const {
     return set_.builtIn ? std::string(texts::tr(s)) : s;
 }
 
-std::optional<double> Runner::expected(const Step& step) const {
+std::optional<double> Runner::expected(const Step& step, const circuit::Parameters& values) const {
     if (step.number.value) return step.number.value;
     if (step.number.quantity < 0) return std::nullopt;
-    return kQuantities[static_cast<size_t>(step.number.quantity)].value(values_);
+    return kQuantities[static_cast<size_t>(step.number.quantity)].value(values);
 }
 
 bool Runner::choose(int choice) {
@@ -83,10 +83,10 @@ bool Runner::choose(int choice) {
     return true;
 }
 
-bool Runner::answerNumber(double value) {
+bool Runner::answerNumber(double value, const circuit::Parameters& values) {
     const Step* step = current();
     if (step == nullptr || step->kind != StepKind::Number || !std::isfinite(value)) return false;
-    const std::optional<double> want = expected(*step);
+    const std::optional<double> want = expected(*step, values);
     StepState& s = own();
     s.number = value;
     ++s.answers;
@@ -129,14 +129,12 @@ bool Runner::back() {
     return true;
 }
 
-void Runner::setValue(const circuit::ParameterDef& def, double value) { values_.*def.member = value; }
-
 bool Runner::goalNow(const Step& step, const Observation& o) const {
     const GoalDef& goal = kGoals[static_cast<size_t>(step.goal)];
     if (!goal.readsModel) return goal.reached(o);
     const ElementId mode = activeSelector(o.form);
-    if (!modelCheck_.valid || modelCheck_.mode != mode || !sameValues(modelCheck_.values, values_))
-        modelCheck_ = {values_, mode, goal.reached(o), true};
+    if (!modelCheck_.valid || modelCheck_.mode != mode || !sameValues(modelCheck_.values, o.values))
+        modelCheck_ = {o.values, mode, goal.reached(o), true};
     return modelCheck_.result;
 }
 

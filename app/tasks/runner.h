@@ -58,17 +58,15 @@ public:
     bool atSummary() const { return index_ == static_cast<int>(set_.steps.size()); }
     const Step* current() const { return atSummary() ? nullptr : &set_.steps[static_cast<size_t>(index_)]; }
     const StepState& state() const { return states_[static_cast<size_t>(index_)]; }
+    const StepState& stateOf(int step) const { return states_[static_cast<size_t>(step)]; }
 
     // The pupil's doings; each returns whether anything the panel shows changed.
     bool choose(int choice);
-    bool answerNumber(double value);
+    // A number is judged against the model's answer for the values in use.
+    bool answerNumber(double value, const circuit::Parameters& values);
     bool showHint();
     bool next();
     bool back();
-
-    // The values the model works with in this set, as the steps' set-ups leave them.
-    const circuit::Parameters& values() const { return values_; }
-    void setValue(const circuit::ParameterDef& def, double value);
 
     // Starts the step shown anew once its set-up is in place, from the state
     // the set-up left.
@@ -82,8 +80,9 @@ public:
     // catalogues, a teacher's as it is written.
     std::string text(const std::string& s) const;
 
-    // The right answer of a number step, worked out by the model if it asks for one.
-    std::optional<double> expected(const Step& step) const;
+    // The right answer of a number step, worked out by the model for these
+    // values if it asks for one.
+    std::optional<double> expected(const Step& step, const circuit::Parameters& values) const;
 
     int doneCount() const;
     int rightFirstTimeCount() const;
@@ -95,7 +94,6 @@ private:
     TaskSet set_;
     std::vector<StepState> states_;  // one more than the steps: the summary's
     int index_ = 0;
-    circuit::Parameters values_ = circuit::defaultParameters();
     // The model's verdict is worked out only when the values or the mode
     // change, never on a running tick.
     struct ModelCheck {

@@ -32,7 +32,7 @@ TEST_F(MenuTest, ARightClickAnywhereOpensTheMenuAndRunsNoHandler) {
         "Pozastavit [P]", "Krok [N]", "Rychlost", "normální (100 ms)", "poloviční (200 ms)", "čtvrtinová (400 ms)",
         "Zvětšení", "Zvětšit [Ctrl++]", "Zmenšit [Ctrl+-]", "Přizpůsobit oknu", "1× [Ctrl+0]", "2×", "3×",
         "Celá obrazovka [F11]",
-        "Vysvětlení [F2]", "Pokus [E]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Obvod", "Hodnoty [V]", "Logický pohled (Q, S, R) [Q]", "Překlopení zpomaleně [Z]", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
+        "Vysvětlení [F2]", "Pokus [E]", "Přístupnost", "Vysoký kontrast", "Zvuk", "Obvod", "Hodnoty [V]", "Logický pohled (Q, S, R) [Q]", "Překlopení zpomaleně [Z]", "Úlohy [T]", "Otevřít úlohy…", "Vytisknout pracovní list…", "Uložit shrnutí úloh…", "Uložit obrázek… [Ctrl+S]", "Kopírovat obrázek [Ctrl+C]",
         "Uložit posledních 10 s jako GIF… [Ctrl+G]", "Uložit jako SPICE netlist…", "Jazyk / Language",
     };
     QStringList expected = menu;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/bitmap.h"
+#include "modes/selector_look.h"
 #include "session/session.h"
 
 namespace kovarex::session {
@@ -342,6 +343,34 @@ TEST(Lesson, ALinkIsReadKeyByKeyAndABadValueIsLeftOutWithWhatItTakes) {
         EXPECT_EQ(readLesson(lesson, pairs), c.messages) << c.query;
         EXPECT_EQ(lesson, c.lesson) << c.query;
     }
+}
+
+// tasks= names a built-in set, which the session opens, or a teacher's file,
+// which the shell reads; a link's file is fetched only from its own site.
+TEST(Lesson, TasksNameABuiltInSetOrAFileAndALinksFileStaysOnItsSite) {
+    for (const auto& [value, onSite] : {std::pair{"schmitt", true}, {"ulohy/moje.txt", true}, {"moje-1_b.txt", true},
+                                        {"/etc/ulohy.txt", false}, {"//jinde.cz/u.txt", false},
+                                        {"https://jinde.cz/u.txt", false}, {"../u.txt", false}, {"u.txt?x=1", false},
+                                        {"ulohy\\u.txt", false}, {"moje.pdf", false}, {".txt", false}})
+        EXPECT_EQ(tasksOnSite(value), onSite) << value;
+    Lesson lesson;
+    const std::pair<std::string_view, std::string_view> bad[] = {{"tasks", ""}};
+    EXPECT_EQ(readLesson(lesson, bad).size(), 1u) << "an empty name names nothing";
+    const std::pair<std::string_view, std::string_view> named[] = {{"tasks", "schmitt"}, {"mode", "minus"}};
+    EXPECT_TRUE(readLesson(lesson, named).empty());
+    EXPECT_EQ(lessonQuery(lesson), "mode=minus&tasks=schmitt");
+    TForm1 form;
+    Session session(form);
+    const ChangeRecord record = session.openLesson(lesson);
+    ASSERT_NE(session.tasks(), nullptr);
+    EXPECT_TRUE(record.has(Topic::Tasks));
+    EXPECT_TRUE(session.tool(Tasks).checked);
+    EXPECT_TRUE(isActive(form, ElementId::Panel2)) << "the set's first step puts its mode in place after the lesson's";
+    lesson.tasks = "/home/ucitel/moje.txt";
+    Session other(form);
+    other.openLesson(lesson);
+    EXPECT_EQ(other.tasks(), nullptr) << "a file is the shell's to read";
+    EXPECT_EQ(lessonQuery(lesson), "mode=minus") << "a link never carries a path off its site";
 }
 
 TEST(Lesson, TheLinkOfThePresentSettingOpensItAgain) {

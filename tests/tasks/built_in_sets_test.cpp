@@ -94,7 +94,7 @@ public:
             if (a.what == Do::Click) session.click(a.element);
             if (a.what == Do::Tick)
                 for (int i = 0; i < a.ticks; ++i) session.tick();
-            if (a.what == Do::Value) session.setTaskValue(parameterNamed(a.parameter), a.value);
+            if (a.what == Do::Value) session.setParameter(parameterNamed(a.parameter), a.value);
         }
     }
 
@@ -164,7 +164,7 @@ void driveSet(const SetCase& c, size_t variant) {
                 break;
             }
             case StepKind::Number: {
-                const std::optional<double> want = runner.expected(step);
+                const std::optional<double> want = runner.expected(step, pupil.session.circuitParameters());
                 ASSERT_TRUE(want) << "the model has the value asked for";
                 const double tolerance = step.number.tolerance;
                 pupil.session.answerTaskNumber(*want - 1.5 * tolerance);
@@ -243,7 +243,7 @@ TEST(BuiltInSets, TheValuesTheTextsNameAreTheModels) {
                            {"why-memory", 2, 410, "410 µA"}}) {
         Pupil pupil(*builtInSet(c.set));
         const Step& step = pupil.runner().set().steps[c.step];
-        const std::optional<double> want = pupil.runner().expected(step);
+        const std::optional<double> want = pupil.runner().expected(step, pupil.session.circuitParameters());
         ASSERT_TRUE(want) << c.set << " " << c.step;
         EXPECT_NEAR(*want, c.value, std::abs(c.value) * 0.03) << c.set << " " << c.step;
         EXPECT_NE(step.number.right.find(c.written), std::string::npos) << step.number.right;
@@ -265,6 +265,21 @@ TEST(BuiltInSets, AStepsSetUpIsPutInPlace) {
     EXPECT_TRUE(closed.has(session::Topic::Tasks));
     EXPECT_EQ(pupil.session.tasks(), nullptr);
     EXPECT_FALSE(pupil.session.tick().has(session::Topic::Tasks));
+}
+
+// A step's values are the experiment's, so the picture and the panel "Pokus"
+// show them, and a value the pupil changes there is what the goal reads.
+TEST(BuiltInSets, AStepsValuesAreTheExperiments) {
+    Pupil pupil(*builtInSet("why-memory"));
+    pupil.session.setParameter(parameterNamed("Rb"), 22e3);
+    for (int i = 0; i < 4; ++i) pupil.session.nextTask();
+    EXPECT_EQ(pupil.session.circuitParameters().rb, 10e3) << "the step put its Rb in place";
+    EXPECT_EQ(pupil.session.circuitParameters().beta, 100);
+    EXPECT_FALSE(pupil.runner().state().goalReached);
+    const session::ChangeRecord changed = pupil.session.setParameter(parameterNamed("β"), 5);
+    EXPECT_TRUE(changed.has(session::Topic::Experiment));
+    EXPECT_TRUE(changed.has(session::Topic::Tasks)) << "the panel's β reached the goal";
+    EXPECT_TRUE(pupil.runner().state().goalReached);
 }
 
 }  // namespace

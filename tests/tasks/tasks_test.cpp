@@ -173,7 +173,7 @@ TEST(TaskRunner, AnswersGetTheirOwnFeedbackAndTheSummaryCountsTheSteps) {
     EXPECT_FALSE(runner.choose(0)) << "a number step has no choices";
     for (const auto& [value, feedback, verdict] :
          {std::tuple{1.49, "too low", Verdict::Low}, {1.91, "too high", Verdict::High}, {1.5, "good", Verdict::Right}}) {
-        EXPECT_TRUE(runner.answerNumber(value));
+        EXPECT_TRUE(runner.answerNumber(value, circuit::defaultParameters()));
         EXPECT_EQ(runner.panel().feedback, feedback) << value;
         EXPECT_EQ(runner.panel().verdict, verdict) << value;
     }

@@ -31,6 +31,15 @@ const kStates = [
   // On a screen a classroom projector gives: below it the scene shrinks to leave the panel room.
   ['with the experiment shown, its circuit holding no bit', { url: `${siteUrl}?R2=100k`, width: 1280, height: 900 },
    (page) => page.keyboard.press('e')],
+  ['with the tasks\' panel after a wrong answer, then in a prediction with its hint',
+   { url: `${siteUrl}?tasks=flip-flop`, width: 1024, height: 900 },
+   async (page) => {
+     await page.evaluate(() => { kovarex.click('Panel7'); kovarex.tick(20); });
+     await page.click('.tasks-next');
+     await (await page.$$('.tasks-choices button'))[1].click();
+     await page.click('.tasks-next');
+     await page.click('.tasks-hint-button');
+   }],
 ];
 // The new panels and views by their keys, on the shaper running, at the
 // page's default size (800 × 500, where the panel takes room from the scene

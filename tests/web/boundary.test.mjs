@@ -47,7 +47,8 @@ function badCalls(m, elementCount, toolCount) {
     kx_pixels: [[[9, 1, 0, 0, 0, 0, 0, 0], 'an unknown kind'], [[1, 0, 0, 0, 0, 0, 0, 0], 'scene at scale 0'],
                 [[1, 4, 0, 0, 0, 0, 0, 0], 'scene at scale 4'], [[2, 0, -1, 10, 0, 0, 1, 1], 'downscaled, a negative width'],
                 [[2, 0, 10, 10, 0, 0, -1, 1], 'a negative area'], [[3, 4, 10, 10, 0, 0, 0, 0], 'fresh at scale 4'],
-                [[3, 1, -5, 10, 0, 0, 0, 0], 'fresh, a negative width']],
+                [[3, 1, -5, 10, 0, 0, 0, 0], 'fresh, a negative width'],
+                [[4, 0, 0, 0, 0, 0, 0, 0], 'a worksheet\'s picture with none asked for']],
     kx_picture: [[[0, 0, -1, 4, pixels, 64], 'a negative width'], [[0, 0, 4, 4, pixels, 63], 'a buffer too small'],
                  [[0, 0, 4, 4, 0, 64], 'a null buffer'], [[0, 0, 1, 1, pixels, -4], 'a negative size']],
     kx_gif: [[[99, 0], 'an unknown op'], [[2, 5], 'encode before begin'], [[3, 0], 'size before begin'],
@@ -64,6 +65,10 @@ function badCalls(m, elementCount, toolCount) {
     kx_circuit: [[[null], 'null settings'], [['Rb'], 'a name without a value'], [['X=1'], 'an unknown name'],
                  [['Rb=nope'], 'a value that is not one'], [['Ucc=99'], 'a value out of range']],
     kx_experiment: [[[null, 0], 'a null query'], [['R2=47k', 2], 'reset 2'], [['R2=47k', -1], 'reset -1']],
+    kx_tasks: [[[0, null], 'a null text'], [[-1, ''], 'op -1'],
+               [[0, 'no-such-set'], 'an unknown set'], [[2, 'x'], 'a choice that is no digit'],
+               [[3, 'abc'], 'a number that is none'], [[8, ''], 'a worksheet with no set open'],
+               [[9, ''], 'the op after the last']],
     kx_scope: [[[4, 0], 'an unknown op'], [[3, 1], 'the words with a column'], [[3, 0], 'the words while the scope is off'], [[-1, 0], 'op -1'], [[0, 1], 'a picture with a column'],
                [[0, 0], 'the picture while the scope is off'], [[1, -1], 'a press left of the picture'],
                [[1, 633], 'a press right of it'], [[2, 1e6], 'a drag far out of range']],
@@ -187,7 +192,12 @@ test('a link\'s query is read by the session\'s rules, and the link of the prese
   // A lesson without a zoom shows the fit, which a link leaves unsaid.
   m._free(call(m, 'kx_open_lesson', ['', 0]));
   const read = lesson('?mode=shaper&zoom=9&explain=yes&lang=de&class=3b');
-  assert.deepEqual(read.lesson, { lang: 'de', explain: true });
+  assert.deepEqual(read.lesson, { lang: 'de', explain: true, tasks: null });
+  // The tasks a link names: a built-in set, or a file the page may fetch from its own site only.
+  for (const [query, tasks] of [['tasks=schmitt', 'schmitt'], ['tasks=ulohy/moje.txt', 'ulohy/moje.txt'],
+                                ['tasks=https://jinde.cz/u.txt', null], ['tasks=//jinde.cz/u.txt', null],
+                                ['tasks=../u.txt', null]])
+    assert.equal(lesson(query).lesson.tasks, tasks, query);
   assert.equal(read.messages.length, 1);
   assert.match(read.messages[0], /^zoom=9 is ignored; it takes /);
   assert.equal(read.link, 'class=3b&mode=plus&lang=cs', 'reading opens nothing');

@@ -63,7 +63,7 @@ circuit::Mode ScenarioRunner::mode() const {
 
 Outcome ScenarioRunner::perform(const Set& s) {
     parameters_.*(s.parameter->member) = s.value;
-    if (window_.session().tasks() != nullptr) window_.setTaskValue(*s.parameter, s.value);
+    if (window_.session().tasks() != nullptr) window_.setExperimentValue({s.parameter, s.value});
     return {};
 }
 

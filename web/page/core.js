@@ -9,6 +9,8 @@ const kNone = Object.freeze([]);
 
 // What kx_set sets, as the C interface numbers it.
 const kSettings = { speed: 0, fullScreen: 1, gifRunning: 2, explanation: 3 };
+// WebSession::TasksOp, by name.
+const kTasksOps = { openBuiltIn: 0, openFile: 1, choose: 2, number: 3, hint: 4, next: 5, back: 6, close: 7, worksheet: 8 };
 
 export class Core {
   // The program, without a picture until setScale composites one at the
@@ -85,6 +87,8 @@ export class Core {
     this.circuitText = (settings) => text(circuit(settings));
     const experiment = module.cwrap('kx_experiment', 'number', ['string', 'number']);
     this.experimentRecord = (query, reset) => experiment(query, reset ? 1 : 0);
+    const tasks = module.cwrap('kx_tasks', 'number', ['number', 'string']);
+    this.tasksRecord = (op, text) => tasks(op, text);
     this.find = (name) => {
       const e = this.description.elements.find((d) => d.name === name);
       return e === undefined ? -1 : e.index;
@@ -192,6 +196,17 @@ export class Core {
   // `reset`; its controls from the session's table, as the description has them.
   setExperiment(query, reset) { return this.record(this.experimentRecord(query, reset)); }
   experimentControls() { return this.description.experiment.map((c) => ({ ...c })); }
+  // The guided tasks: op one of kTasksOps, text the set's name, the file's
+  // text, the choice (from 0) or the number as written. The panel is
+  // session.tasks (parsed; null while none is open).
+  tasks(op, text = '') { return this.record(this.tasksRecord(kTasksOps[op], String(text))); }
+  tasksPanel() { return this.session.tasks === null ? null : JSON.parse(this.session.tasks); }
+  // After tasks('worksheet'): the picture of the worksheet's step i as ImageData.
+  worksheetPicture(i, width, height) {
+    const at = this.m._kx_pixels(4, i, 0, 0, 0, 0, 0, 0);
+    if (at === 0) return null;
+    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.slice(at, at + width * height * 4)), width, height);
+  }
 
   // The program's texts are Czech; this shows one in the chosen language.
   tr(czech) { return this.translated(czech); }

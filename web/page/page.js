@@ -10,6 +10,7 @@ import { automation } from './automation.js';
 import { Classroom } from './classroom.js';
 import { Clock } from './clock.js';
 import { ExperimentPanel } from './experiment.js';
+import { TasksPanel } from './tasks.js';
 import { Explanation } from './explanation.js';
 import { Intro } from './intro.js';
 import { Keyboard } from './keyboard.js';
@@ -80,6 +81,9 @@ export class Page {
     // The panel "Pokus" below the program's area, which gives it its height.
     this.experiment = new ExperimentPanel(core, document.body, (query, reset) => this.follow(core.setExperiment(query, reset)),
                                           () => this.choose(this.toolIndex('experiment')));
+    // The guided tasks' panel below it, and a set a link names.
+    this.tasks = new TasksPanel(core, document.body, (done) => this.follow(done),
+                                () => this.choose(this.toolIndex('tasks-summary')));
     this.keyboard = new Keyboard(this.windows.buttons(), (i) => this.windows.visible(i));
     this.clock = new Clock(kRealTime, () => this.tick());
     this.announcer = new Announcer(document.body);
@@ -109,6 +113,7 @@ export class Page {
     // "Pokračovat" in the menu, and the motion starts when the pupil asks.
     if (matchMedia('(prefers-reduced-motion: reduce)').matches && core.choose(this.toolIndex('pause'))) this.afterEvent();
     if (core.openLesson(location.search) && !core.changedNothing()) this.afterEvent();
+    this.tasks.openLink(lesson.lesson.tasks);
 
     this.keyboard.attach(document);
     document.addEventListener('visibilitychange', () => this.clock.setHidden(document.hidden));
@@ -178,7 +183,16 @@ export class Page {
     if (!this.core.choose(index)) return;
     const request = this.core.request();
     this.afterEvent();
-    if (request >= 0 && this.classroom) this.classroom.carryOut(this.tools[request].id);
+    if (request < 0) return;
+    const id = this.tools[request].id;
+    // The tasks' file and their worksheet are the panel's; the rest the menu's.
+    if (id === 'open-tasks') this.tasks.chooseFile();
+    else if (id === 'worksheet') this.tasks.printWorksheet();
+    else if (id === 'tasks-summary') {
+      Classroom.download(new Blob([this.core.session.tasksSummary], { type: 'text/plain;charset=utf-8' }),
+                         this.core.proposedFileName('txt', new Date()));
+    }
+    else if (this.classroom) this.classroom.carryOut(id);
   }
 
   // After a record that is not a click or a tick.
@@ -221,6 +235,7 @@ export class Page {
       this.experiment.show(core.session.experiment);
       if (core.session.experiment.shown !== was) this.relayout();
     }
+    if (core.changed('tasks') || core.changed('language')) this.tasks.show();
     if (scopeChanged && this.scope.sync(this.t('Osciloskop'), !ticked)) this.relayout();
   }
 
@@ -305,6 +320,7 @@ export class Page {
     this.explanation.retranslate();
     this.outline.retranslate();
     this.experiment.retranslate();
+    this.tasks.retranslate();
     if (this.classroom) this.classroom.retranslate();
   }
 

@@ -43,6 +43,9 @@
 #include "session/fault_finding.h"
 #include "session/fault_lesson.h"
 #include "session/lesson.h"
+#include "session/worksheet.h"
+#include "tasks/panel_json.h"
+#include "tasks/task_parser.h"
 #include "session/pace.h"
 #include "session/scene_parts.h"
 #include "session/scope_words.h"
@@ -269,6 +272,27 @@ void writeSession(JsonWriter& j) {
         j.value(kovarex::session::partReading(p.key, s.readings()));
     j.endArray();
     writeExperiment(j.key("experiment"));
+    // The tasks' panel as the scenario's dump prints it (null while no set is
+    // open), and why the last file was refused.
+    const kovarex::tasks::Runner* tasks = s.tasks();
+    if (tasks == nullptr) j.key("tasks").null();
+    else j.key("tasks").value(kovarex::tasks::panelJson(tasks->panel()));
+    // What the pupil did, as the summary's file holds it.
+    j.key("tasksSummary").value(tasks == nullptr ? std::string() : kovarex::session::summaryText(*tasks));
+    j.key("tasksError").value(web().tasksError());
+    // The worksheet the page prints, right after it asked for one.
+    if (const auto& sheet = web().worksheet()) {
+        j.key("worksheet").beginObject().key("title").value(sheet->title).key("name").value(sheet->name);
+        j.key("answer").value(sheet->answer).key("steps").beginArray();
+        for (const kovarex::session::WorksheetStep& step : sheet->steps) {
+            j.beginObject().key("progress").value(step.progress).key("prompt").value(step.prompt);
+            j.key("unit").value(step.unit).key("width").value(step.picture.width());
+            j.key("height").value(step.picture.height()).key("choices").beginArray();
+            for (const std::string& c : step.choices) j.value(c);
+            j.endArray().endObject();
+        }
+        j.endArray().endObject();
+    }
     j.endObject();
 }
 
@@ -386,7 +410,7 @@ std::uint32_t partsLive() {
 bool sessionChanged(const kovarex::session::Topics& topics) {
     using kovarex::session::Topic;
     for (Topic t : {Topic::Tools, Topic::Title, Topic::Pace, Topic::Zoom, Topic::Description, Topic::Language,
-                    Topic::Announcement, Topic::Readings, Topic::Experiment})
+                    Topic::Announcement, Topic::Readings, Topic::Experiment, Topic::Tasks})
         if (topics.test(static_cast<size_t>(t))) return true;
     return false;
 }
@@ -461,7 +485,10 @@ std::string lessonJson(std::string_view query) {
     JsonWriter j;
     j.beginObject().key("lesson").beginObject().key("lang");
     if (lesson.language == nullptr) j.null(); else j.value(lesson.language->code);
-    j.key("explain").value(lesson.explain).endObject();
+    j.key("explain").value(lesson.explain).key("tasks");
+    // Only a set on the page's own site is the page's to fetch.
+    if (session::tasksOnSite(lesson.tasks)) j.value(lesson.tasks); else j.null();
+    j.endObject();
     j.key("messages").beginArray();
     for (const std::string& m : messages) j.value(m);
     j.endArray();
@@ -499,7 +526,7 @@ bool validScale(int scale) { return scale >= 1 && scale <= kovarex::kMaxScale; }
 enum class GifOp { RecordFrame, Begin, Encode, Size, Bytes, End };
 
 // What kx_pixels returns.
-enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled };
+enum class Pixels { Canvas, Scene, Downscaled, FreshDownscaled, WorksheetStep };
 
 // What kx_set tells the session.
 enum class Setting { Speed, FullScreen, GifRunning, Explanation };
@@ -596,8 +623,9 @@ EMSCRIPTEN_KEEPALIVE char* kx_file_name(int year, int month, int day, int hour, 
 // composited afresh at `scale` (Scene); at a fractional ratio the canvas's
 // width × height device pixels scaled down from the scene, brought up to date
 // over the device rectangle left, top, w, h, clipped to them (Downscaled); the same whole from a
-// scene composited afresh at `scale` (FreshDownscaled). None before the first
-// kx_set_scale.
+// scene composited afresh at `scale` (FreshDownscaled); the picture of the
+// worksheet's step `scale`, right after kx_tasks asked for the worksheet
+// (WorksheetStep). None before the first kx_set_scale.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_pixels(int what, int scale, int width, int height, int left, int top, int w,
                                                    int h) {
     WebSession& s = web();
@@ -611,6 +639,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* kx_pixels(int what, int scale, int widt
         case Pixels::FreshDownscaled:
             if (!validScale(scale) || width < 0 || height < 0) return nullptr;
             return s.freshDownscaled(scale, width, height).data();
+        case Pixels::WorksheetStep: return s.worksheetPixels(scale);
     }
     return nullptr;
 }
@@ -726,6 +755,16 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
         case LessonPart::Clicked: web().openLesson(lessonOf(query, nullptr)); return record();
     }
     return nullptr;
+}
+
+// The guided tasks (WebSession::TasksOp): a set by its name or a file's text
+// opened, an answer, the hint, Next, Back or closing; `text` is the name, the
+// file, the choice's digit (from 0) or the number as written.
+EMSCRIPTEN_KEEPALIVE std::int32_t* kx_tasks(int op, const char* text) {
+    using Op = WebSession::TasksOp;
+    if (text == nullptr || op < static_cast<int>(Op::OpenBuiltIn) || op > static_cast<int>(Op::Worksheet)) return nullptr;
+    if (std::strlen(text) > kovarex::tasks::kMaxFileBytes + 1) return nullptr;
+    return web().tasks(static_cast<Op>(op), text) ? record() : nullptr;
 }
 
 // The circuit model in the mode shown with the session's values, changed by

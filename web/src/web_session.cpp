@@ -1,5 +1,8 @@
 #include "web_session.h"
 
+#include "tasks/built_in.h"
+#include "tasks/task_parser.h"
+
 #include <cstring>
 
 #include <algorithm>
@@ -78,6 +81,69 @@ void WebSession::setExperiment(const session::Lesson& lesson, bool reset) {
     if (lesson.fault) record.merge(session_.setFault(*lesson.fault, lesson.faultHidden));
     if (lesson.measure) record.merge(session_.askMeasurement());
     afterEvent(record);
+}
+
+bool WebSession::tasks(TasksOp op, std::string_view text) {
+    session::ChangeRecord record;
+    worksheet_.reset();
+    switch (op) {
+        case TasksOp::Worksheet:
+            if (session_.tasks() == nullptr) return false;
+            worksheet_ = session::worksheetOf(session_.tasks()->set());
+            record.add(session::Topic::Tasks);
+            break;
+        case TasksOp::OpenBuiltIn:
+        case TasksOp::OpenFile: {
+            const tasks::BuiltInSet* set = op == TasksOp::OpenBuiltIn ? tasks::builtInSet(text) : nullptr;
+            if (op == TasksOp::OpenBuiltIn && set == nullptr) return false;
+            tasks::ParseResult read = set != nullptr ? tasks::loadBuiltIn(*set) : tasks::parseTaskSet(text);
+            if (const tasks::ParseError* e = std::get_if<tasks::ParseError>(&read)) {
+                tasksError_ = e->message;
+                record.add(session::Topic::Tasks);
+                break;
+            }
+            tasksError_.clear();
+            record = session_.openTasks(std::move(std::get<tasks::TaskSet>(read)));
+            break;
+        }
+        case TasksOp::Choose: {
+            const int choice = text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -1;
+            if (choice < 0) return false;
+            record = session_.answerTask(choice);
+            break;
+        }
+        case TasksOp::Number: {
+            const std::optional<double> value = tasks::readDecimal(text);
+            if (!value) return false;
+            record = session_.answerTaskNumber(*value);
+            break;
+        }
+        case TasksOp::Hint: record = session_.showTaskHint(); break;
+        case TasksOp::Next: record = session_.nextTask(); break;
+        case TasksOp::Back: record = session_.backTask(); break;
+        case TasksOp::Close:
+            tasksError_.clear();
+            record = session_.closeTasks();
+            break;
+    }
+    afterEvent(record);
+    return true;
+}
+
+const std::uint8_t* WebSession::worksheetPixels(int step) {
+    if (!worksheet_ || step < 0 || step >= static_cast<int>(worksheet_->steps.size())) return nullptr;
+    const Bitmap& picture = worksheet_->steps[static_cast<size_t>(step)].picture;
+    worksheetPixels_.resize(static_cast<size_t>(picture.width()) * picture.height() * 4);
+    std::uint8_t* out = worksheetPixels_.data();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x, out += 4) {
+            const Rgb c = picture.at(x, y);
+            out[0] = c.r;
+            out[1] = c.g;
+            out[2] = c.b;
+            out[3] = 255;
+        }
+    return worksheetPixels_.data();
 }
 
 void WebSession::recordFrame() {

@@ -11,6 +11,7 @@
 #include "scaling/scaled_scene.h"
 #include "scene/bitmap.h"
 #include "session/session.h"
+#include "session/worksheet.h"
 
 namespace kovarex::web {
 
@@ -58,6 +59,18 @@ public:
     // those given, the fault chosen (fault=open-R3) and the measurement asked
     // (measure=1), as the page's panel sets them, in one record.
     void setExperiment(const session::Lesson& lesson, bool reset);
+    // The guided tasks as the page's panel drives them: a built-in set by its
+    // name, a teacher's file by its text, a choice (from 0), a number as the
+    // pupil wrote it, the hint, Next, Back, closed. False for what names
+    // nothing; a refused file leaves the open set and says why in tasksError().
+    // Worksheet plays the open set through a program of its own for the
+    // page's print: worksheet() and each step's picture, until the next op.
+    enum class TasksOp { OpenBuiltIn, OpenFile, Choose, Number, Hint, Next, Back, Close, Worksheet };
+    bool tasks(TasksOp op, std::string_view text);
+    const std::string& tasksError() const { return tasksError_; }
+    const std::optional<session::Worksheet>& worksheet() const { return worksheet_; }
+    // A step's picture of the worksheet as RGBA, 633 × 377; nullptr for no such step.
+    const std::uint8_t* worksheetPixels(int step);
 
     // The scope below the program: a press or a drag at a layout column of
     // its picture, events like a click; and its picture as the page's canvas
@@ -102,6 +115,9 @@ public:
 
 private:
     void afterEvent(const session::ChangeRecord& record);
+    std::string tasksError_;
+    std::optional<session::Worksheet> worksheet_;
+    std::vector<std::uint8_t> worksheetPixels_;
 
     TForm1 form_;
     session::Session session_{form_};

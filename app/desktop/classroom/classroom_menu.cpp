@@ -28,6 +28,8 @@
 #include "saving/file_name.h"
 #include "texts/marker.h"
 #include "texts/translation.h"
+#include "session/worksheet.h"
+#include "worksheet_pdf.h"
 
 namespace kovarex {
 
@@ -274,6 +276,9 @@ void ClassroomMenu::carryOut(Tool tool) {
         case Tool::SaveGif: askForGifPath(); break;
         case Tool::About: showAboutBox(&window_); break;
         case Tool::SaveNetlist: askForNetlistPath(); break;
+        case Tool::OpenTasks: askForTasksFile(); break;
+        case Tool::PrintWorksheet: askForWorksheetPath(); break;
+        case Tool::SaveTasksSummary: askForSummaryPath(); break;
         default: break;
     }
 }
@@ -375,6 +380,52 @@ void ClassroomMenu::askForNetlistPath() {
     connect(dialog, &QFileDialog::fileSelected, this, [this, deck](const QString& path) {
         if (!rememberSaveFolder(path)) choiceNotKept();
         const QString reason = saveWhole(deck, path);
+        if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
+    });
+    dialog->open();
+}
+
+void ClassroomMenu::askForTasksFile() {
+    auto* dialog = new QFileDialog(&window_, QString(), saveFolder());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    followLanguage(*dialog, [dialog] {
+        dialog->setWindowTitle(toQString(texts::tr(N_("Otevřít úlohy"))));
+        dialog->setNameFilter(toQString(texts::tr(N_("Úlohy (*.txt)"))));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        if (const std::optional<std::string> why = window_.openTasksFile(path)) {
+            const QString text = toQString(*why);
+            warn(&window_, [text] { return text; });
+        }
+    });
+    dialog->open();
+}
+
+void ClassroomMenu::askForWorksheetPath() {
+    const tasks::Runner* runner = window_.session().tasks();
+    if (runner == nullptr) return;
+    const tasks::TaskSet set = runner->set();
+    QFileDialog* dialog = saveDialog(&window_, N_("Vytisknout pracovní list"), proposedName(window_.session(), "pdf"),
+                                     N_("Dokumenty PDF (*.pdf)"), QStringLiteral("pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, set](const QString& path) {
+        if (!rememberSaveFolder(path)) choiceNotKept();
+        const QString reason = saveWhole(worksheetPdf(set), path);
+        if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
+    });
+    dialog->open();
+}
+
+void ClassroomMenu::askForSummaryPath() {
+    const tasks::Runner* runner = window_.session().tasks();
+    if (runner == nullptr) return;
+    const QByteArray text = QByteArray::fromStdString(session::summaryText(*runner));
+    QFileDialog* dialog = saveDialog(&window_, N_("Uložit shrnutí úloh"), proposedName(window_.session(), "txt"),
+                                     N_("Úlohy (*.txt)"), QStringLiteral("txt"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString& path) {
+        if (!rememberSaveFolder(path)) choiceNotKept();
+        const QString reason = saveWhole(text, path);
         if (!reason.isEmpty()) warn(&window_, [path, reason] { return cannotWrite(path, reason); });
     });
     dialog->open();

@@ -66,6 +66,9 @@ private:
     void askForPicturePath();
     void askForGifPath();
     void askForNetlistPath();
+    void askForTasksFile();
+    void askForWorksheetPath();
+    void askForSummaryPath();
     void gifFinished(const QString& path, const QString& error, bool cancelled);
     // A choice to be remembered (the language, the save folder) could not be
     // written to the settings: the teacher is told, once.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStyle>
 #include <array>
@@ -46,6 +47,14 @@ void openLesson(MainWindow& window, const session::Lesson& lesson) {
     else if (lesson.zoom) window.setZoom(*lesson.zoom);
     window.setExplanationShown(lesson.explain);
     window.openLesson(lesson);
+    // A teacher's file named on the command line is read once the window
+    // stands; what is wrong with it is said over the window, which waits for nothing.
+    if (const std::optional<std::string> why = window.openLessonTasks(lesson)) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kovarex"), QString::fromStdString(*why),
+                                    QMessageBox::Close, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 }  // namespace kovarex

@@ -118,6 +118,10 @@ constexpr std::array kOptions{
            nullptr, "fault", N_("--fault přijímá DRUH-SOUČÁSTKA (open-R3, ce-short-T1, missing-CIN2…) nebo none, ne „%1“")},
     Option{"--hide-fault", "", "", N_("závada z --fault působí, ale program ji nikde nejmenuje"), nullptr, "hidden",
            kFlagRefused},
+    // TRANSLATORS: SADA is the value's name in the help, as in "--tasks SADA"; flip-flop, schmitt and
+    // why-memory are names of the program's sets and stay as they are.
+    Option{"--tasks", "", N_("SADA"), N_("otevře úlohy: sadu flip-flop, schmitt nebo why-memory, nebo soubor učitele"),
+           nullptr, "tasks", N_("--tasks přijímá název sady nebo cestu k souboru, ne „%1“")},
 };
 
 // The value of an option, recorded: what is wrong with it, or nothing.

@@ -74,6 +74,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
     scope_->pressed = [this](int x) { pressScope(x); };
     scope_->dragged = [this](int x) { dragScope(x); };
     layout->addWidget(scope_);
+    createTasksPanel(*layout);
 
     form_.takeChanges();
     scene_ = new SceneWidget(form_, nullptr);
@@ -101,6 +102,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent) : QWidget(parent), form_(f
         describeScene(*scene_, toQString(session_.sceneDescription()));
         strip_->retranslate();
         experimentPanel_->showExperiment();
+        showTasks();
     });
 
     // The stored outer size, until the window system tells how thick its frame is.
@@ -159,6 +161,7 @@ void MainWindow::publish(session::ChangeRecord record) {
     // The explanation shown or hidden changes the fit, with no resize to tell.
     else if (record.has(Topic::Zoom)) zoom_->show();
     if (record.has(Topic::Scope) || (zoomed && session_.scope().shown())) showScope();
+    if (record.has(Topic::Tasks)) showTasks();
     syncTimer();
     record.form = lastChanges_;
     emit eventHandled(record);

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "form1.h"
 #include "form_widgets.h"
@@ -11,6 +13,7 @@
 #include "window_zoom.h"
 
 class QScrollArea;
+class QVBoxLayout;
 
 namespace kovarex {
 
@@ -18,6 +21,7 @@ class ExplanationStrip;
 class ExperimentPanel;
 class ScopeWidget;
 class SceneWidget;
+class TasksPanel;
 
 // The window Form1: a thin shell around a TForm1 and the session above it. It
 // shows the composited scene and hosts real widgets for the panels, the label
@@ -131,9 +135,13 @@ public:
     void showTaskHint() { publish(session_.showTaskHint()); }
     void nextTask() { publish(session_.nextTask()); }
     void backTask() { publish(session_.backTask()); }
-    void setTaskValue(const circuit::ParameterDef& parameter, double value) {
-        publish(session_.setTaskValue(parameter, value));
-    }
+    // The tasks' panel below the program; the window grows by its height while a set is open.
+    TasksPanel* tasksPanel() const { return tasksPanel_; }
+    // A teacher's file of tasks read and opened; a file that cannot be read
+    // or is refused says why, in the language shown, and nothing is opened.
+    std::optional<std::string> openTasksFile(const QString& path);
+    // The lesson's tasks: a built-in set the session opened, or a file read here.
+    std::optional<std::string> openLessonTasks(const session::Lesson& lesson);
 
     // The scope below the program, as the session shows it.
     ScopeWidget* scopeView() const { return scope_; }
@@ -161,6 +169,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A teacher's .txt of tasks dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createWidgets();
@@ -190,6 +201,10 @@ private:
     // The scope, under the strip; the window grows by its height while it shows.
     ScopeWidget* scope_ = nullptr;
     void showScope();
+    TasksPanel* tasksPanel_ = nullptr;
+    void showTasks();
+    void createTasksPanel(QVBoxLayout& layout);
+    int tasksGrowth_ = 0;  // the height the window grew by when the panel was shown
     std::unique_ptr<WindowZoom> zoom_;
     SoundPlayer sounds_;
 };

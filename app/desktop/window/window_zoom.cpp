@@ -75,7 +75,7 @@ void WindowZoom::stripShown(bool shown) {
 QSize WindowZoom::belowScene(int zoom) const {
     // The experiment's panel is made of the toolkit's own controls, the same height at every zoom.
     return {0, (session_.explanationShown() ? ExplanationStrip::sizeAt(zoom).height() : 0) + session_.experimentHeight() +
-                   (session_.scope().shown() ? ScopeWidget::sizeAt(zoom).height() : 0)};
+                   (session_.scope().shown() ? ScopeWidget::sizeAt(zoom).height() : 0) + session_.tasksHeight()};
 }
 
 void WindowZoom::enterFullScreen() {

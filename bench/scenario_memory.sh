@@ -18,11 +18,9 @@ record() {
   /usr/bin/time -f '%M %e' -o "$work/time" "$program" "$work/script.txt"
   local kb seconds
   read -r kb seconds <"$work/time"
-  echo "record F $ticks $scale: peak resident ${kb} kB, ${seconds} s, GIF $(stat -c %s "$work/r.gif") bytes"
-  if [ "$kb" -gt "$limit_kb" ]; then
-    echo "record F $ticks $scale: over the budget of $limit_kb kB" >&2
-    missed=1
-  fi
+  local verdict=ok
+  if [ "$kb" -gt "$limit_kb" ]; then verdict=MISSED; missed=1; fi
+  echo "record F $ticks $scale: peak resident ${kb} kB (limit $limit_kb kB) $verdict, ${seconds} s, GIF $(stat -c %s "$work/r.gif") bytes"
 }
 
 record 3000 1

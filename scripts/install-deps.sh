@@ -11,7 +11,7 @@ packages=(
   fonts-liberation libfreetype-dev
   xvfb xauth xdotool xclip x11-utils imagemagick
   desktop-file-utils appstream man-db dpkg-dev file lintian jq
-  gettext qt6-translations-l10n
+  gettext qt6-translations-l10n poppler-utils
   libeigen3-dev ngspice
 )
 

@@ -4,13 +4,17 @@
 // worksheet is a PDF in the language shown.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -228,6 +232,36 @@ TEST(Worksheet, HoldsEveryStepInTheLanguageShownWithTheProgramInItsSetUp) {
         EXPECT_GE(occurrences(pdf, "/Type /Page\n") + occurrences(pdf, "/Type /Page\r"), 2)
             << "seven steps with pictures take more than one page";
         EXPECT_EQ(occurrences(pdf, "/Subtype /Image"), 7) << "one picture a step";
+        // As a reader of PDFs sees it: the words in the language shown, and
+        // the first page's picture of the program in its colours.
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString file = dir.filePath("worksheet.pdf");
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(pdf);
+        }
+        QProcess text;
+        text.start("pdftotext", {"-enc", "UTF-8", file, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000)) << "pdftotext (poppler-utils) is missing";
+        // The font joins "fl" into one glyph, which the reader gives back as a ligature.
+        const QString words =
+            QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+        EXPECT_TRUE(words.contains(QString::fromStdString(sheet.title))) << words.left(300).toStdString();
+        EXPECT_TRUE(words.contains(QString::fromStdString(sheet.steps[1].prompt).simplified())) << words.left(300).toStdString();
+        QProcess render;
+        render.start("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", file, dir.filePath("page")});
+        ASSERT_TRUE(render.waitForFinished(30000)) << "pdftoppm (poppler-utils) is missing";
+        const QImage page(dir.filePath("page.png"));
+        ASSERT_FALSE(page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60) ++coloured;
+            }
+        EXPECT_GT(coloured, 20) << "the program's picture renders in its colours";
         if (const char* shots = std::getenv("KOVAREX_TASKS_SHOT")) {
             QFile out(QString(shots) + "/worksheet-" + code + ".pdf");
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));

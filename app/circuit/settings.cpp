@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace kovarex::circuit {
 
@@ -113,6 +114,21 @@ Settings applySettings(std::string_view query, const Parameters& base) {
         out.parameters.*(def->member) = *value;
     }
     return out;
+}
+
+std::pair<std::string, std::string_view> engineeringParts(double value) {
+    std::string_view prefix;
+    double scaled = value;
+    for (const Prefix& p : kPrefixes) {
+        if (p.text == "\u00B5" || p.factor == 1) continue;
+        if (std::abs(value) >= p.factor * 0.999999 && std::abs(value) < p.factor * 999.999) {
+            prefix = p.text;
+            scaled = value / p.factor;
+        }
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", scaled);
+    return {text, prefix};
 }
 
 }  // namespace kovarex::circuit

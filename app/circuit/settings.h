@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "circuit/parameters.h"
 
@@ -30,6 +31,10 @@ std::string parameterNames();
 // optionally, the unit: "47k", "220pF", "6V", "4.7e3". Nothing when the word
 // is not one.
 std::optional<double> engineeringValue(std::string_view word, std::string_view unit);
+
+// A value as a number and the engineering prefix a person writes it with
+// (47e3 is "47" and "k"), in the C locale: the reverse of engineeringValue.
+std::pair<std::string, std::string_view> engineeringParts(double value);
 
 // The value within the row's range, the limits as written counting as inside.
 bool withinRange(const ParameterDef& def, double value);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "circuit/analysis.h"
+#include "circuit/settings.h"
 #include "circuit/transient.h"
 #include "readings.h"
 #include "texts/marker.h"
@@ -32,25 +33,9 @@ bool inRange(const circuit::ParameterDef& def, double value) {
     return value >= def.min - std::abs(def.min) * kSlack && value <= def.max + std::abs(def.max) * kSlack;
 }
 
-// A value as a number and its engineering prefix: 47e3 is 47 and k.
-std::pair<std::string, std::string_view> engineering(double value) {
-    std::string_view prefix;
-    double scaled = value;
-    for (const Prefix& p : kPrefixes) {
-        if (p.text == "\u00B5" || p.factor == 1) continue;
-        if (std::abs(value) >= p.factor * 0.999999 && std::abs(value) < p.factor * 999.999) {
-            prefix = p.text;
-            scaled = value / p.factor;
-        }
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", scaled);
-    return {text, prefix};
-}
-
 // "1 kΩ", "100 nF", "500": a limit as a message names it.
 std::string limit(double value, std::string_view unit) {
-    const auto [number, prefix] = engineering(value);
+    const auto [number, prefix] = circuit::engineeringParts(value);
     if (unit.empty()) return engineeringWord(value);
     return number + " " + std::string(prefix) + std::string(unit);
 }
@@ -134,7 +119,7 @@ std::optional<double> engineeringValue(std::string_view word, std::string_view u
 }
 
 std::string engineeringWord(double value) {
-    const auto [number, prefix] = engineering(value);
+    const auto [number, prefix] = circuit::engineeringParts(value);
     return number + std::string(prefix);
 }
 

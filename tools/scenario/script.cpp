@@ -330,18 +330,8 @@ using circuit::Prefix;
 
 // A value as the manual writes it: "47 k\u03A9", "0.1 nF", "30".
 std::string engineering(double value, std::string_view unit) {
-    std::string_view prefix;
-    double scaled = value;
-    for (const Prefix& p : kPrefixes) {
-        if (p.text == "\u00B5" || p.factor == 1) continue;
-        if (std::abs(value) >= p.factor * 0.999999 && std::abs(value) < p.factor * 999.999) {
-            prefix = p.text;
-            scaled = value / p.factor;
-        }
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", scaled);
-    std::string out(text);
+    const auto [number, prefix] = circuit::engineeringParts(value);
+    std::string out(number);
     if (!prefix.empty() || !unit.empty()) out.append(" ").append(prefix).append(unit);
     return out;
 }

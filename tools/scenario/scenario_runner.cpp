@@ -55,6 +55,19 @@ std::string failed(circuit::Failure f) { return std::string(circuit::failureText
 
 const char* stateName(circuit::Start s) { return s == circuit::Start::T1On ? "\"T1\"" : "\"T2\""; }
 
+// The PNG is made in memory and written as the GIFs are: whole or not at all,
+// with the system's reason in English as the rest of the message is.
+Outcome writePng(const QImage& image, const std::string& file) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return cannotWrite(file, "the PNG could not be encoded");
+    const std::string why =
+        gif::writeWholeFile(file, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<size_t>(png.size())});
+    if (!why.empty()) return cannotWrite(file, why);
+    return {{}, {}, "wrote " + file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
+}
+
 }  // namespace
 
 circuit::Mode ScenarioRunner::mode() const {
@@ -160,18 +173,9 @@ Outcome ScenarioRunner::perform(const Dump& d) {
     return dumped;
 }
 
-// The PNG is made in memory and written as the GIFs are: whole or not at all,
-// with the system's reason in English as the rest of the message is.
 Outcome ScenarioRunner::perform(const Shot& s) {
     const QImage image = pictures_.grabScene(s.scale);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return cannotWrite(s.file, "the PNG could not be encoded");
-    const std::string why =
-        gif::writeWholeFile(s.file, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<size_t>(png.size())});
-    if (!why.empty()) return cannotWrite(s.file, why);
-    return {{}, {}, "wrote " + s.file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
+    return writePng(image, s.file);
 }
 
 Outcome ScenarioRunner::perform(const Record& r) {
@@ -292,18 +296,11 @@ Outcome ScenarioRunner::perform(const SetInput& s) {
     return {};
 }
 
-// Written as the scene's shots are: whole or not at all.
+// Written as the scene's shots are.
 Outcome ScenarioRunner::perform(const ScopeShot& s) {
     if (!window_.session().scope().shown()) return {"scopeshot needs the scope shown (scope on or scope loop)", {}, {}};
     const QImage image = toQImage(window_.session().scope().pictureAt(s.scale));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return cannotWrite(s.file, "the PNG could not be encoded");
-    const std::string why =
-        gif::writeWholeFile(s.file, {reinterpret_cast<const std::uint8_t*>(png.constData()), static_cast<size_t>(png.size())});
-    if (!why.empty()) return cannotWrite(s.file, why);
-    return {{}, {}, "wrote " + s.file + " (" + std::to_string(image.width()) + " \u00D7 " + std::to_string(image.height()) + ")"};
+    return writePng(image, s.file);
 }
 
 }  // namespace kovarex::scenario

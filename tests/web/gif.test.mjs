@@ -12,7 +12,7 @@ import { after, before, test } from 'node:test';
 import { close, launch, openPage } from './lib/browser.mjs';
 import { followDownloads } from './lib/downloads.mjs';
 import { decodeGif } from './lib/gif.mjs';
-import { differences, readPng } from './lib/pixels.mjs';
+import { differences, readPng, windowedRects } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 
 const kHistoryFrames = 100;
@@ -54,13 +54,6 @@ async function chooseGif(page, how) {
     await page.keyboard.press('ArrowDown');
   }
   await page.keyboard.press('Enter');
-}
-
-// The rectangles of the page's panels and buttons that show, from a dump.
-function windowedRects(dump) {
-  return Object.entries(dump)
-    .filter(([name, e]) => name !== 'Panel9' && e !== null && typeof e === 'object' && 'Caption' in e && e.Visible)
-    .map(([, e]) => ({ left: e.Left, top: e.Top, width: e.Width, height: e.Height }));
 }
 
 // A frame holds more than the 256 colours of a GIF (the captions' smoothed

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, imageBytes, launch, oneToOneUrl, openPage } from './lib/browser.mjs';
-import { differences, readPng } from './lib/pixels.mjs';
+import { differences, readPng, windowedRects } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 import { scriptLine, sequence } from './lib/sequence.mjs';
 
@@ -27,13 +27,6 @@ after(async () => {
   await close(browser);
   fs.rmSync(shotDir, { recursive: true, force: true });
 });
-
-// What the panels and buttons cover; the scene under them is not on screen.
-function windowedRects(dump) {
-  return Object.entries(dump)
-    .filter(([name, e]) => name !== 'Panel9' && e !== null && typeof e === 'object' && 'Caption' in e && e.Visible)
-    .map(([, e]) => ({ left: e.Left, top: e.Top, width: e.Width, height: e.Height }));
-}
 
 // The desktop's run of a sequence: a dump before and after every command,
 // and a shot every few commands.

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { close, imageBytes, launch, oneToOneUrl, openPage } from './lib/browser.mjs';
 import { catalogue } from './lib/catalogues.mjs';
-import { differences, readPng } from './lib/pixels.mjs';
+import { differences, readPng, windowedRects } from './lib/pixels.mjs';
 import { runScenario } from './lib/scenario.mjs';
 
 let browser;
@@ -21,13 +21,6 @@ after(async () => {
   await close(browser);
   fs.rmSync(shotDir, { recursive: true, force: true });
 });
-
-// The widgets over the scene, which the scene's pixels do not show.
-function windowedRects(dump) {
-  return Object.entries(dump)
-    .filter(([name, e]) => name !== 'Panel9' && e !== null && typeof e === 'object' && 'Caption' in e && e.Visible)
-    .map(([, e]) => ({ left: e.Left, top: e.Top, width: e.Width, height: e.Height }));
-}
 
 const title = (page, part) => page.evaluate((p) => document.querySelector(`[data-part="${p}"]`).title, part);
 

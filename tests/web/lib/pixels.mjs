@@ -40,3 +40,11 @@ export function crop(image, x, y, width, height) {
   }
   return { width, height, data };
 }
+
+// What the panels and buttons of a state dump cover, in layout pixels: the
+// scene under them is not on screen, so a comparison of pixels skips them.
+export function windowedRects(dump) {
+  return Object.entries(dump)
+    .filter(([name, e]) => name !== 'Panel9' && e !== null && typeof e === 'object' && 'Caption' in e && e.Visible)
+    .map(([, e]) => ({ left: e.Left, top: e.Top, width: e.Width, height: e.Height }));
+}

@@ -85,8 +85,6 @@ export class Core {
     this.openLessonRecord = (query, part) => openLesson(query, part);
     const circuit = module.cwrap('kx_circuit', 'number', ['string']);
     this.circuitText = (settings) => text(circuit(settings));
-    const experiment = module.cwrap('kx_experiment', 'number', ['string', 'number']);
-    this.experimentRecord = (query, reset) => experiment(query, reset ? 1 : 0);
     const tasks = module.cwrap('kx_tasks', 'number', ['number', 'string']);
     this.tasksRecord = (op, text) => tasks(op, text);
     this.find = (name) => {
@@ -194,7 +192,7 @@ export class Core {
   openLesson(query) { return this.record(this.openLessonRecord(query, 1)); }
   // The experiment's values a query names (R2=47k), after the defaults when
   // `reset`; its controls from the session's table, as the description has them.
-  setExperiment(query, reset) { return this.record(this.experimentRecord(query, reset)); }
+  setExperiment(query, reset) { return this.record(this.openLessonRecord(query, reset ? 3 : 2)); }
   experimentControls() { return this.description.experiment.map((c) => ({ ...c })); }
   // The guided tasks: op one of kTasksOps, text the set's name, the file's
   // text, the choice (from 0) or the number as written. The panel is

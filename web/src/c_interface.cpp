@@ -533,7 +533,10 @@ enum class Setting { Speed, FullScreen, GifRunning, Explanation };
 
 // What of a lesson kx_open_lesson opens: what the page's window shows (the
 // zoom, the explanation), or the session's part (speed, mode, START).
-enum class LessonPart { Shown, Clicked };
+// What kx_open_lesson opens of a query: what shows before the first layout,
+// what is clicked once the picture is out, or the experiment's values as its
+// panel sets them (the rest back at their defaults first, for Defaults).
+enum class LessonPart { Shown, Clicked, Experiment, Defaults };
 
 bool validFlag(int on) { return on == 0 || on == 1; }
 
@@ -740,12 +743,6 @@ EMSCRIPTEN_KEEPALIVE char* kx_lesson(const char* query) {
 
 // The experiment's values a query names (R2=47k&beta=30), read by the
 // lessons' rules, after the defaults when `reset` is 1: the panel's changes.
-EMSCRIPTEN_KEEPALIVE std::int32_t* kx_experiment(const char* query, int reset) {
-    if (query == nullptr || !validFlag(reset)) return nullptr;
-    web().setExperiment(lessonOf(query, nullptr), reset == 1);
-    return record();
-}
-
 // Opens part of the lesson of a link's query (LessonPart); the language is the
 // page's to show.
 EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
@@ -753,6 +750,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* kx_open_lesson(const char* query, int part) {
     switch (static_cast<LessonPart>(part)) {
         case LessonPart::Shown: web().showLesson(lessonOf(query, nullptr)); return record();
         case LessonPart::Clicked: web().openLesson(lessonOf(query, nullptr)); return record();
+        case LessonPart::Experiment: web().setExperiment(lessonOf(query, nullptr), false); return record();
+        case LessonPart::Defaults: web().setExperiment(lessonOf(query, nullptr), true); return record();
     }
     return nullptr;
 }
